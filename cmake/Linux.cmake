@@ -1,0 +1,52 @@
+find_package(PkgConfig REQUIRED)
+find_package(PNG REQUIRED)
+pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
+pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)
+pkg_check_modules(PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+find_package(X11)
+pkg_check_modules(GTK3 IMPORTED_TARGET gtk+-3.0)
+find_package(OpenGL COMPONENTS OpenGL GLX)
+
+# Portable layers. They call OpenGL but do not link it: each program picks its
+# GL (OSMesa offscreen, GLX on a desktop), so the symbols resolve there.
+add_library(skidcore STATIC ${SKID_CORE_SOURCES})
+target_include_directories(skidcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
+
+skid_platform_sources(SKID_POSIX_SOURCES posix)
+add_library(skidposix STATIC ${SKID_POSIX_SOURCES})
+target_include_directories(skidposix PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(skidposix PUBLIC PkgConfig::PIXBUF)
+
+skid_platform_sources(SKID_OFFSCREEN_SOURCES offscreen)
+add_library(skidoffscreen STATIC ${SKID_OFFSCREEN_SOURCES})
+target_include_directories(skidoffscreen PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(skidoffscreen PUBLIC PNG::PNG)
+
+# OSMesa must come before GLU on the link line so that GLU's GL calls bind to it.
+add_library(skid_offscreen_gl INTERFACE)
+target_link_libraries(skid_offscreen_gl INTERFACE PkgConfig::OSMESA PkgConfig::GLU m)
+
+add_library(skid_headless INTERFACE)
+target_link_libraries(skid_headless INTERFACE skidoffscreen skidcore skidposix skid_offscreen_gl)
+
+file(GLOB _app_render CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/apps/render/*.cpp)
+add_executable(skidplane-render ${_app_render})
+target_link_libraries(skidplane-render PRIVATE skid_headless)
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/Desktop.cmake)
+  include(cmake/Desktop.cmake)
+endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/content/CMakeLists.txt)
+  add_subdirectory(content)
+endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/CMakeLists.txt)
+  add_subdirectory(tools)
+endif()
+
+if(SKID_BUILD_TESTS)
+  enable_testing()
+  add_subdirectory(tests)
+endif()
+if(SKID_BUILD_BENCH)
+  add_subdirectory(bench)
+endif()

@@ -1,0 +1,1 @@
+message(FATAL_ERROR "The Windows build is not there yet")

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs the whole test suite.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${SKID_BUILD_DIR:-$here/build}
+"$here/scripts/setup.sh"
+cd "$build_dir"
+ctest --output-on-failure -j"$(nproc)" "$@"

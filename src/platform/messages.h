@@ -1,0 +1,27 @@
+// Messages to the user and the quit request: what the saver says when something
+// fails, and how it asks its message loop to end.
+#pragma once
+#include <functional>
+#include <string_view>
+
+namespace skid::platform {
+
+// Shows a message box with an OK button. Every message also goes to standard
+// error, so headless runs and tests see it even where no desktop exists.
+void messageBox(std::string_view text, std::string_view caption);
+
+// A desktop host installs a sink that shows a real dialog; tests install one that
+// records the messages. Pass an empty function to remove it.
+using MessageSink = std::function<void(std::string_view text, std::string_view caption)>;
+void setMessageSink(MessageSink sink);
+
+// Asks the message loop to end, as the quit message does; the exit code is what
+// the loop returns. The first request wins.
+void postQuit(int exitCode);
+bool quitPosted();
+int quitExitCode();
+// Forgets a pending quit request; only for tests and for hosts that run several
+// savers in one process.
+void clearQuit();
+
+}  // namespace skid::platform

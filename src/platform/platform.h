@@ -1,0 +1,7 @@
+// The seam: everything the portable layers may ask of the operating system.
+// Each header below is one group of services; posix/, x11/, offscreen/ and win32/
+// implement them.
+#pragma once
+#include "platform/clock.h"
+#include "platform/gl.h"
+#include "platform/messages.h"

@@ -1,0 +1,35 @@
+// The user's choices, persisted under one settings key of the current user.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace skid {
+
+enum BackgroundType : std::int32_t {
+  GrabCurrentScreen = 0,
+  UseMyWallpaper = 1,
+  LoadRandomImage = 2,
+};
+
+struct Settings {
+  std::int32_t NumCars = 5;
+  std::int32_t NumSkids = 500;
+  std::int32_t CarSize = 50;
+  bool TileBG = true;
+  std::int32_t BGType = GrabCurrentScreen;
+  std::string BGPath;    // ends with the path separator once loaded
+  bool WantSky = true;
+  std::string dataPath;  // ends with the path separator once loaded; never written
+  // "DataSelection" exactly as read (empty = none); handed to the car catalogue,
+  // then cleared.
+  std::vector<std::uint8_t> DataSelection;
+};
+
+// Lives beside the host's window state but is loaded and saved with Settings.
+// Nonzero: span the whole virtual screen; 0: the primary monitor only.
+extern bool PrimaryOnly;
+
+Settings& settings();  // the process-wide record
+
+}  // namespace skid
