@@ -5,3 +5,5 @@
 #include "platform/clock.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
+#include "platform/desktop.h"
+#include "platform/files.h"

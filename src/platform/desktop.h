@@ -1,0 +1,25 @@
+// The user's desktop: the screen as the saver found it, and the wallpaper setting.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace skid::platform {
+
+// What the screen showed when the saver started. Each host supplies one: X11 and
+// GDI grab the real screen, the offscreen host shows a picture file or a test card.
+class ScreenSource {
+ public:
+  virtual ~ScreenSource() = default;
+  // The primary screen's size in pixels.
+  virtual bool screenSize(int& width, int& height) = 0;
+  // The whole primary screen squeezed or stretched into width x height pixels of
+  // 4 bytes in memory order B, G, R, x, bottom row first.
+  virtual bool grab(int width, int height, std::vector<std::uint8_t>& pixels) = 0;
+};
+
+// The picture file named by the desktop's wallpaper setting; false where there is
+// no such setting or it cannot be read.
+bool readWallpaperPath(std::string& path);
+
+}  // namespace skid::platform
