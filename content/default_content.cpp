@@ -22,13 +22,13 @@ constexpr std::uint32_t kSkyAlphaModes[] = {0, 2, 0, 1};
 
 PackItem imageEntry(const Image& image, ImageForm form, std::uint32_t alphaMode) {
   switch (form) {
-    case ImageForm::Tga24: return {encodeTga(image, 24, TgaCompression::None), kTgaImage, alphaMode};
-    case ImageForm::Tga24RunLength: return {encodeTga(image, 24, TgaCompression::RunLength), kTgaImage, alphaMode};
-    case ImageForm::Tga32: return {encodeTga(image, 32, TgaCompression::None), kTgaImage, alphaMode};
-    case ImageForm::Tga32RunLength: return {encodeTga(image, 32, TgaCompression::RunLength), kTgaImage, alphaMode};
+    case ImageForm::Tga24: return {encodeTga(image, 24, TgaCompression::None), TgaImage, alphaMode};
+    case ImageForm::Tga24RunLength: return {encodeTga(image, 24, TgaCompression::RunLength), TgaImage, alphaMode};
+    case ImageForm::Tga32: return {encodeTga(image, 32, TgaCompression::None), TgaImage, alphaMode};
+    case ImageForm::Tga32RunLength: return {encodeTga(image, 32, TgaCompression::RunLength), TgaImage, alphaMode};
     case ImageForm::Bmp: break;
   }
-  return {encodeBmp(image), kPictureFile, alphaMode};
+  return {encodeBmp(image), PictureFile, alphaMode};
 }
 
 std::vector<PackItem> carPackItems(const CarDesign& design) {
