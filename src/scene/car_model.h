@@ -44,6 +44,10 @@ struct CarModel {
   std::int32_t groupCount() const { return shared ? static_cast<std::int32_t>(shared->groupLists.size()) : 0; }
 };
 
+// The transform of a joint: its rotation (degrees, x first, then y, then z about
+// fixed axes) with the translation set.
+Matrix4 jointMatrix(Vec3 rotationDegrees, Vec3 translation);
+
 // Multiplies vertex positions, joint bind positions and position keys by factor.
 void scaleModel(Ms3dModel& model, float factor);
 // Builds the bind pose and moves every vertex and corner normal into the space of
@@ -54,13 +58,18 @@ void prepareJoints(Ms3dModel& model);
 std::unique_ptr<CarModel> buildCarModel(const Ms3dModel& model);
 // A per-car copy with joints of its own, sharing the template's display lists.
 std::unique_ptr<CarModel> cloneCarModel(const CarModel& carTemplate);
-// Recomputes the matrices of dirty joints and their descendants.
+// Recomputes the matrices of dirty joints and their descendants, all in one call
+// since parents precede their children.
 void updateJoints(CarModel& carModel);
 // Draws every group under its joint's current matrix with the bound texture.
 void drawCarModel(const CarModel& carModel);
+// Emits one group's triangles (nothing for an index out of range).
 void drawGroup(const Ms3dModel& model, int groupIndex);
 struct Texture;
+// Binds per group the texture of its material (none for a material index without
+// a texture); without a texture list it draws untextured.
 void drawTexturedModel(const Ms3dModel& model, const std::vector<Texture>* textures);
+// Binds nothing; sphere-mapped materials get texture coordinates generated.
 void drawUntexturedModel(const Ms3dModel& model);
 
 }  // namespace skid

@@ -1,6 +1,102 @@
+// skidplane-render: the saver run headless with a fixed frame time, writing PNG
+// frames. The main job where there is no display, and the backbone of the tests.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
 
-int main() {
-  std::puts("skidplane-render: not ready yet");
+#include "apps/render/camera_trace.h"
+#include "apps/render/contact_sheet.h"
+#include "apps/render/render_options.h"
+#include "host/saver_host.h"
+#include "platform/messages.h"
+#include "platform/offscreen/offscreen_saver_window.h"
+#include "platform/offscreen/png_file.h"
+
+namespace {
+
+// Until a desktop picture is given, there is no screen to grab.
+class NoScreen final : public skid::platform::ScreenSource {
+ public:
+  bool screenSize(int&, int&) override { return false; }
+  bool grab(int, int, std::vector<std::uint8_t>&) override { return false; }
+};
+
+std::string framePath(const std::string& folder, int frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+  return (std::filesystem::path(folder) / name).string();
+}
+
+int fail(const std::string& what) {
+  std::fprintf(stderr, "skidplane-render: %s\n", what.c_str());
+  return 1;
+}
+
+// What a run leaves behind besides the frames it shows.
+struct RunOutputs {
+  skid::ContactSheet sheet;
+  std::unique_ptr<skid::CameraTrace> cameraTrace;
+  int written = 0;
+};
+
+bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost& host,
+                 const skid::platform::OffscreenContext& context, RunOutputs& outputs) {
+  if (outputs.cameraTrace && host.scene()->world) outputs.cameraTrace->write(frame, host.scene()->world->camera);
+  if (frame % options.every != 0) return true;
+  const std::string path = framePath(options.outDir, frame);
+  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height())) {
+    fail("cannot write " + path);
+    return false;
+  }
+  ++outputs.written;
+  if (!options.contactSheet.empty()) outputs.sheet.add(context.pixels(), context.width(), context.height());
+  return true;
+}
+
+int run(const skid::RenderOptions& options) {
+  std::error_code error;
+  std::filesystem::create_directories(options.outDir, error);
+  if (error) return fail("cannot make " + options.outDir + ": " + error.message());
+  RunOutputs outputs;
+  if (!options.cameraTrace.empty()) {
+    outputs.cameraTrace = std::make_unique<skid::CameraTrace>(options.cameraTrace);
+    if (!outputs.cameraTrace->ok()) return fail("cannot write " + options.cameraTrace);
+  }
+
+  NoScreen screen;
+  skid::platform::OffscreenSaverWindow window(options.width, options.height, screen);
+  skid::SaverHost host(window);
+  skid::SaverHost::Options hostOptions;
+  hostOptions.seed = options.seed;
+  hostOptions.loadSettings = [&options](skid::Settings& settings) { skid::applyRunOverrides(options, settings); };
+  if (!host.create(hostOptions)) return 1;
+
+  int frame = 0;
+  for (; frame < options.frames; ++frame) {
+    if (frame > 0) {
+      window.clock().advance(options.frameTime);
+      host.frame();
+    }
+    if (skid::platform::quitPosted()) break;
+    if (!recordFrame(options, frame, host, *window.context(), outputs)) return 1;
+  }
+  host.destroy();
+  if (frame < options.frames) return fail("the saver ended after " + std::to_string(frame) + " frames");
+
+  std::printf("Wrote %d frames to %s\n", outputs.written, std::filesystem::absolute(options.outDir).c_str());
+  if (!options.contactSheet.empty()) {
+    if (!outputs.sheet.write(options.contactSheet)) return fail("cannot write " + options.contactSheet);
+    std::printf("Contact sheet: %s\n", std::filesystem::absolute(options.contactSheet).c_str());
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  skid::RenderOptions options;
+  bool helpShown = false;
+  if (!skid::parseRenderOptions(argc, argv, options, helpShown)) return helpShown ? 0 : 2;
+  return run(options);
 }

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "scene/car_model.h"
+#include "scene/model_check.h"
+#include "support/ms3d_builder.h"
+
+namespace skid {
+namespace {
+
+using testing::addCarSkeleton;
+using testing::addGroup;
+using testing::addTriangle;
+using testing::addVertex;
+using testing::makeJoint;
+
+void expectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+}
+
+Vec3 positionOf(const Ms3dVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
+
+TEST(PrepareJoints, MovesVerticesIntoTheSpaceOfTheirJoint) {
+  Ms3dModel model;
+  model.joints.push_back(makeJoint("root", "", {1, 0, 0}));
+  // A quarter turn about y: the child's x axis points along -z of the model.
+  model.joints.push_back(makeJoint("wheel", "root", {0, 0, 2}, {0, float(std::numbers::pi / 2), 0}));
+  addVertex(model, {1, 2, 3}, 0);
+  addVertex(model, {1, 0, 1}, 1);  // one unit along the wheel's x axis
+  addVertex(model, {5, 6, 7}, -1);
+  const std::uint8_t group = addGroup(model);
+  Ms3dTriangle& triangle = addTriangle(model, group, {1, 2, 0});
+  triangle.normals[0][0] = 0.0f, triangle.normals[0][2] = -1.0f;  // the wheel's x axis
+
+  prepareJoints(model);
+
+  expectNear(positionOf(model.vertices[0]), {0, 2, 3});
+  expectNear(positionOf(model.vertices[1]), {1, 0, 0});
+  expectNear(positionOf(model.vertices[2]), {5, 6, 7});
+  expectNear({triangle.normals[0][0], triangle.normals[0][1], triangle.normals[0][2]}, {1, 0, 0});
+  EXPECT_EQ(triangle.normals[1][2], 1.0f) << "a jointless corner keeps its normal";
+  EXPECT_NEAR(model.joints[1].rotation[1], 90.0f, 1e-4f) << "file joints are left in degrees";
+  EXPECT_NEAR(model.bindJoints[1].localRotation.y, 90.0f, 1e-4f);
+  expectNear(transformPoint(model.bindJoints[1].absolute, {0, 0, 0}), {1, 0, 2});
+}
+
+TEST(PrepareJoints, ResolvesParentsByNameAmongEarlierJoints) {
+  Ms3dModel model;
+  model.joints.push_back(makeJoint("body", "", {}));
+  model.joints.push_back(makeJoint("lost", "nobody", {}));
+  model.joints.push_back(makeJoint("body", "", {}));  // a twin name
+  model.joints.push_back(makeJoint("wheel", "body", {}));
+  model.joints.push_back(makeJoint("Wheel", "BODY", {}));
+  model.joints.push_back(makeJoint("self", "self", {}));
+  model.joints.push_back(makeJoint("early", "late", {}));
+  model.joints.push_back(makeJoint("late", "", {}));
+
+  prepareJoints(model);
+
+  const std::int32_t expected[] = {-1, -1, -1, 0, -1, -1, -1, -1};
+  ASSERT_EQ(model.bindJoints.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(model.bindJoints[i].parent, expected[i]) << i;
+}
+
+TEST(PrepareJoints, LeavesAModelWithoutJointsAlone) {
+  Ms3dModel model;
+  addVertex(model, {1, 2, 3}, -1);
+  prepareJoints(model);
+  EXPECT_TRUE(model.bindJoints.empty());
+  expectNear(positionOf(model.vertices[0]), {1, 2, 3});
+}
+
+TEST(ScaleModel, ScalesPositionsOnly) {
+  Ms3dModel model;
+  model.joints.push_back(makeJoint("root", "", {1, 2, 3}, {0.5f, 0, 0}));
+  model.joints[0].positionKeys.push_back({0.25f, {1, -1, 2}});
+  model.joints[0].rotationKeys.push_back({0.25f, {1, -1, 2}});
+  addVertex(model, {1, 2, 3}, 0);
+  const std::uint8_t group = addGroup(model);
+  addTriangle(model, group, {0, 0, 0});
+
+  scaleModel(model, 1.0f);
+  expectNear(positionOf(model.vertices[0]), {1, 2, 3});
+
+  scaleModel(model, 500.0f);
+  expectNear(positionOf(model.vertices[0]), {500, 1000, 1500});
+  const Ms3dJoint& joint = model.joints[0];
+  expectNear({joint.position[0], joint.position[1], joint.position[2]}, {500, 1000, 1500});
+  expectNear({joint.positionKeys[0].value[0], joint.positionKeys[0].value[1], joint.positionKeys[0].value[2]},
+             {500, -500, 1000});
+  EXPECT_EQ(joint.positionKeys[0].time, 0.25f);
+  expectNear({joint.rotationKeys[0].value[0], joint.rotationKeys[0].value[1], joint.rotationKeys[0].value[2]},
+             {1, -1, 2});
+  EXPECT_EQ(joint.rotation[0], 0.5f);
+  EXPECT_EQ(model.triangles[0].normals[0][2], 1.0f);
+}
+
+Ms3dModel validCarModel() {
+  Ms3dModel model;
+  addCarSkeleton(model);
+  model.materials.resize(1);
+  const std::uint8_t group = addGroup(model, 0);
+  addTriangle(model, group, {addVertex(model, {0, 0, 0}, 11), addVertex(model, {1, 0, 0}, -1), addVertex(model, {0, 1, 0}, 3)});
+  addGroup(model, -1);  // no triangles, no material
+  return model;
+}
+
+TEST(CarModelCheck, RefusesModelsThatWouldBeIndexedOutOfRange) {
+  struct Case {
+    const char* what;
+    void (*damage)(Ms3dModel&);
+    bool meshFault;
+  };
+  const Case cases[] = {
+      {"fewer than 12 joints", [](Ms3dModel& m) { m.joints.resize(11); }, false},
+      {"a corner beyond the vertices", [](Ms3dModel& m) { m.triangles[0].vertexIndices[2] = 3; }, true},
+      {"a group naming a missing triangle", [](Ms3dModel& m) { m.groups[1].triangleIndices.push_back(1); }, true},
+      {"a vertex naming a missing joint", [](Ms3dModel& m) { m.vertices[1].jointIndex = 14; }, false},
+      {"a vertex joint below -1", [](Ms3dModel& m) { m.vertices[1].jointIndex = -2; }, false},
+      {"a group naming a missing material", [](Ms3dModel& m) { m.groups[0].materialIndex = 1; }, false},
+      {"a group material below -1", [](Ms3dModel& m) { m.groups[0].materialIndex = -7; }, false},
+  };
+  EXPECT_EQ(findCarModelFault(validCarModel()), "");
+  for (const Case& c : cases) {
+    Ms3dModel model = validCarModel();
+    c.damage(model);
+    EXPECT_NE(findCarModelFault(model), "") << c.what;
+    EXPECT_EQ(findMeshFault(model).empty(), !c.meshFault) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace skid
