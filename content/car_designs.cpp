@@ -125,6 +125,7 @@ CarDesign pickup() {
       {{-0.95f, 0.45f, rear}, {0.95f, 0.62f, d.bedFrontZ}, Part::Paint},             // bed floor
       {{0.85f, 0.62f, rear}, {0.95f, 1.12f, d.bedFrontZ}, Part::Paint, true},       // bed sides
       {{-0.85f, 0.62f, rear}, {0.85f, 1.12f, rear + 0.1f}, Part::Paint},            // tailgate
+      {{0.55f, 0.62f, -2.0f}, {0.85f, 0.86f, -1.1f}, Part::Paint, true},            // wheel wells
       {{0.95f, 0.75f, rear - 0.02f}, {0.97f, 1.05f, rear + 0.2f}, Part::TailLight, true},
       {{0.55f, 0.78f, 2.53f}, {0.86f, 0.92f, 2.67f}, Part::Headlight, true},
       {{-0.92f, 0.42f, 2.55f}, {0.92f, 0.62f, 2.75f}, Part::Chrome},                 // front bumper

@@ -57,6 +57,9 @@ Rgba Painter::top(float x, float z) const {
     if (z > d_.roofFront + 0.02f && z < d_.windscreenBase - 0.02f) return glass((z - d_.roofFront) + x);
     if (z < d_.roofRear - 0.02f && z > d_.rearWindowBase + 0.02f) return glass((d_.roofRear - z) + x);
   }
+  if (d_.style == BodyStyle::Van && z < d_.roofFront - 0.2f && ax < s.topHalfWidth - 0.1f &&
+      std::fmod(d_.roofFront - z, 0.5f) < 0.06f)
+    return shade(body(1.0f), 0.8f);  // ribs pressed into the roof
   if (d_.style == BodyStyle::Racer && z > d_.roofRear && z < d_.roofFront && ax < 0.22f) return kUnderside;
   if (p_.livery == Livery::Racing) {
     const float noseZ = (d_.roofFront + d_.stations.back().z) * 0.5f;
