@@ -11,6 +11,5 @@ struct World;
 
 bool setUpWorld(World& world, Settings& settings);
 void tearDownWorld(World& world);
-void drawCarsAndTrails(World& world);
 
 }  // namespace skid
