@@ -1,0 +1,18 @@
+// The fixed OpenGL state of the saver: set once at creation, the projection every
+// frame.
+#pragma once
+
+namespace skid {
+
+// Smooth shading, black clear colour, depth test with LEQUAL, colour material for
+// ambient and diffuse, the light, perspective hint.
+void initGlFixedState();
+// Light 0 as a point light at the eye, then lighting on.
+void setupLights();
+// The projection of creation time (45 degrees, near 1, far 100); every frame
+// replaces it with setProjection before drawing.
+void setViewport(int width, int height);
+// 45 degrees vertical, near 0.25, far as given; model-view back to identity.
+void setProjection(int width, int height, float farDistance);
+
+}  // namespace skid

@@ -1,0 +1,77 @@
+#include "host/saver_host.h"
+
+#include "host/gl_state.h"
+#include "host/monitor_placement.h"
+#include "host/random.h"
+#include "host/unbuilt_parts.h"
+#include "platform/gl.h"
+#include "platform/messages.h"
+#include "settings/settings.h"
+
+namespace skid {
+
+SaverHost::SaverHost(platform::SaverWindowSystem& windows) : windows_(windows), clock_(windows.timeSource()) {}
+
+SaverHost::~SaverHost() { destroy(); }
+
+bool SaverHost::create(const Options& options) {
+  Settings& record = settings();
+  if (options.loadSettings) options.loadSettings(record);
+
+  const bool preview = windows_.preview();
+  platform::Rect placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
+  if (!windows_.createGlWindow(placement.left, placement.top, placement.right, placement.bottom)) return false;
+  created_ = true;
+
+  // A failed grab falls back to the wallpaper for this run only.
+  if (record.BGType == GrabCurrentScreen && !grabScreen(windows_.screen())) record.BGType = UseMyWallpaper;
+  if (!preview && PrimaryOnly) {
+    const platform::Rect span = spanVirtualScreen(windows_);
+    windows_.moveGlWindow(span.left, span.top, span.right, span.bottom);
+  }
+  glRect_ = windows_.glClientRect();
+
+  if (options.seed)
+    seedRandom(*options.seed);
+  else
+    seedRandom();
+
+  initGlFixedState();
+  scene_ = std::make_unique<Scene>();
+  scene_->start(glRect_.right, glRect_.bottom, record);
+  setViewport(glRect_.right, glRect_.bottom);
+
+  renderFrame();
+  glFlush();
+  windows_.swapBuffers();
+  clock_.start();
+  return true;
+}
+
+void SaverHost::frame() {
+  const double now = clock_.seconds();
+  frameDelta_ = clampFrameDelta(now - lastFrameTime_);
+  lastFrameTime_ = now;
+  renderFrame();
+  glFlush();
+  windows_.swapBuffers();
+}
+
+void SaverHost::renderFrame() {
+  if (!scene_) return;
+  scene_->advance(frameDelta_);
+  scene_->draw();
+}
+
+void SaverHost::destroy() {
+  if (!created_) return;
+  created_ = false;
+  if (scene_) {
+    scene_->release();
+    scene_.reset();
+  }
+  windows_.destroyGlWindow();
+  platform::postQuit(0);
+}
+
+}  // namespace skid

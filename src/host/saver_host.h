@@ -1,0 +1,57 @@
+// The spine of the running saver: creation in a fixed order, one frame per paint
+// request with a clamped frame clock, and the teardown. Every host (X11, Win32,
+// offscreen) drives this one implementation from its own event loop.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "host/frame_clock.h"
+#include "host/scene.h"
+#include "platform/saver_window.h"
+
+namespace skid {
+
+struct Settings;
+
+class SaverHost {
+ public:
+  struct Options {
+    // A fixed seed makes the run reproducible; without it the time seeds it.
+    std::optional<std::uint32_t> seed;
+    // Loads the settings; the default reads the user's stored settings.
+    std::function<void(Settings&)> loadSettings;
+  };
+
+  explicit SaverHost(platform::SaverWindowSystem& windows);
+  ~SaverHost();
+  SaverHost(const SaverHost&) = delete;
+  SaverHost& operator=(const SaverHost&) = delete;
+
+  // The saver window is being created: settings, OpenGL window, grab, placement,
+  // seed, GL state, Scene, first frame, clock. False when the OpenGL window could
+  // not be made; the user has seen why, and the process should end with code 1.
+  bool create(const Options& options);
+  // One paint request: clock, clamp, advance and draw, swap.
+  void frame();
+  // The saver window is going away: Scene, context and window, then quit.
+  void destroy();
+
+  Scene* scene() { return scene_.get(); }
+  const platform::Rect& glRect() const { return glRect_; }
+  double frameDelta() const { return frameDelta_; }
+
+ private:
+  void renderFrame();
+
+  platform::SaverWindowSystem& windows_;
+  FrameClock clock_;
+  platform::Rect glRect_;
+  double frameDelta_ = 1.0;
+  double lastFrameTime_ = 0.0;
+  std::unique_ptr<Scene> scene_;
+  bool created_ = false;
+};
+
+}  // namespace skid

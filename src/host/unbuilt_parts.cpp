@@ -1,0 +1,24 @@
+#include "host/unbuilt_parts.h"
+
+#include "behaviour/car.h"
+#include "data/car_catalogue.h"
+#include "host/world.h"
+#include "settings/settings.h"
+
+namespace skid {
+
+std::uint32_t backgroundTexture = 0;
+void loadBackground(Settings&) {}
+bool grabScreen(platform::ScreenSource&) { return false; }
+bool setUpWorld(World& world, Settings& settings) {
+  world.settings = &settings;
+  world.carScale = static_cast<float>(settings.CarSize) * 0.01f;
+  return true;
+}
+void tearDownWorld(World& world) { world.cars.clear(); }
+void drawCarsAndTrails(World&) {}
+void updateWorld(World&, float) {}
+void CarCatalogue::release() { entries.clear(); }
+CarModelShared::~CarModelShared() = default;
+
+}  // namespace skid

@@ -1,0 +1,60 @@
+// What the saver host asks of a window system: the saver window it was given, the
+// OpenGL window inside it, the monitors and the screen as it was. The X11, Win32
+// and offscreen hosts implement it; the creation, frame and teardown order above
+// it is written once, in SaverHost.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+
+namespace skid::platform {
+
+struct Rect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+
+struct MonitorInfo {
+  Rect monitor;  // screen coordinates
+  Rect work;
+  std::uint32_t flags = 0;  // kPrimaryMonitor for the primary one
+};
+inline constexpr std::uint32_t kPrimaryMonitor = 1;
+
+class SaverWindowSystem {
+ public:
+  virtual ~SaverWindowSystem() = default;
+
+  // True when the saver runs inside another program's preview window.
+  virtual bool preview() const = 0;
+  // The client area of the saver window.
+  virtual Rect saverClientRect() = 0;
+  // The primary screen's size in pixels.
+  virtual void primaryScreenSize(std::int32_t& width, std::int32_t& height) = 0;
+  // Every monitor, in the system's enumeration order; one pretend primary monitor
+  // where the system cannot tell.
+  virtual std::vector<MonitorInfo> monitors() = 0;
+  // The virtual screen (all monitors) as x, y in left/top and width, height in
+  // right/bottom.
+  virtual Rect virtualScreen() = 0;
+  // Screen to saver-window client coordinates; false leaves the point alone.
+  virtual bool screenToClient(std::int32_t& x, std::int32_t& y) = 0;
+
+  // Makes the OpenGL child window with its context current. Reports its own
+  // failure to the user ("Sorry dude. ...") and returns false.
+  virtual bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
+  virtual void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
+  virtual Rect glClientRect() = 0;
+  virtual void swapBuffers() = 0;
+  // Releases the context and the OpenGL window.
+  virtual void destroyGlWindow() = 0;
+
+  virtual ScreenSource& screen() = 0;
+  virtual TimeSource& timeSource() = 0;
+};
+
+}  // namespace skid::platform

@@ -1,0 +1,67 @@
+#include "host/saver_host.h"
+
+#include <gtest/gtest.h>
+
+#include "host/random.h"
+#include "platform/messages.h"
+#include "platform/offscreen/offscreen_saver_window.h"
+#include "settings/settings.h"
+
+namespace skid {
+namespace {
+
+class BlankScreen final : public platform::ScreenSource {
+ public:
+  bool screenSize(int&, int&) override { return false; }
+  bool grab(int, int, std::vector<std::uint8_t>&) override { return false; }
+};
+
+struct HostRun {
+  BlankScreen screen;
+  platform::OffscreenSaverWindow window{64, 48, screen};
+  SaverHost host{window};
+  HostRun() {
+    platform::clearQuit();
+    settings() = Settings{};
+    SaverHost::Options options;
+    options.seed = 1234;
+    EXPECT_TRUE(host.create(options));
+  }
+};
+
+TEST(SaverHost, FirstFrameAdvancesOneSecondThenFramesFollowTheClampedClock) {
+  HostRun run;
+  ASSERT_NE(run.host.scene(), nullptr);
+  EXPECT_DOUBLE_EQ(run.host.scene()->totalTime, 1.0);  // drawn during creation
+  run.window.clock().advance(0.02);
+  run.host.frame();
+  run.window.clock().advance(0.02);
+  run.host.frame();
+  EXPECT_NEAR(run.host.scene()->totalTime, 1.04, 1e-12);
+  run.window.clock().advance(0.5);
+  run.host.frame();
+  EXPECT_DOUBLE_EQ(run.host.frameDelta(), 0.1);
+  EXPECT_DOUBLE_EQ(run.host.scene()->frameTime, 0.1);
+}
+
+TEST(SaverHost, GrabFailureFallsBackToTheWallpaperInMemory) {
+  HostRun run;
+  EXPECT_EQ(settings().BGType, UseMyWallpaper);
+  EXPECT_EQ(run.host.glRect().right, 64);
+  EXPECT_EQ(run.host.glRect().bottom, 48);
+}
+
+TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
+  HostRun run;
+  RandomGenerator expected;
+  expected.seed(1234);
+  // The first frame's camera draws nothing for 15 s, so the state is the seed's.
+  EXPECT_EQ(sharedRandom().state(), expected.state());
+  run.host.destroy();
+  EXPECT_EQ(run.host.scene(), nullptr);
+  EXPECT_TRUE(platform::quitPosted());
+  platform::clearQuit();
+}
+
+}  // namespace
+}  // namespace skid
