@@ -19,6 +19,5 @@ void tearDownWorld(World& world) { world.cars.clear(); }
 void drawCarsAndTrails(World&) {}
 void updateWorld(World&, float) {}
 void CarCatalogue::release() { entries.clear(); }
-CarModelShared::~CarModelShared() = default;
 
 }  // namespace skid
