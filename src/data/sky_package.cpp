@@ -2,7 +2,6 @@
 #include "data/car_type.h"
 #include "data/pack_reader.h"
 #include "data/pack_texture.h"
-#include "scene/model_check.h"
 #include "scene/ms3d_model.h"
 
 namespace skid {
@@ -13,7 +12,6 @@ bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Textu
   SkyPackReader reader;
   if (!reader.open(path)) return false;
   if (!reader.seekToEntry(0) || !loadMs3d(*model, reader.stream(), reader.entries()[0].size)) return false;
-  if (!findMeshFault(*model).empty()) return false;
 
   // The textures belong to the caller from here on, also when one fails.
   textures = std::vector<Texture>(static_cast<std::size_t>(reader.entryCount() - 1));
