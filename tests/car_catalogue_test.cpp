@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
 #include "platform/files.h"
 #include "support/message_recorder.h"
 #include "support/pack_builder.h"
-#include "support/temp_files.h"
+#include "support/temp_folder.h"
 
 namespace skid {
 namespace {
@@ -18,21 +18,10 @@ using testing::CarPackSpec;
 using testing::MessageRecorder;
 using testing::ShownMessage;
 
-// A data folder of its own for each test, removed afterwards.
-class DataFolder {
+class DataFolder : public testing::TempFolder {
  public:
-  DataFolder() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::path(::testing::TempDir()) / (std::string("skid_data_") + test->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~DataFolder() { std::filesystem::remove_all(path_); }
-
-  std::string folder() const { return path_.string() + platform::kPathSeparator; }
   void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    TempFolder::write(name, std::string(bytes.begin(), bytes.end()));
   }
   void addPack(const std::string& fileName, const std::string& carName, std::uint32_t flags = 0) const {
     CarPackSpec spec;
@@ -41,9 +30,6 @@ class DataFolder {
     spec.entries = {{{1, 2, 3}}, {{4, 5}, 1, 0}};
     write(fileName, buildCarPack(spec));
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <list>
 #include <string>
 
 #include "data/car_catalogue.h"
@@ -91,6 +92,14 @@ TEST_F(CarTypeTest, LoadsModelPaintJobsAndDrivingParameters) {
   const CarType& type = *entry.carType;
   ASSERT_EQ(type.textureCount(), 3);
   for (const Texture& texture : type.textures) EXPECT_EQ(glIsTexture(texture.glName), GL_TRUE);
+  // Each texture takes the alpha mode of its own entry: the second keys out the
+  // colour of its first (only) pixel.
+  for (const auto& [index, alpha] : {std::pair{0, 255}, std::pair{1, 0}}) {
+    std::uint8_t rgba[4] = {};
+    glBindTexture(GL_TEXTURE_2D, type.textures[index].glName);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    EXPECT_EQ(rgba[3], alpha) << index;
+  }
   ASSERT_TRUE(type.model);
   EXPECT_EQ(type.model->jointCount(), 14);
   EXPECT_EQ(type.model->groupCount(), 2);
@@ -108,8 +117,8 @@ TEST_F(CarTypeTest, ScalesTheModelByPackPercentTimesCarScale) {
   const float carScale = 90 * 0.01f;  // CarSize 90
 
   ASSERT_TRUE(load(entry, carScale));
-  EXPECT_FLOAT_EQ(entry.carType->model->boundsMax.x, 1.8f);
-  EXPECT_FLOAT_EQ(entry.carType->model->boundsMin.x, -1.8f);
+  EXPECT_EQ(entry.carType->model->boundsMax.x, 1.8f);
+  EXPECT_EQ(entry.carType->model->boundsMin.x, -1.8f);
 }
 
 TEST_F(CarTypeTest, AnEntryOfAnotherKindLeavesItsTextureEmpty) {
@@ -137,6 +146,7 @@ TEST_F(CarTypeTest, ASecondCarOfALoadedTypeDoesNotReadThePackAgain) {
 TEST_F(CarTypeTest, RefusesPacksThatCannotMakeACar) {
   Ms3dModel elevenJoints = carModel();
   elevenJoints.joints.resize(11);
+  for (Ms3dVertex& vertex : elevenJoints.vertices) vertex.jointIndex = 0;
   CarPackSpec fewJoints = carPack({tgaEntry(255)});
   fewJoints.entries[0].data = encodeMs3d(elevenJoints);
   CarPackSpec notAModel = carPack({tgaEntry(255)});

@@ -18,6 +18,5 @@ bool setUpWorld(World& world, Settings& settings) {
 void tearDownWorld(World& world) { world.cars.clear(); }
 void drawCarsAndTrails(World&) {}
 void updateWorld(World&, float) {}
-void CarCatalogue::release() { entries.clear(); }
 
 }  // namespace skid
