@@ -1,5 +1,7 @@
 #include "host/scene.h"
 
+#include "background/background_loader.h"
+#include "background/background_texture.h"
 #include "host/gl_state.h"
 #include "host/ground.h"
 #include "host/unbuilt_parts.h"
@@ -7,6 +9,7 @@
 #include "platform/gl.h"
 #include "platform/messages.h"
 #include "scene/camera_director.h"
+#include "scene/fleet.h"
 #include "settings/settings.h"
 
 namespace skid {

@@ -7,16 +7,11 @@
 
 namespace skid {
 
-std::uint32_t backgroundTexture = 0;
-void loadBackground(Settings&) {}
-bool grabScreen(platform::ScreenSource&) { return false; }
 bool setUpWorld(World& world, Settings& settings) {
   world.settings = &settings;
   world.carScale = static_cast<float>(settings.CarSize) * 0.01f;
   return true;
 }
 void tearDownWorld(World& world) { world.cars.clear(); }
-void drawCarsAndTrails(World&) {}
-void updateWorld(World&, float) {}
 
 }  // namespace skid
