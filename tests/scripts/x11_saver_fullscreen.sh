@@ -32,7 +32,11 @@ like=$(skid_figure "$skid_work/key.txt" like)
 echo "lit $lit%, like the desktop $like%"
 [ "$lit" -ge 95 ] || { echo "the saver did not cover the screen"; exit 1; }
 run_until mouse
-# The saver leaves the desktop as it was.
-skid_shot after --like ff6000
+# The saver leaves the desktop as it was, once the server has noticed it is gone.
+for i in $(seq 20); do
+  skid_shot after --like ff6000
+  [ "$(skid_figure "$skid_work/after.txt" like)" -ge 99 ] && break
+  sleep 0.1
+done
 [ "$(skid_figure "$skid_work/after.txt" like)" -ge 99 ] || { echo "the saver left something on the screen"; exit 1; }
 echo "full screen: drew, ended on a key and on a mouse move"

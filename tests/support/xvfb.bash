@@ -23,10 +23,11 @@ trap skid_cleanup EXIT
 export XDG_CONFIG_HOME="$skid_work/config"
 mkdir -p "$XDG_CONFIG_HOME"
 
-# skid_start_xvfb [Xvfb options...]: a display of its own on a free number, in DISPLAY.
+# skid_start_xvfb [Xvfb options...]: a display of its own on a free number, in
+# DISPLAY. -noreset keeps the root window as painted when the last client leaves.
 skid_start_xvfb() {
   local numberFile="$skid_work/display.$RANDOM"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$numberFile" 2>"$skid_work/xvfb.log" &
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$numberFile" 2>"$skid_work/xvfb.log" &
   skid_pids+=($!)
   local i
   for i in $(seq 100); do
