@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The saver full screen on a virtual display: it covers the screen, and a key
-# press or a mouse move ends it at once.
+# The saver full screen on a virtual display: it covers the screen, lays the grab
+# of the desktop on the ground, and a key press or a mouse move ends it at once.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
 skid_need_tools Xvfb xdotool
@@ -31,6 +31,7 @@ lit=$(skid_figure "$skid_work/key.txt" lit)
 like=$(skid_figure "$skid_work/key.txt" like)
 echo "lit $lit%, like the desktop $like%"
 [ "$lit" -ge 95 ] || { echo "the saver did not cover the screen"; exit 1; }
+[ "$like" -ge 30 ] || { echo "the ground does not show the grab of the desktop"; exit 1; }
 run_until mouse
 # The saver leaves the desktop as it was, once the server has noticed it is gone.
 for i in $(seq 20); do

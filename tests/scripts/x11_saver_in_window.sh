@@ -8,6 +8,8 @@ skid_need_tools Xvfb xdotool xev
 [ -x "$SKID_BIN_DIR/skidplane" ] || { echo "skipped: no skidplane (X11 or GLX missing at build time)"; exit 77; }
 export SKIDPLANE_MESSAGES=stderr
 skid_start_xvfb
+# An orange desktop: the grab a preview makes shows it on the ground.
+"$SKID_BIN_DIR/skidplane-xshot" fill-root ff6000
 
 # xev makes an ordinary window (black, with -rv) and says its id; it must not
 # take the map requests of its children (as it does with every event selected).

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   }
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
-  hostOptions.loadSettings = [&options](skid::Settings& record) {
+  hostOptions.adjustSettings = [&options](skid::Settings& record) {
     skid::applyRunSettings(options, record, skid::PrimaryOnly);
   };
   if (!host.create(hostOptions)) return 1;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "settings/folder_path.h"
 #include "settings/settings.h"
 
 namespace skid {
@@ -232,10 +233,7 @@ void applyRunSettings(const SaverOptions& options, Settings& record, bool& prima
   if (options.skidMarks) record.NumSkids = *options.skidMarks;
   if (options.carSize) record.CarSize = *options.carSize;
   if (options.background) record.BGType = *options.background;
-  if (options.imageFolder) {
-    record.BGPath = *options.imageFolder;
-    if (record.BGPath.empty() || record.BGPath.back() != '/') record.BGPath.push_back('/');
-  }
+  if (options.imageFolder) record.BGPath = withFinalSeparator(*options.imageFolder);
   if (options.sky) record.WantSky = *options.sky;
   // "PrimaryOnly" nonzero spans every monitor, whatever its name says.
   if (options.allMonitors) primaryOnly = *options.allMonitors;
