@@ -7,3 +7,4 @@
 #include "platform/messages.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/settings_key.h"

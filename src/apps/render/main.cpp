@@ -2,8 +2,10 @@
 // frames. The main job where there is no display, and the backbone of the tests.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "apps/render/camera_trace.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
 #include "host/saver_host.h"
@@ -26,18 +28,40 @@ std::string framePath(const std::string& folder, int frame) {
   return (std::filesystem::path(folder) / name).string();
 }
 
-}  // namespace
+int fail(const std::string& what) {
+  std::fprintf(stderr, "skidplane-render: %s\n", what.c_str());
+  return 1;
+}
 
-int main(int argc, char** argv) {
-  skid::RenderOptions options;
-  bool helpShown = false;
-  if (!skid::parseRenderOptions(argc, argv, options, helpShown)) return helpShown ? 0 : 2;
+// What a run leaves behind besides the frames it shows.
+struct RunOutputs {
+  skid::ContactSheet sheet;
+  std::unique_ptr<skid::CameraTrace> cameraTrace;
+  int written = 0;
+};
 
+bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost& host,
+                 const skid::platform::OffscreenContext& context, RunOutputs& outputs) {
+  if (outputs.cameraTrace && host.scene()->world) outputs.cameraTrace->write(frame, host.scene()->world->camera);
+  if (frame % options.every != 0) return true;
+  const std::string path = framePath(options.outDir, frame);
+  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height())) {
+    fail("cannot write " + path);
+    return false;
+  }
+  ++outputs.written;
+  if (!options.contactSheet.empty()) outputs.sheet.add(context.pixels(), context.width(), context.height());
+  return true;
+}
+
+int run(const skid::RenderOptions& options) {
   std::error_code error;
   std::filesystem::create_directories(options.outDir, error);
-  if (error) {
-    std::fprintf(stderr, "skidplane-render: cannot make %s: %s\n", options.outDir.c_str(), error.message().c_str());
-    return 1;
+  if (error) return fail("cannot make " + options.outDir + ": " + error.message());
+  RunOutputs outputs;
+  if (!options.cameraTrace.empty()) {
+    outputs.cameraTrace = std::make_unique<skid::CameraTrace>(options.cameraTrace);
+    if (!outputs.cameraTrace->ok()) return fail("cannot write " + options.cameraTrace);
   }
 
   NoScreen screen;
@@ -45,10 +69,9 @@ int main(int argc, char** argv) {
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
+  hostOptions.loadSettings = [&options](skid::Settings& settings) { skid::applyRunOverrides(options, settings); };
   if (!host.create(hostOptions)) return 1;
 
-  skid::ContactSheet sheet;
-  int written = 0;
   int frame = 0;
   for (; frame < options.frames; ++frame) {
     if (frame > 0) {
@@ -56,28 +79,24 @@ int main(int argc, char** argv) {
       host.frame();
     }
     if (skid::platform::quitPosted()) break;
-    if (frame % options.every != 0) continue;
-    const auto& context = *window.context();
-    if (!skid::platform::writePng(framePath(options.outDir, frame), context.pixels(), context.width(),
-                                  context.height())) {
-      std::fprintf(stderr, "skidplane-render: cannot write %s\n", framePath(options.outDir, frame).c_str());
-      return 1;
-    }
-    ++written;
-    if (!options.contactSheet.empty()) sheet.add(context.pixels(), context.width(), context.height());
+    if (!recordFrame(options, frame, host, *window.context(), outputs)) return 1;
   }
   host.destroy();
-  if (frame < options.frames) {
-    std::fprintf(stderr, "skidplane-render: the saver ended after %d of %d frames\n", frame, options.frames);
-    return 1;
-  }
-  std::printf("Wrote %d frames to %s\n", written, std::filesystem::absolute(options.outDir).string().c_str());
+  if (frame < options.frames) return fail("the saver ended after " + std::to_string(frame) + " frames");
+
+  std::printf("Wrote %d frames to %s\n", outputs.written, std::filesystem::absolute(options.outDir).c_str());
   if (!options.contactSheet.empty()) {
-    if (!sheet.write(options.contactSheet)) {
-      std::fprintf(stderr, "skidplane-render: cannot write %s\n", options.contactSheet.c_str());
-      return 1;
-    }
-    std::printf("Contact sheet: %s\n", std::filesystem::absolute(options.contactSheet).string().c_str());
+    if (!outputs.sheet.write(options.contactSheet)) return fail("cannot write " + options.contactSheet);
+    std::printf("Contact sheet: %s\n", std::filesystem::absolute(options.contactSheet).c_str());
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  skid::RenderOptions options;
+  bool helpShown = false;
+  if (!skid::parseRenderOptions(argc, argv, options, helpShown)) return helpShown ? 0 : 2;
+  return run(options);
 }

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/files.h"
+#include "settings/settings.h"
+
 namespace skid {
 namespace {
 
@@ -17,7 +20,11 @@ constexpr const char* kUsage =
     "  --size WxH            frame size (default 1280x720)\n"
     "  --out DIR             folder for the PNG frames (default out/render)\n"
     "  --every K             write every K-th frame only (default 60)\n"
-    "  --contact-sheet FILE  also write the written frames side by side into FILE\n";
+    "  --contact-sheet FILE  also write the written frames side by side into FILE\n"
+    "  --camera-trace FILE   CSV of the camera after every frame\n"
+    "Settings for this run only (the stored settings are never written):\n"
+    "  --cars N --skids N --car-size N --sky on|off --tile on|off\n"
+    "  --background grab|wallpaper|random --bg-path DIR --data DIR\n";
 
 template <typename T>
 bool parseNumber(std::string_view text, T& value) {
@@ -31,6 +38,32 @@ bool parseSeconds(std::string_view text, double& value) {
   char* end = nullptr;
   value = std::strtod(copy.c_str(), &end);
   return end && *end == '\0' && !copy.empty() && value >= 0.0 && value <= 10.0;
+}
+
+bool parseSwitch(std::string_view text, std::optional<bool>& value) {
+  if (text != "on" && text != "off") return false;
+  value = text == "on";
+  return true;
+}
+
+bool parseBackground(std::string_view text, std::optional<std::int32_t>& value) {
+  constexpr std::string_view kNames[] = {"grab", "wallpaper", "random"};
+  for (std::int32_t kind = 0; kind < 3; ++kind)
+    if (text == kNames[kind]) value = kind;
+  return value.has_value();
+}
+
+template <typename T>
+bool parseOptionalNumber(std::string_view text, std::optional<T>& value) {
+  T number{};
+  if (!parseNumber(text, number)) return false;
+  value = number;
+  return true;
+}
+
+std::string asFolder(std::string folder) {
+  if (folder.empty() || folder.back() != platform::kPathSeparator) folder += platform::kPathSeparator;
+  return folder;
 }
 
 bool parseSize(std::string_view text, int& width, int& height) {
@@ -73,6 +106,24 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       ok = parseNumber(value, options.every) && options.every > 0;
     } else if (name == "--contact-sheet") {
       options.contactSheet = value;
+    } else if (name == "--camera-trace") {
+      options.cameraTrace = value;
+    } else if (name == "--cars") {
+      ok = parseOptionalNumber(value, options.cars);
+    } else if (name == "--skids") {
+      ok = parseOptionalNumber(value, options.skids);
+    } else if (name == "--car-size") {
+      ok = parseOptionalNumber(value, options.carSize);
+    } else if (name == "--sky") {
+      ok = parseSwitch(value, options.sky);
+    } else if (name == "--tile") {
+      ok = parseSwitch(value, options.tile);
+    } else if (name == "--background") {
+      ok = parseBackground(value, options.background);
+    } else if (name == "--bg-path") {
+      options.backgroundFolder = asFolder(std::string(value));
+    } else if (name == "--data") {
+      options.dataFolder = asFolder(std::string(value));
     } else {
       std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", argv[i - 1], kUsage);
       return false;
@@ -83,6 +134,17 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     }
   }
   return true;
+}
+
+void applyRunOverrides(const RenderOptions& options, Settings& settings) {
+  if (options.cars) settings.NumCars = *options.cars;
+  if (options.skids) settings.NumSkids = *options.skids;
+  if (options.carSize) settings.CarSize = *options.carSize;
+  if (options.sky) settings.WantSky = *options.sky;
+  if (options.tile) settings.TileBG = *options.tile;
+  if (options.background) settings.BGType = *options.background;
+  if (options.backgroundFolder) settings.BGPath = *options.backgroundFolder;
+  if (options.dataFolder) settings.dataPath = *options.dataFolder;
 }
 
 }  // namespace skid

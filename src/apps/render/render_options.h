@@ -15,7 +15,23 @@ struct RenderOptions {
   std::string outDir = "out/render";
   int every = 60;
   std::string contactSheet;
+  std::string cameraTrace;
+
+  // Values for this run only; the stored settings are never written.
+  std::optional<std::int32_t> cars;
+  std::optional<std::int32_t> skids;
+  std::optional<std::int32_t> carSize;
+  std::optional<bool> sky;
+  std::optional<bool> tile;
+  std::optional<std::int32_t> background;
+  std::optional<std::string> backgroundFolder;
+  std::optional<std::string> dataFolder;
 };
+
+struct Settings;
+// Puts the run's values over the loaded settings, with the separator that every
+// loaded folder ends with.
+void applyRunOverrides(const RenderOptions& options, Settings& settings);
 
 // Parses argv; false after printing what is wrong (or the help) to errors.
 // helpShown tells the two apart.

@@ -1,0 +1,213 @@
+#include "platform/posix/settings_document.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace skid::platform {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// What may follow a value on its line: blanks, then nothing or a comment.
+bool onlyCommentLeft(std::string_view rest) {
+  rest = trimmed(rest);
+  return rest.empty() || rest.front() == '#';
+}
+
+// A quoted text at the start of 'text'; 'text' is left just past the closing quote.
+std::optional<std::string> parseQuoted(std::string_view& text) {
+  if (text.empty() || text.front() != '"') return std::nullopt;
+  std::string bytes;
+  std::size_t i = 1;
+  while (i < text.size() && text[i] != '"') {
+    char c = text[i++];
+    if (c != '\\') {
+      bytes.push_back(c);
+      continue;
+    }
+    if (i >= text.size()) return std::nullopt;
+    switch (char escape = text[i++]) {
+      case '\\': case '"': bytes.push_back(escape); break;
+      case 'n': bytes.push_back('\n'); break;
+      case 'r': bytes.push_back('\r'); break;
+      case 't': bytes.push_back('\t'); break;
+      case '0': bytes.push_back('\0'); break;
+      case 'x': {
+        int high = i < text.size() ? hexDigit(text[i]) : -1;
+        int low = i + 1 < text.size() ? hexDigit(text[i + 1]) : -1;
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  if (i >= text.size()) return std::nullopt;  // no closing quote
+  text.remove_prefix(i + 1);
+  return bytes;
+}
+
+// A number that fits the 4 bytes of a stored number: decimal from -2^31 to
+// 2^32 - 1 or hexadecimal with 0x; 'text' is left just past its digits.
+std::optional<std::uint32_t> parseNumber(std::string_view& text) {
+  bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  unsigned base = 10;
+  if (!negative && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  std::uint64_t magnitude = 0;
+  std::size_t digits = 0;
+  for (; digits < text.size(); ++digits) {
+    int digit = hexDigit(text[digits]);
+    if (digit < 0 || static_cast<unsigned>(digit) >= base) break;
+    magnitude = magnitude * base + static_cast<unsigned>(digit);
+    if (magnitude > 0xffffffffull) return std::nullopt;
+  }
+  if (digits == 0) return std::nullopt;
+  if (negative && magnitude > 0x80000000ull) return std::nullopt;
+  text.remove_prefix(digits);
+  return static_cast<std::uint32_t>(negative ? 0u - static_cast<std::uint32_t>(magnitude)
+                                             : static_cast<std::uint32_t>(magnitude));
+}
+
+std::optional<SettingsValue> parseValue(std::string_view text) {
+  SettingsValue value;
+  if (text.substr(0, 5) == "multi") {
+    text = trimmed(text.substr(5));
+    value.kind = SettingsValue::Kind::MultiText;
+  } else if (!text.empty() && text.front() == '"') {
+    value.kind = SettingsValue::Kind::Text;
+  } else {
+    auto number = parseNumber(text);
+    if (!number || !onlyCommentLeft(text)) return std::nullopt;
+    value.number = *number;
+    return value;
+  }
+  auto bytes = parseQuoted(text);
+  if (!bytes || !onlyCommentLeft(text)) return std::nullopt;
+  value.bytes = std::move(*bytes);
+  return value;
+}
+
+std::string quoted(std::string_view bytes) {
+  std::string out = "\"";
+  for (char c : bytes) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\0': out += "\\0"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+          char escape[5];
+          std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+          out += escape;
+        } else {
+          out.push_back(c);  // UTF-8 names stay readable
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string formatLine(std::string_view name, const SettingsValue& value) {
+  std::string line = std::string(name) + " = ";
+  switch (value.kind) {
+    case SettingsValue::Kind::Number: return line + std::to_string(static_cast<std::int32_t>(value.number));
+    case SettingsValue::Kind::Text: return line + quoted(value.bytes);
+    case SettingsValue::Kind::MultiText: return line + "multi " + quoted(value.bytes);
+  }
+  return line;
+}
+
+}  // namespace
+
+SettingsDocument SettingsDocument::parse(std::string_view text) {
+  SettingsDocument document;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view raw = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+
+    Line line{std::string(raw), {}, {}};
+    std::string_view content = trimmed(raw);
+    std::size_t equals = content.find('=');
+    bool comment = content.empty() || content.front() == '#' || content.front() == ';';
+    if (!comment && equals != std::string_view::npos) {
+      std::string_view name = trimmed(content.substr(0, equals));
+      auto value = parseValue(trimmed(content.substr(equals + 1)));
+      if (!name.empty() && value) {
+        line.name = std::string(name);
+        line.value = std::move(*value);
+      }
+    }
+    document.lines_.push_back(std::move(line));
+  }
+  return document;
+}
+
+SettingsDocument SettingsDocument::withHeader(std::string_view product) {
+  std::string header = "# " + std::string(product) +
+                       " settings, one per line: Name = value.\n"
+                       "# Numbers as they are, texts in double quotes (escapes \\\\ \\\" \\n \\t \\0 \\xHH),\n"
+                       "# lists of texts as multi \"name\\0other\\0\\0\". Unreadable lines are ignored.\n";
+  return parse(header);
+}
+
+std::string SettingsDocument::format() const {
+  std::string text;
+  for (const Line& line : lines_) text += line.text + "\n";
+  return text;
+}
+
+int SettingsDocument::findLine(std::string_view name) const {
+  for (int i = static_cast<int>(lines_.size()) - 1; i >= 0; --i) {
+    if (!lines_[i].name.empty() && sameName(lines_[i].name, name)) return i;
+  }
+  return -1;
+}
+
+std::optional<SettingsValue> SettingsDocument::find(std::string_view name) const {
+  int index = findLine(name);
+  if (index < 0) return std::nullopt;
+  return lines_[index].value;
+}
+
+void SettingsDocument::set(std::string_view name, const SettingsValue& value) {
+  Line line{formatLine(name, value), std::string(name), value};
+  int index = findLine(name);
+  if (index < 0) {
+    lines_.push_back(std::move(line));
+  } else {
+    lines_[index] = std::move(line);
+  }
+}
+
+}  // namespace skid::platform

@@ -1,0 +1,47 @@
+// The text form of a settings key: one value per line, "Name = value", where the
+// value is a number (NumCars = 5), a text in double quotes (BGPath = "/pics/") or
+// a list of texts as its raw bytes (DataSelection = multi "a.car\0\0"). Texts take
+// the escapes \\ \" \n \r \t \0 and \xHH. Lines starting with '#' or ';' are
+// comments. Lines that cannot be read are ignored but kept, so that a hand edit
+// gone wrong is never thrown away by the next save.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skid::platform {
+
+struct SettingsValue {
+  enum class Kind { Number, Text, MultiText };
+  Kind kind = Kind::Number;
+  std::uint32_t number = 0;
+  std::string bytes;  // Text without its terminating zero; MultiText exactly as stored
+};
+
+class SettingsDocument {
+ public:
+  static SettingsDocument parse(std::string_view text);
+  // A new document starts with a comment that explains the format to the reader.
+  static SettingsDocument withHeader(std::string_view product);
+  std::string format() const;
+
+  // Value names are matched without regard to letter case, as registry names
+  // are; where a name appears twice, the later line counts.
+  std::optional<SettingsValue> find(std::string_view name) const;
+  // Replaces the line that find() reads, or appends one.
+  void set(std::string_view name, const SettingsValue& value);
+
+ private:
+  struct Line {
+    std::string text;  // as read, or as formatted when set
+    std::string name;  // empty for comments and lines that cannot be read
+    SettingsValue value;
+  };
+  std::vector<Line> lines_;
+
+  int findLine(std::string_view name) const;
+};
+
+}  // namespace skid::platform

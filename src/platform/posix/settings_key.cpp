@@ -1,0 +1,222 @@
+// The settings key as a text file: $XDG_CONFIG_HOME/Mirthwerk/<product>.conf, the
+// same place in the user's folders as Software\Mirthwerk\<product> in the registry.
+#include "platform/settings_key.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/posix/settings_document.h"
+
+namespace skid::platform {
+
+struct SettingsKey::State {
+  std::string path;
+  SettingsDocument document;
+  bool writable = false;
+};
+
+namespace {
+
+// A settings file is a few hundred bytes; anything this big is not one of ours.
+constexpr std::streamoff kLargestSettingsFile = 16 << 20;
+
+struct FileOverride {
+  std::string path;
+  bool readOnly = false;
+};
+
+FileOverride& fileOverride() {
+  static FileOverride instance;
+  return instance;
+}
+
+std::string configFolder() {
+  // Relative values are to be ignored, as the base directory rules say.
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.config";
+  const passwd* user = ::getpwuid(::getuid());
+  if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') return std::string(user->pw_dir) + "/.config";
+  return {};
+}
+
+std::string settingsPath(std::string_view product) {
+  if (!fileOverride().path.empty()) return fileOverride().path;
+  std::string folder = configFolder();
+  if (folder.empty()) return {};
+  return folder + "/Mirthwerk/" + std::string(product) + ".conf";
+}
+
+bool fileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return false;
+  std::streamoff size = file.tellg();
+  if (size < 0 || size > kLargestSettingsFile) return false;
+  file.seekg(0);
+  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad();
+}
+
+bool makeFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+// Writes through a link to the file it names, so a settings file kept elsewhere
+// and linked here stays where it is.
+std::string resolvedPath(const std::string& path) {
+  char real[PATH_MAX];
+  return ::realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
+}
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// The new text goes to a temporary file beside the old one, which is then renamed
+// over it: whenever the process stops, the file holds either the old values or
+// the new ones, never half of each.
+bool replaceFile(const std::string& path, const std::string& text) {
+  std::string target = resolvedPath(path);
+  std::string temporary = target + ".XXXXXX";
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+// "/a/b/c" gives "/a/b", "/a" gives "/".
+std::string parentFolder(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+SettingsKey::SettingsKey() = default;
+SettingsKey::~SettingsKey() = default;
+
+bool SettingsKey::openForRead(std::string_view product) {
+  close();
+  std::string path = settingsPath(product);
+  std::string text;
+  if (path.empty() || !readWholeFile(path, text)) return false;
+  state_ = std::make_unique<State>(State{path, SettingsDocument::parse(text), false});
+  return true;
+}
+
+bool SettingsKey::openForWrite(std::string_view product) {
+  close();
+  std::string path = settingsPath(product);
+  if (path.empty() || fileOverride().readOnly || !makeFolders(path)) return false;
+  std::string text;
+  SettingsDocument document;
+  if (readWholeFile(path, text)) {
+    document = SettingsDocument::parse(text);
+  } else if (fileExists(path)) {
+    return false;  // writing would lose the values it holds
+  } else {
+    document = SettingsDocument::withHeader(product);
+  }
+  state_ = std::make_unique<State>(State{path, std::move(document), true});
+  return true;
+}
+
+std::int32_t SettingsKey::readDword(std::string_view name, std::int32_t fallback) {
+  if (!state_) return fallback;
+  auto value = state_->document.find(name);
+  if (!value || value->kind != SettingsValue::Kind::Number) return fallback;
+  return static_cast<std::int32_t>(value->number);
+}
+
+std::string SettingsKey::readString(std::string_view name, std::string_view fallback) {
+  if (!state_) return std::string(fallback);
+  auto value = state_->document.find(name);
+  if (!value || value->kind != SettingsValue::Kind::Text || value->bytes.size() + 1 > kSettingsStringLimit) {
+    return std::string(fallback);
+  }
+  return value->bytes.substr(0, value->bytes.find('\0'));
+}
+
+std::vector<std::uint8_t> SettingsKey::readMultiString(std::string_view name) {
+  if (!state_) return {};
+  auto value = state_->document.find(name);
+  if (!value || value->kind != SettingsValue::Kind::MultiText) return {};
+  return std::vector<std::uint8_t>(value->bytes.begin(), value->bytes.end());
+}
+
+namespace {
+bool writeValue(SettingsKey::State* state, std::string_view name, const SettingsValue& value) {
+  if (state == nullptr || !state->writable) return false;
+  state->document.set(name, value);
+  return replaceFile(state->path, state->document.format());
+}
+}  // namespace
+
+bool SettingsKey::writeDword(std::string_view name, std::int32_t value) {
+  return writeValue(state_.get(), name, {SettingsValue::Kind::Number, static_cast<std::uint32_t>(value), {}});
+}
+
+bool SettingsKey::writeString(std::string_view name, std::string_view text) {
+  return writeValue(state_.get(), name, {SettingsValue::Kind::Text, 0, std::string(text)});
+}
+
+bool SettingsKey::writeMultiString(std::string_view name, const std::uint8_t* bytes, std::size_t size) {
+  std::string data(reinterpret_cast<const char*>(bytes), size);
+  return writeValue(state_.get(), name, {SettingsValue::Kind::MultiText, 0, std::move(data)});
+}
+
+void SettingsKey::close() { state_.reset(); }
+
+void useSettingsFile(const std::string& path, bool readOnly) {
+  fileOverride() = {path, readOnly && !path.empty()};
+}
+
+std::string defaultPictureFolder() { return "/usr/share/backgrounds/"; }
+
+// In the build tree the generated content sits in <build>/data beside <build>/bin;
+// installed, the program is <prefix>/bin/skidplane and the data <prefix>/share/skidplane.
+std::string defaultDataFolder() {
+  char exe[PATH_MAX];
+  ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (length <= 0) return "/usr/share/skidplane/";
+  std::string prefix = parentFolder(parentFolder(std::string(exe, static_cast<std::size_t>(length))));
+  if (prefix.back() != '/') prefix.push_back('/');
+  struct stat info {};
+  std::string buildTree = prefix + "data/";
+  if (::stat(buildTree.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return buildTree;
+  return prefix + "share/skidplane/";
+}
+
+}  // namespace skid::platform

@@ -1,0 +1,83 @@
+#include "settings/settings_store.h"
+
+#include <algorithm>
+
+#include "background/image_search.h"
+#include "data/car_catalogue.h"
+#include "platform/files.h"
+#include "platform/settings_key.h"
+#include "settings/folder_path.h"
+
+namespace skid {
+namespace {
+
+bool folderHasImages(const std::string& folder) {
+  return std::any_of(std::begin(kImagePatterns), std::end(kImagePatterns),
+                     [&](const char* pattern) { return countImages(folder, pattern) > 0; });
+}
+
+// A random background needs a folder with pictures that can be made the current
+// directory; otherwise the run uses the wallpaper.
+void checkRandomFolder(Settings& record) {
+  if (!folderHasImages(record.BGPath)) record.BGType = UseMyWallpaper;
+  if (!platform::setCurrentDirectory(record.BGPath)) {
+    record.BGPath = platform::currentDirectory();
+    record.BGType = UseMyWallpaper;
+  }
+}
+
+// Each unselected entry's file name and a zero byte, then one more zero byte.
+// With no item selected at all, every entry counts as unselected.
+std::vector<std::uint8_t> unselectedNames(const CarCatalogue& catalogue, const std::vector<std::int32_t>& selectedItems) {
+  std::vector<std::uint8_t> bytes;
+  for (std::int32_t i = 0; i < catalogue.entryCount(); ++i) {
+    bool selected = std::find(selectedItems.begin(), selectedItems.end(), i) != selectedItems.end();
+    if (selected) continue;
+    const std::string& name = catalogue.entries[static_cast<std::size_t>(i)].fileName;
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    bytes.push_back(0);
+  }
+  bytes.push_back(0);
+  return bytes;
+}
+
+}  // namespace
+
+void loadSettings(Settings& record, bool& primaryOnly) {
+  platform::SettingsKey key;
+  key.openForRead(kSettingsProduct);  // without a key every read gives its default
+  primaryOnly = key.readDword("PrimaryOnly", 1) != 0;
+  record.NumCars = key.readDword("NumCars", 5);
+  record.CarSize = key.readDword("CarSize", 50);
+  record.NumSkids = key.readDword("NumSkids", 500);
+  record.WantSky = key.readDword("WantSky", 1) != 0;
+  record.TileBG = key.readDword("TileBG", 1) != 0;
+  record.BGType = key.readDword("BGType", GrabCurrentScreen);
+  record.dataPath = withFinalSeparator(key.readString("dataPath", platform::defaultDataFolder()));
+  record.BGPath = withFinalSeparator(key.readString("BGPath", platform::defaultPictureFolder()));
+  if (record.BGType == LoadRandomImage) checkRandomFolder(record);
+  record.DataSelection = key.readMultiString("DataSelection");
+}
+
+bool saveSettings(const Settings& record, bool primaryOnly) {
+  platform::SettingsKey key;
+  if (!key.openForWrite(kSettingsProduct)) return false;
+  bool ok = key.writeDword("NumCars", record.NumCars);
+  ok = key.writeDword("NumSkids", record.NumSkids) && ok;
+  ok = key.writeDword("CarSize", record.CarSize) && ok;
+  ok = key.writeDword("WantSky", record.WantSky ? 1 : 0) && ok;
+  ok = key.writeDword("TileBG", record.TileBG ? 1 : 0) && ok;
+  ok = key.writeDword("BGType", record.BGType) && ok;
+  ok = key.writeString("BGPath", record.BGPath) && ok;
+  ok = key.writeDword("PrimaryOnly", primaryOnly ? 1 : 0) && ok;
+  return ok;
+}
+
+bool saveCarSelection(const CarCatalogue& catalogue, const std::vector<std::int32_t>& selectedItems) {
+  platform::SettingsKey key;
+  if (!key.openForWrite(kSettingsProduct)) return false;
+  std::vector<std::uint8_t> bytes = unselectedNames(catalogue, selectedItems);
+  return key.writeMultiString("DataSelection", bytes.data(), bytes.size());
+}
+
+}  // namespace skid

@@ -1,0 +1,31 @@
+// Reading and writing the user's choices in the settings key "Skidplane".
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "settings/settings.h"
+
+namespace skid {
+
+struct CarCatalogue;
+
+inline constexpr std::string_view kSettingsProduct = "Skidplane";
+
+// Fills the record and PrimaryOnly; every value missing or unreadable takes its
+// default. Numbers are kept as stored (see settings_limits.h for their users).
+// With a random background whose folder has no picture, or cannot be made the
+// current directory, the background becomes the wallpaper for this run; in the
+// second case BGPath becomes the current directory. Sets the process's current
+// directory to BGPath when the background is random.
+void loadSettings(Settings& record, bool& primaryOnly);
+
+// Writes every value but "dataPath" and "DataSelection"; false when the key
+// cannot be written.
+bool saveSettings(const Settings& record, bool primaryOnly);
+
+// Writes "DataSelection": the file names of the catalogue entries whose indexes
+// are not among selectedItems (all of them when none is selected).
+bool saveCarSelection(const CarCatalogue& catalogue, const std::vector<std::int32_t>& selectedItems);
+
+}  // namespace skid

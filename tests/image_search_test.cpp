@@ -1,0 +1,65 @@
+#include "background/image_search.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "host/random.h"
+#include "platform/files.h"
+#include "support/temp_folder.h"
+
+namespace skid {
+namespace {
+
+class ImageSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"b.jpg", "A.JPG", "c.bmp", "a.bmp", "B.Bmp", "x.png", "jpg", ".hidden.jpg"}) {
+      folder.write(name);
+    }
+    std::filesystem::create_directory(folder.path("album.jpg"));  // a folder is no picture
+  }
+  skid::testing::TempFolder folder;
+};
+
+TEST_F(ImageSearchTest, FindsFilesByPatternInNameOrderWhateverTheLetterCase) {
+  EXPECT_EQ(platform::findFiles(folder.folder(), "*.jpg"), (std::vector<std::string>{".hidden.jpg", "A.JPG", "b.jpg"}));
+  EXPECT_EQ(platform::findFiles(folder.folder(), "*.BMP"), (std::vector<std::string>{"B.Bmp", "a.bmp", "c.bmp"}));
+  EXPECT_TRUE(platform::findFiles(folder.folder(), "*.gif").empty());
+  EXPECT_TRUE(platform::findFiles(folder.path("missing/"), "*.jpg").empty());
+  EXPECT_EQ(countImages(folder.folder(), "*.jpg"), 3);
+}
+
+TEST_F(ImageSearchTest, FindImageNamesMatchesFromZeroToOneBelowTheCount) {
+  std::string name = "untouched";
+  EXPECT_TRUE(findImage(folder.folder(), "*.bmp", 2, name));
+  EXPECT_EQ(name, "c.bmp");
+  EXPECT_TRUE(findImage(folder.folder(), "*.bmp", 0, name));
+  EXPECT_EQ(name, "B.Bmp");
+  name = "untouched";
+  EXPECT_FALSE(findImage(folder.folder(), "*.bmp", 3, name));  // one past the last match
+  EXPECT_FALSE(findImage(folder.folder(), "*.bmp", -1, name));
+  EXPECT_FALSE(findImage(folder.folder(), "*.gif", 0, name));
+  EXPECT_EQ(name, "untouched");
+}
+
+TEST_F(ImageSearchTest, ARandomPickDrawsOnceOverAllThreePatternsInOrder) {
+  // 3 jpg, 0 gif, 3 bmp: draws 0 to 2 name the jpg files, 3 to 5 the bmp files.
+  const char* expected[] = {".hidden.jpg", "A.JPG", "b.jpg", "B.Bmp", "a.bmp", "c.bmp"};
+  for (std::uint32_t seed = 0; seed < 40; ++seed) {
+    RandomGenerator probe;
+    probe.seed(seed);
+    int k = probe.below(6);
+    sharedRandom().seed(seed);
+    std::string name;
+    ASSERT_TRUE(pickRandomImage(folder.folder(), name));
+    EXPECT_EQ(name, expected[k]) << "seed " << seed;
+    EXPECT_EQ(sharedRandom().state(), probe.state());  // exactly one draw
+  }
+  skid::testing::TempFolder empty;
+  std::string name;
+  EXPECT_FALSE(pickRandomImage(empty.folder(), name));
+}
+
+}  // namespace
+}  // namespace skid

@@ -1,0 +1,77 @@
+#include "platform/posix/settings_document.h"
+
+#include <gtest/gtest.h>
+
+namespace skid::platform {
+namespace {
+
+using Kind = SettingsValue::Kind;
+
+TEST(SettingsDocumentTest, ReadsNumbersTextsAndListsWithTheirEscapes) {
+  auto document = SettingsDocument::parse(
+      "# comment = 3\n"
+      "NumCars = 7\r\n"
+      "  CarSize=-30   # a remark\n"
+      "Big = 4294967295\n"
+      "Hex = 0x10\n"
+      "BGPath = \"/pics/with \\\"quotes\\\" and \\\\ \\t\\x41\"\n"
+      "DataSelection = multi \"a.car\\0b.car\\0\\0\"\n");
+  EXPECT_EQ(document.find("NumCars")->number, 7u);
+  EXPECT_EQ(static_cast<std::int32_t>(document.find("CarSize")->number), -30);
+  EXPECT_EQ(document.find("Big")->number, 0xffffffffu);
+  EXPECT_EQ(document.find("Hex")->number, 16u);
+  EXPECT_EQ(document.find("BGPath")->kind, Kind::Text);
+  EXPECT_EQ(document.find("BGPath")->bytes, "/pics/with \"quotes\" and \\ \tA");
+  EXPECT_EQ(document.find("DataSelection")->kind, Kind::MultiText);
+  EXPECT_EQ(document.find("DataSelection")->bytes, std::string("a.car\0b.car\0\0", 13));
+  EXPECT_FALSE(document.find("comment"));
+}
+
+TEST(SettingsDocumentTest, IgnoresLinesThatCannotBeReadAndKeepsThem) {
+  const char* broken[] = {
+      "NumCars = 4294967296",  // needs more than 4 bytes
+      "NumCars = -2147483649",
+      "NumCars = five",
+      "NumCars = 5 cars",
+      "NumCars =",
+      "= 5",
+      "NumCars 5",
+      "BGPath = \"no end",
+      "BGPath = \"bad \\q escape\"",
+      "BGPath = \"half \\x4\"",
+      "BGPath = \"/a\" trailing",
+      "DataSelection = multi a.car",
+  };
+  for (const char* line : broken) {
+    auto document = SettingsDocument::parse(std::string(line) + "\n");
+    EXPECT_FALSE(document.find("NumCars")) << line;
+    EXPECT_FALSE(document.find("BGPath")) << line;
+    EXPECT_FALSE(document.find("DataSelection")) << line;
+    EXPECT_EQ(document.format(), std::string(line) + "\n");
+  }
+}
+
+TEST(SettingsDocumentTest, SetReplacesTheLineThatCountsAndKeepsEverythingElse) {
+  auto document = SettingsDocument::parse("# mine\nnumcars = 3\nNumCars = oops\nNUMCARS = 4\nOther = 1\n");
+  EXPECT_EQ(document.find("NumCars")->number, 4u);  // the later line counts, any letter case
+  document.set("NumCars", {Kind::Number, static_cast<std::uint32_t>(-2), {}});
+  document.set("BGPath", {Kind::Text, 0, std::string("tab\there\nnew line\0zero\x7f\xc3\xa9", 25)});
+  EXPECT_EQ(document.format(),
+            "# mine\nnumcars = 3\nNumCars = oops\nNumCars = -2\nOther = 1\n"
+            "BGPath = \"tab\\there\\nnew line\\0zero\\x7f\xc3\xa9\"\n");
+  auto again = SettingsDocument::parse(document.format());
+  EXPECT_EQ(again.find("BGPath")->bytes, document.find("BGPath")->bytes);
+  EXPECT_EQ(static_cast<std::int32_t>(again.find("NumCars")->number), -2);
+}
+
+TEST(SettingsDocumentTest, EveryByteOfAListSurvivesTheRoundTrip) {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+  SettingsDocument document;
+  document.set("DataSelection", {Kind::MultiText, 0, bytes});
+  auto again = SettingsDocument::parse(document.format());
+  EXPECT_EQ(again.find("DataSelection")->bytes, bytes);
+}
+
+}  // namespace
+}  // namespace skid::platform

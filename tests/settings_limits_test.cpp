@@ -1,0 +1,28 @@
+#include "settings/settings_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace skid {
+namespace {
+
+TEST(SettingsLimitsTest, AnyStoredNumberGivesAUsableOne) {
+  constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    std::int32_t stored, cars, skids, size;
+  } cases[] = {
+      {lowest, 1, 0, 1},     {-3, 1, 0, 1},          {0, 1, 0, 1},
+      {2, 2, 2, 2},          {50, 50, 50, 50},       {500, 500, 500, 500},
+      {2000, 500, 2000, 500}, {2000000000, 500, 10000, 500}, {highest, 500, 10000, 500},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(usableCarCount(c.stored), c.cars) << c.stored;
+    EXPECT_EQ(usableSkidCount(c.stored), c.skids) << c.stored;
+    EXPECT_EQ(usableCarSize(c.stored), c.size) << c.stored;
+  }
+}
+
+}  // namespace
+}  // namespace skid

@@ -1,0 +1,169 @@
+#include "settings/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include "data/car_catalogue.h"
+#include "platform/files.h"
+#include "platform/settings_key.h"
+#include "support/isolated_settings.h"
+
+namespace skid {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  Settings load() {
+    Settings record;
+    record.NumCars = -99;  // proves every field is filled
+    primaryOnly = false;
+    loadSettings(record, primaryOnly);
+    return record;
+  }
+  static std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+  skid::testing::IsolatedSettings isolated;
+  skid::testing::TempFolder pictures;
+  bool primaryOnly = false;
+};
+
+TEST_F(SettingsStoreTest, NoFileAtAllGivesEveryDefault) {
+  Settings record = load();
+  EXPECT_EQ(record.NumCars, 5);
+  EXPECT_EQ(record.NumSkids, 500);
+  EXPECT_EQ(record.CarSize, 50);
+  EXPECT_TRUE(record.TileBG);
+  EXPECT_TRUE(record.WantSky);
+  EXPECT_EQ(record.BGType, GrabCurrentScreen);
+  EXPECT_TRUE(primaryOnly);
+  EXPECT_EQ(record.BGPath, "/usr/share/backgrounds/");
+  EXPECT_EQ(record.dataPath, platform::defaultDataFolder());
+  EXPECT_TRUE(record.DataSelection.empty());
+}
+
+TEST_F(SettingsStoreTest, ACorruptFileGivesTheDefaultsOfWhatItCannotSay) {
+  std::string garbage = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe NumCars\n==\n\"\\\n";
+  isolated.writeSettings(garbage + "\nCarSize = 70\n" + std::string(5000, '\0'));
+  Settings record = load();
+  EXPECT_EQ(record.NumCars, 5);
+  EXPECT_EQ(record.CarSize, 70);
+  EXPECT_EQ(record.BGPath, "/usr/share/backgrounds/");
+}
+
+TEST_F(SettingsStoreTest, NumbersOutsideTheDialogsRangesLoadAsStored) {
+  const std::int32_t stored[] = {500, 0, -3, 2000000000};
+  for (std::int32_t value : stored) {
+    isolated.writeSettings("NumCars = " + std::to_string(value) + "\nNumSkids = " + std::to_string(value) +
+                           "\nCarSize = " + std::to_string(value) + "\nBGType = 7\nWantSky = 0\nTileBG = 2\n"
+                           "PrimaryOnly = 0\n");
+    Settings record = load();
+    EXPECT_EQ(record.NumCars, value);
+    EXPECT_EQ(record.NumSkids, value);
+    EXPECT_EQ(record.CarSize, value);
+    EXPECT_EQ(record.BGType, 7);
+    EXPECT_FALSE(record.WantSky);
+    EXPECT_TRUE(record.TileBG);  // any nonzero number is true
+    EXPECT_FALSE(primaryOnly);
+  }
+}
+
+TEST_F(SettingsStoreTest, FoldersGetTheirMissingFinalSeparator) {
+  struct Case {
+    const char* stored;
+    const char* loaded;
+  } cases[] = {{"/opt/skid", "/opt/skid/"}, {"/opt/skid/", "/opt/skid/"}, {"", "/"}};
+  for (const Case& c : cases) {
+    isolated.writeSettings(std::string("dataPath = \"") + c.stored + "\"\nBGPath = \"" + c.stored + "\"\n");
+    Settings record = load();
+    EXPECT_EQ(record.dataPath, c.loaded);
+    EXPECT_EQ(record.BGPath, c.loaded);
+  }
+}
+
+TEST_F(SettingsStoreTest, APathOfMoreThan258CharactersGivesTheDefault) {
+  std::string longest = "/" + std::string(256, 'p') + "/";  // 258 characters and the zero
+  isolated.writeSettings("BGPath = \"" + longest + "\"\ndataPath = \"" + longest + "x\"\n");
+  Settings record = load();
+  EXPECT_EQ(record.BGPath, longest);
+  EXPECT_EQ(record.dataPath, platform::defaultDataFolder());
+}
+
+TEST_F(SettingsStoreTest, ARandomBackgroundNeedsAFolderWithPictures) {
+  pictures.write("holiday.png");
+  pictures.write("notes.txt");
+  isolated.writeSettings("BGType = 2\nBGPath = \"" + pictures.folder() + "\"\n");
+  Settings record = load();
+  EXPECT_EQ(record.BGType, UseMyWallpaper);
+  EXPECT_EQ(record.BGPath, pictures.folder());
+
+  pictures.write("sunset.GIF");  // letter case does not matter
+  record = load();
+  EXPECT_EQ(record.BGType, LoadRandomImage);
+  EXPECT_EQ(record.BGPath, pictures.folder());
+  EXPECT_EQ(platform::currentDirectory() + "/", pictures.folder());
+}
+
+TEST_F(SettingsStoreTest, AMissingRandomFolderFallsBackToTheWallpaperAndTheCurrentDirectory) {
+  std::string before = platform::currentDirectory();
+  isolated.writeSettings("BGType = 2\nBGPath = \"" + pictures.path("gone") + "\"\n");
+  Settings record = load();
+  EXPECT_EQ(record.BGType, UseMyWallpaper);
+  EXPECT_EQ(record.BGPath, before);  // as the system reports it: no final separator
+}
+
+TEST_F(SettingsStoreTest, SavingWritesTheDialogsValuesAndKeepsTheRest) {
+  isolated.writeSettings("dataPath = \"/my/data/\"\nDataSelection = multi \"old.car\\0\\0\"\n");
+  Settings record;
+  record.NumCars = 100;
+  record.NumSkids = 10;
+  record.CarSize = 90;
+  record.WantSky = false;
+  record.TileBG = false;
+  record.BGType = UseMyWallpaper;
+  record.BGPath = "/home/me/with \"quotes\"/";
+  record.dataPath = "/somewhere/else/";
+  ASSERT_TRUE(saveSettings(record, false));
+
+  Settings loaded = load();
+  EXPECT_EQ(loaded.NumCars, 100);
+  EXPECT_EQ(loaded.NumSkids, 10);
+  EXPECT_EQ(loaded.CarSize, 90);
+  EXPECT_FALSE(loaded.WantSky);
+  EXPECT_FALSE(loaded.TileBG);
+  EXPECT_EQ(loaded.BGType, UseMyWallpaper);
+  EXPECT_EQ(loaded.BGPath, record.BGPath);
+  EXPECT_FALSE(primaryOnly);
+  EXPECT_EQ(loaded.dataPath, "/my/data/");  // never written by the program
+  EXPECT_EQ(loaded.DataSelection, bytes(std::string_view("old.car\0\0", 9)));
+}
+
+TEST_F(SettingsStoreTest, TheCarSelectionStoresTheUnselectedFileNames) {
+  CarCatalogue catalogue;
+  for (const char* name : {"a.car", "Truck.car", "z.car"}) {
+    catalogue.entries.emplace_back();
+    catalogue.entries.back().fileName = name;
+  }
+  struct Case {
+    std::vector<std::int32_t> selected;
+    std::string_view stored;
+  } cases[] = {
+      {{0, 1, 2}, std::string_view("\0", 1)},
+      {{}, std::string_view("a.car\0Truck.car\0z.car\0\0", 23)},
+      {{1}, std::string_view("a.car\0z.car\0\0", 13)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(saveCarSelection(catalogue, c.selected));
+    EXPECT_EQ(load().DataSelection, bytes(c.stored));
+  }
+}
+
+TEST_F(SettingsStoreTest, NothingIsSavedToAReadOnlySettingsFile) {
+  std::string chosen = isolated.config().write("render.conf", "NumCars = 3\n");
+  platform::useSettingsFile(chosen, true);
+  EXPECT_EQ(load().NumCars, 3);
+  EXPECT_FALSE(saveSettings(Settings{}, true));
+  EXPECT_FALSE(saveCarSelection(CarCatalogue{}, {}));
+  EXPECT_EQ(isolated.config().read("render.conf"), "NumCars = 3\n");
+}
+
+}  // namespace
+}  // namespace skid

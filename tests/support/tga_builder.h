@@ -1,0 +1,29 @@
+// Small TGA files built in memory.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "support/byte_writer.h"
+
+namespace skid::testing {
+
+inline constexpr std::uint8_t kTgaUncompressed = 2;
+inline constexpr std::uint8_t kTgaRunLength = 10;
+
+// The 18-byte header with no colour map and origin (0, 0) unless idLength says
+// an image ID follows.
+inline ByteWriter tgaHeader(std::uint8_t type, std::uint16_t width, std::uint16_t height,
+                            std::uint8_t bitsPerPixel, std::uint8_t idLength = 0) {
+  ByteWriter out;
+  out.u8(idLength).u8(0).u8(type).zeros(9).u16(width).u16(height).u8(bitsPerPixel).u8(0);
+  return out;
+}
+
+// An uncompressed image whose pixels are given as stored: B, G, R[, A].
+inline std::vector<std::uint8_t> uncompressedTga(std::uint16_t width, std::uint16_t height,
+                                                 std::uint8_t bitsPerPixel,
+                                                 const std::vector<std::uint8_t>& storedPixels) {
+  return tgaHeader(kTgaUncompressed, width, height, bitsPerPixel).bytes(storedPixels).data();
+}
+
+}  // namespace skid::testing
