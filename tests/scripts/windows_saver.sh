@@ -140,7 +140,12 @@ run_saver() { # name of the ending, then the command that ends it
 }
 
 press_key() { xdotool key --clearmodifiers space; }
-move_mouse() { xdotool mousemove 100 100; sleep 0.3; xdotool mousemove 400 300; }
+move_mouse() { # a nudge of two pixels is no user; a real move is
+  xdotool mousemove 402 301
+  sleep 1
+  kill -0 "$saver_pid" 2>/dev/null && pass "the saver outlasts a nudge of the mouse" || fail "a nudge ended the saver"
+  xdotool mousemove 100 100
+}
 
 echo "# The saver"
 xdotool mousemove 400 300
