@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
+#include "support/isolated_settings.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class NoScreen final : public skid::platform::ScreenSource {
 
 void BM_SceneFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  skid::settings() = skid::Settings{};
+  skid::testing::IsolatedSettings isolated;
   NoScreen screen;
   skid::platform::OffscreenSaverWindow window(width, height, screen);
   skid::SaverHost host(window);

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
+#include "support/isolated_settings.h"
 
 namespace skid {
 namespace {
@@ -17,12 +18,12 @@ class BlankScreen final : public platform::ScreenSource {
 };
 
 struct HostRun {
+  testing::IsolatedSettings isolated;
   BlankScreen screen;
   platform::OffscreenSaverWindow window{64, 48, screen};
   SaverHost host{window};
   HostRun() {
     platform::clearQuit();
-    settings() = Settings{};
     SaverHost::Options options;
     options.seed = 1234;
     EXPECT_TRUE(host.create(options));

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
+#include "support/isolated_settings.h"
 #include "support/gl_fixture.h"
 
 namespace skid {
@@ -27,12 +28,13 @@ class NoScreen final : public platform::ScreenSource {
 TEST(SceneTopView, GroundFillsTheFrameEdgeToEdge) {
   for (auto [width, height] : {std::pair{160, 120}, std::pair{192, 108}}) {
     platform::clearQuit();
-    settings() = Settings{};
-    settings().TileBG = false;
+    testing::IsolatedSettings isolated;
     NoScreen screen;
     platform::OffscreenSaverWindow window(width, height, screen);
     SaverHost host(window);
-    ASSERT_TRUE(host.create({}));
+    SaverHost::Options options;
+    options.adjustSettings = [](Settings& s) { s.TileBG = false; };
+    ASSERT_TRUE(host.create(options));
     const auto& frame = *window.context();
     for (int x : {0, width / 2, width - 1})
       for (int y : {0, height / 2, height - 1})

@@ -1,5 +1,6 @@
 // One car of the fleet: an autonomous driver with a two-axle slip-angle model.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,15 @@ struct CarType;
 struct World;
 
 enum CarState : std::int32_t { Waiting = -1, Driving = 0 };
+
+// The joints driving turns, by number: every car model is laid out this way.
+inline constexpr int kLeftPivotJoint = 5;
+inline constexpr int kRightPivotJoint = 6;
+inline constexpr int kRearWheelJoints[2] = {7, 8};
+inline constexpr int kFrontWheelJoints[2] = {9, 10};
+inline constexpr int kBodyJoint = 11;
+// The joint under each skid-marking wheel, in the order of Car::wheelTrails.
+inline constexpr int kTrailWheelJoints[4] = {9, 10, 7, 8};
 
 struct Car {
   float wheelBase = 2.0f;
@@ -43,6 +53,14 @@ struct Car {
   float frontSlip = 0.0f;
   float rearSlip = 0.0f;
 };
+
+// A joint of the car's own model; none when the car has no model or the model
+// lacks that joint, which then simply does not move.
+inline ModelJoint* carJoint(Car& car, int index) {
+  if (!car.model || index < 0 || index >= car.model->jointCount()) return nullptr;
+  return &car.model->joints[static_cast<std::size_t>(index)];
+}
+inline const ModelJoint* carJoint(const Car& car, int index) { return carJoint(const_cast<Car&>(car), index); }
 
 void updateWorld(World& world, float t);
 void enter(Car& car, World& world);

@@ -7,6 +7,7 @@
 #include "platform/gl.h"
 #include "platform/messages.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace skid {
 
@@ -16,7 +17,8 @@ SaverHost::~SaverHost() { destroy(); }
 
 bool SaverHost::create(const Options& options) {
   Settings& record = settings();
-  if (options.loadSettings) options.loadSettings(record);
+  loadSettings(record, PrimaryOnly);
+  if (options.adjustSettings) options.adjustSettings(record);
 
   const bool preview = windows_.preview();
   platform::Rect placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);

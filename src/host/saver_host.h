@@ -20,8 +20,8 @@ class SaverHost {
   struct Options {
     // A fixed seed makes the run reproducible; without it the time seeds it.
     std::optional<std::uint32_t> seed;
-    // Loads the settings; the default reads the user's stored settings.
-    std::function<void(Settings&)> loadSettings;
+    // Changes the loaded settings for this run only (they are never written).
+    std::function<void(Settings&)> adjustSettings;
   };
 
   explicit SaverHost(platform::SaverWindowSystem& windows);

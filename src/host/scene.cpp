@@ -7,6 +7,7 @@
 #include "platform/gl.h"
 #include "platform/messages.h"
 #include "scene/camera_director.h"
+#include "scene/fleet.h"
 #include "settings/settings.h"
 
 namespace skid {

@@ -16,8 +16,6 @@ bool setUpWorld(World& world, Settings& settings) {
   return true;
 }
 void tearDownWorld(World& world) { world.cars.clear(); }
-void drawCarsAndTrails(World&) {}
-void updateWorld(World&, float) {}
 void CarCatalogue::release() { entries.clear(); }
 
 }  // namespace skid

@@ -16,6 +16,5 @@ bool grabScreen(platform::ScreenSource& screen);
 
 bool setUpWorld(World& world, Settings& settings);
 void tearDownWorld(World& world);
-void drawCarsAndTrails(World& world);
 
 }  // namespace skid

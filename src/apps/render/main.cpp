@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "apps/render/camera_trace.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
+#include "apps/render/trace_files.h"
+#include "behaviour/car_trace.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "platform/offscreen/png_file.h"
+#include "platform/settings_key.h"
 
 namespace {
 
@@ -35,14 +37,20 @@ int fail(const std::string& what) {
 
 // What a run leaves behind besides the frames it shows.
 struct RunOutputs {
+  explicit RunOutputs(const skid::RenderOptions& options)
+      : cameraTrace(options.cameraTrace), carTrace(options.carTrace) {}
   skid::ContactSheet sheet;
-  std::unique_ptr<skid::CameraTrace> cameraTrace;
+  skid::TraceFile cameraTrace;
+  skid::TraceFile carTrace;
   int written = 0;
 };
 
 bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost& host,
                  const skid::platform::OffscreenContext& context, RunOutputs& outputs) {
-  if (outputs.cameraTrace && host.scene()->world) outputs.cameraTrace->write(frame, host.scene()->world->camera);
+  if (const skid::World* world = host.scene()->world.get()) {
+    if (outputs.cameraTrace.get()) skid::writeCameraTrace(outputs.cameraTrace.get(), frame, world->camera);
+    if (outputs.carTrace.get()) skid::writeCarTrace(outputs.carTrace.get(), frame, *world);
+  }
   if (frame % options.every != 0) return true;
   const std::string path = framePath(options.outDir, frame);
   if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height())) {
@@ -58,18 +66,19 @@ int run(const skid::RenderOptions& options) {
   std::error_code error;
   std::filesystem::create_directories(options.outDir, error);
   if (error) return fail("cannot make " + options.outDir + ": " + error.message());
-  RunOutputs outputs;
-  if (!options.cameraTrace.empty()) {
-    outputs.cameraTrace = std::make_unique<skid::CameraTrace>(options.cameraTrace);
-    if (!outputs.cameraTrace->ok()) return fail("cannot write " + options.cameraTrace);
-  }
+  RunOutputs outputs(options);
+  if (!options.cameraTrace.empty() && !outputs.cameraTrace.get()) return fail("cannot write " + options.cameraTrace);
+  if (!options.carTrace.empty() && !outputs.carTrace.get()) return fail("cannot write " + options.carTrace);
+  if (outputs.cameraTrace.get()) skid::writeCameraTraceHeader(outputs.cameraTrace.get());
+  if (outputs.carTrace.get()) skid::writeCarTraceHeader(outputs.carTrace.get());
+  if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
 
   NoScreen screen;
   skid::platform::OffscreenSaverWindow window(options.width, options.height, screen);
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
-  hostOptions.loadSettings = [&options](skid::Settings& settings) { skid::applyRunOverrides(options, settings); };
+  hostOptions.adjustSettings = [&options](skid::Settings& settings) { skid::applyRunOverrides(options, settings); };
   if (!host.create(hostOptions)) return 1;
 
   int frame = 0;

@@ -22,6 +22,8 @@ constexpr const char* kUsage =
     "  --every K             write every K-th frame only (default 60)\n"
     "  --contact-sheet FILE  also write the written frames side by side into FILE\n"
     "  --camera-trace FILE   CSV of the camera after every frame\n"
+    "  --trace FILE          CSV of every car after every frame\n"
+    "  --settings FILE       read this settings file instead of the user's\n"
     "Settings for this run only (the stored settings are never written):\n"
     "  --cars N --skids N --car-size N --sky on|off --tile on|off\n"
     "  --background grab|wallpaper|random --bg-path DIR --data DIR\n";
@@ -108,6 +110,10 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       options.contactSheet = value;
     } else if (name == "--camera-trace") {
       options.cameraTrace = value;
+    } else if (name == "--trace") {
+      options.carTrace = value;
+    } else if (name == "--settings") {
+      options.settingsFile = value;
     } else if (name == "--cars") {
       ok = parseOptionalNumber(value, options.cars);
     } else if (name == "--skids") {

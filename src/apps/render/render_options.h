@@ -16,6 +16,8 @@ struct RenderOptions {
   int every = 60;
   std::string contactSheet;
   std::string cameraTrace;
+  std::string carTrace;
+  std::string settingsFile;  // read in place of the user's settings, never written
 
   // Values for this run only; the stored settings are never written.
   std::optional<std::int32_t> cars;

@@ -1,0 +1,28 @@
+// The fleet on the desktop: filling the World at start-up (catalogue, cars, sky,
+// trail ring, shadow), drawing the skid trails and the cars with their shadows
+// each frame, and releasing it all at the end.
+#pragma once
+#include <cstdint>
+
+namespace skid {
+
+struct Car;
+struct Settings;
+struct World;
+
+// False when the catalogue or the fleet could not be made; the saver then ends.
+bool setUpWorld(World& world, Settings& settings);
+// Releases what setUpWorld made; the catalogue's car types go with the catalogue.
+void tearDownWorld(World& world);
+// One car per usable NumCars, each of a random selected type (loaded on first
+// use) with a random paint job, waiting off stage.
+bool createFleet(World& world, std::int32_t carCount);
+
+// The trails, then every car with its shadow.
+void drawCarsAndTrails(const World& world);
+void drawSkidTrails(const World& world);
+void drawCars(const World& world);
+// Nothing for a car still waiting off stage.
+void drawCar(const Car& car, float carScale, std::uint32_t shadowTexture);
+
+}  // namespace skid

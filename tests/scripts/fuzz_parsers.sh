@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the parser fuzzers (pack files, TGA, MS3D) with clang in a build folder
+# of their own and runs each for a short while from the seed files and the real
+# files of the shared corpus. Skipped (77) where clang is missing.
+# SKID_FUZZ_SECONDS sets how long each target runs (default 20).
+set -euo pipefail
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "clang++ not found: the fuzzers are not built"
+  exit 77
+fi
+
+source_dir=${SKID_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
+build_dir=${SKID_BUILD_DIR:-$source_dir/build}/fuzz
+corpus_dir=${SKID_CORPUS_DIR:-$source_dir/../shared/corpus}
+[ -d "$corpus_dir" ] || corpus_dir=$source_dir/../../shared/corpus
+seconds=${SKID_FUZZ_SECONDS:-20}
+max_len=65536
+
+cmake -S "$source_dir/fuzz" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build_dir" -j2 >/dev/null
+
+seeds=$build_dir/seeds
+rm -rf "$seeds"
+"$build_dir/make_seeds" "$seeds"
+
+# Real files written elsewhere join the seeds, as long as they fit max_len. The
+# TGA target reads its first byte as the share of the rest that the entry owns.
+if [ -d "$corpus_dir" ]; then
+  while IFS= read -r -d '' file; do
+    [ "$(stat -c %s "$file")" -lt $max_len ] || continue
+    { printf '\0'; cat "$file"; } >"$seeds/tga/corpus-$(basename "$file")"
+  done < <(find "$corpus_dir/tga" -name '*.tga' -print0)
+  while IFS= read -r -d '' file; do
+    [ "$(stat -c %s "$file")" -lt $max_len ] || continue
+    cp "$file" "$seeds/ms3d/corpus-$(basename "$file")"
+  done < <(find "$corpus_dir/ms3d" -name '*.ms3d' -print0)
+fi
+
+# The pack target writes each input to a scratch file: keep it in memory.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+
+status=0
+for target in pack tga ms3d; do
+  found=$build_dir/found/$target
+  mkdir -p "$found" "$build_dir/crashes"
+  log=$build_dir/$target.log
+  # An allocation above 64 MB can only come from trusting a number in the file:
+  # no input of max_len bytes needs that much.
+  if "$build_dir/${target}_fuzzer" -max_total_time="$seconds" -max_len=$max_len \
+      -malloc_limit_mb=64 -rss_limit_mb=1024 -timeout=10 -close_fd_mask=2 -print_final_stats=1 \
+      -artifact_prefix="$build_dir/crashes/$target-" "$found" "$seeds/$target" >"$log" 2>&1; then
+    echo "$target: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs, clean"
+  else
+    echo "$target: FAILED, see $log"
+    tail -40 "$log"
+    status=1
+  fi
+done
+exit $status
