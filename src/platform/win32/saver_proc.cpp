@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "host/saver_host.h"
-#include "settings/settings_store.h"
 #include "platform/win32/screen_saver_library.h"
 #include "platform/win32/wgl_saver_window.h"
 
@@ -32,9 +31,7 @@ LRESULT CALLBACK ScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARA
         if (running.created) running.host.frame();
       });
       // The user has seen why the OpenGL window could not be made.
-      SaverHost::Options options;
-      options.loadSettings = [](Settings& record) { loadSettings(record, PrimaryOnly); };
-      if (!running.host.create(options)) ExitProcess(1);
+      if (!running.host.create({})) ExitProcess(1);
       running.created = true;
       return 0;
     }
