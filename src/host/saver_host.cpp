@@ -1,5 +1,6 @@
 #include "host/saver_host.h"
 
+#include "background/screen_grab.h"
 #include "host/gl_state.h"
 #include "host/monitor_placement.h"
 #include "host/random.h"

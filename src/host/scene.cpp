@@ -1,5 +1,7 @@
 #include "host/scene.h"
 
+#include "background/background_loader.h"
+#include "background/background_texture.h"
 #include "host/gl_state.h"
 #include "host/ground.h"
 #include "host/unbuilt_parts.h"

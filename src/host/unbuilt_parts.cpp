@@ -7,9 +7,6 @@
 
 namespace skid {
 
-std::uint32_t backgroundTexture = 0;
-void loadBackground(Settings&) {}
-bool grabScreen(platform::ScreenSource&) { return false; }
 bool setUpWorld(World& world, Settings& settings) {
   world.settings = &settings;
   world.carScale = static_cast<float>(settings.CarSize) * 0.01f;

@@ -8,11 +8,6 @@ namespace skid {
 
 struct Settings;
 struct World;
-namespace platform { class ScreenSource; }
-
-extern std::uint32_t backgroundTexture;
-void loadBackground(Settings& settings);
-bool grabScreen(platform::ScreenSource& screen);
 
 bool setUpWorld(World& world, Settings& settings);
 void tearDownWorld(World& world);

@@ -7,4 +7,6 @@
 #include "platform/messages.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/pictures.h"
+#include "platform/resources.h"
 #include "platform/settings_key.h"

@@ -1,0 +1,37 @@
+// One load of a picture into a texture: open, measure, render at the target size,
+// set alpha, upload, close. Lives only during the load.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/pictures.h"
+
+namespace skid {
+
+struct PictureLoader {
+  std::unique_ptr<platform::Picture> picture;
+  int targetWidth = 0;   // the texture's size: the picture's own unless the caller
+  int targetHeight = 0;  // sets another before rendering
+  std::vector<std::uint8_t> pixels;  // 4 bytes per pixel, bottom row first
+  std::uint32_t texture = 0;         // made by uploadPicture
+  std::int32_t alphaMode = 0;
+
+  // Opens without measuring.
+  bool openPictureFile(const std::string& path);
+  // Opens and measures.
+  bool openPictureMemory(const std::uint8_t* bytes, std::size_t count);
+  void measurePicture();
+  // Draws the whole picture upright at the target size; false without a picture
+  // or when that size cannot be drawn.
+  bool renderPicture();
+  void applyAlphaMode();
+  // A linear-filtered texture without mip-maps; frees the pixels. Needs the GL
+  // context current.
+  void uploadPicture();
+  void closePicture();
+};
+
+}  // namespace skid

@@ -1,0 +1,104 @@
+#include "platform/offscreen/picture_screen.h"
+
+#include <cstdint>
+
+namespace skid::platform {
+namespace {
+
+struct Window {
+  // Position and size as fractions of the screen; title bar and body colours.
+  float left, top, right, bottom;
+  std::uint8_t title[3];
+  std::uint8_t body[3];
+};
+
+// Back to front.
+constexpr Window kWindows[] = {
+    {0.08f, 0.10f, 0.46f, 0.62f, {52, 101, 164}, {246, 245, 244}},
+    {0.38f, 0.22f, 0.80f, 0.78f, {204, 0, 0}, {255, 255, 255}},
+    {0.62f, 0.08f, 0.94f, 0.40f, {78, 154, 6}, {238, 238, 236}},
+};
+
+void set(std::uint8_t rgb[3], std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  rgb[0] = r;
+  rgb[1] = g;
+  rgb[2] = b;
+}
+
+void copy(std::uint8_t rgb[3], const std::uint8_t from[3]) { set(rgb, from[0], from[1], from[2]); }
+
+}  // namespace
+
+void testCardColour(int x, int y, int width, int height, std::uint8_t rgb[3]) {
+  const float u = (x + 0.5f) / static_cast<float>(width);
+  const float v = (y + 0.5f) / static_cast<float>(height);
+  // A teal desktop darkening toward the bottom, with a grid every 64 pixels.
+  set(rgb, static_cast<std::uint8_t>(20 + 30 * u), static_cast<std::uint8_t>(110 - 50 * v),
+      static_cast<std::uint8_t>(130 - 40 * v));
+  if (x % 64 == 0 || y % 64 == 0) set(rgb, 230, 230, 230);
+  // A task bar along the bottom with a start button at its left end.
+  const int bar = height / 18 + 1;
+  if (y >= height - bar) {
+    set(rgb, 40, 40, 48);
+    if (x < bar * 3 && y > height - bar + 2) set(rgb, 250, 190, 40);
+  }
+  for (const Window& window : kWindows) {
+    int left = static_cast<int>(window.left * width), right = static_cast<int>(window.right * width);
+    int top = static_cast<int>(window.top * height), bottom = static_cast<int>(window.bottom * height);
+    if (x < left || x >= right || y < top || y >= bottom) continue;
+    const int titleBar = (bottom - top) / 10 + 1;
+    if (x == left || x == right - 1 || y == bottom - 1) {
+      set(rgb, 20, 20, 20);
+    } else if (y < top + titleBar) {
+      copy(rgb, window.title);
+    } else {
+      copy(rgb, window.body);
+      // A few lines of "text" of uneven length in the body.
+      const int inBody = y - top - titleBar - 12;
+      const int line = inBody / 18;
+      const int lineEnd = right - 12 - (line * 7 % 5) * (right - left) / 10;
+      if (inBody >= 0 && line < 8 && inBody % 18 < 5 && x > left + 12 && x < lineEnd) set(rgb, 120, 120, 130);
+    }
+  }
+}
+
+PictureScreen::PictureScreen(int width, int height) : width_(width), height_(height) {}
+
+PictureScreen::PictureScreen(const std::string& path, int width, int height) : picture_(Picture::openFile(path)) {
+  if (!picture_) return;
+  width_ = width > 0 ? width : picture_->width();
+  height_ = height > 0 ? height : picture_->height();
+}
+
+PictureScreen::~PictureScreen() = default;
+
+bool PictureScreen::screenSize(int& width, int& height) {
+  width = width_;
+  height = height_;
+  return valid();
+}
+
+bool PictureScreen::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
+  if (!valid() || width <= 0 || height <= 0) return false;
+  if (picture_) return picture_->render(width, height, pixels);
+  if (static_cast<std::int64_t>(width) * height > kLargestPicturePixels) return false;
+  // The test card at the screen's size, squeezed or stretched by picking the
+  // nearest screen pixel, as a plain stretching copy does.
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  std::uint8_t* out = pixels.data();
+  for (int row = 0; row < height; ++row) {
+    const int screenY = static_cast<int>((static_cast<std::int64_t>(height - 1 - row) * height_) / height);
+    for (int column = 0; column < width; ++column, out += 4) {
+      const int screenX = static_cast<int>((static_cast<std::int64_t>(column) * width_) / width);
+      std::uint8_t rgb[3];
+      testCardColour(screenX, screenY, width_, height_, rgb);
+      out[0] = rgb[2];
+      out[1] = rgb[1];
+      out[2] = rgb[0];
+      out[3] = 0;
+    }
+  }
+  return true;
+}
+
+}  // namespace skid::platform

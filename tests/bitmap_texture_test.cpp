@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "background/alpha_modes.h"
+#include "background/picture_texture.h"
+#include "data/texture.h"
+#include "platform/resources.h"
+#include "support/bmp_file.h"
+#include "support/gl_fixture.h"
+#include "support/texture_image.h"
+
+namespace skid {
+namespace {
+
+using skid::testing::bmpBytes;
+using skid::testing::readTexture;
+using skid::testing::Rgb;
+
+TEST(ResourcesTest, TheProgramCarriesItsBitmapsAndTitle) {
+  platform::ResourceBitmap product;
+  ASSERT_TRUE(platform::loadResourceBitmap(109, product));
+  EXPECT_EQ(product.width, 270);
+  EXPECT_EQ(product.height, 300);
+  EXPECT_EQ(product.rgb.size(), 270u * 300u * 3u);
+  platform::ResourceBitmap none;
+  EXPECT_FALSE(platform::loadResourceBitmap(111, none));
+  EXPECT_EQ(platform::resourceString(1), "3D Skidplane");
+  EXPECT_EQ(platform::resourceString(2), "");
+}
+
+class BitmapTextureTest : public skid::testing::GlTest {};
+
+TEST_F(BitmapTextureTest, TheShadowIsBlackAtItsBorderAndGreyInTheMiddle) {
+  std::uint32_t name = loadBitmapTexture(110, kAlphaFromBrightness);
+  ASSERT_NE(name, 0u);
+  auto image = readTexture(name);
+  ASSERT_EQ(image.width, 128);
+  ASSERT_EQ(image.height, 128);
+  for (int i = 0; i < 128; ++i) {
+    for (auto [x, y] : {std::pair{i, 0}, {i, 127}, {0, i}, {127, i}}) {
+      ASSERT_EQ(image.at(x, y)[3], 0) << x << "," << y;
+    }
+  }
+  const std::uint8_t* middle = image.at(64, 64);
+  EXPECT_EQ((std::vector<std::uint8_t>(middle, middle + 4)), (std::vector<std::uint8_t>{152, 152, 152, 152}));
+  GLint minFilter = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+  EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR);
+  GLuint texture = name;
+  glDeleteTextures(1, &texture);
+  EXPECT_EQ(loadBitmapTexture(4242, kAlphaOpaque), 0u);
+}
+
+TEST_F(BitmapTextureTest, ThePictureOfAPackKeepsItsSizeAndTakesItsKeyFromTheBottomLeft) {
+  const Rgb magenta{255, 0, 255};
+  std::string bytes = bmpBytes(256, 128, [&](int x, int y) { return (x + y) % 3 == 0 || (x == 0 && y == 127) ? magenta : Rgb{9, 9, 9}; });
+  Texture texture;
+  ASSERT_TRUE(loadPictureTexture(texture, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), kAlphaColourKey));
+  EXPECT_EQ(texture.width, 256);
+  EXPECT_EQ(texture.height, 128);
+  EXPECT_TRUE(texture.pixels.empty());
+  auto image = readTexture(texture.glName);
+  ASSERT_EQ(image.width, 256);
+  EXPECT_EQ(image.at(0, 0)[3], 0);    // the key itself (top row 127 of the picture)
+  EXPECT_EQ(image.at(1, 0)[3], 255);
+  EXPECT_EQ(image.at(2, 0)[3], 0);    // picture (2, 127): 129 % 3 == 0, magenta
+  EXPECT_EQ(image.at(0, 127)[3], 0);  // picture (0, 0)
+
+  Texture untouched;
+  const std::uint8_t junk[] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
+  EXPECT_FALSE(loadPictureTexture(untouched, junk, sizeof junk, kAlphaOpaque));
+  EXPECT_EQ(untouched.glName, 0u);
+  EXPECT_EQ(untouched.width, 0);
+}
+
+}  // namespace
+}  // namespace skid
