@@ -105,9 +105,13 @@ tail -1 "$work/checks.log"
 win reg delete 'HKCU\Software\Mirthwerk\Skidplane' /f >/dev/null 2>&1
 
 # --- The saver, full screen ---------------------------------------------------------
-if [ -d "$build_dir/data" ]; then
-  win reg add 'HKCU\Software\Mirthwerk\Skidplane' /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
-fi
+# The ground is the wallpaper: a picture of one colour that no car or shadow has.
+python3 "$source_dir/tests/win32/frame_check.py" --make-ground "$work/ground.bmp"
+key='HKCU\Software\Mirthwerk\Skidplane'
+win reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d "$(winpath "$work/ground.bmp")" /f >/dev/null
+win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
+win reg add "$key" /v WantSky /t REG_DWORD /d 0 /f >/dev/null
+[ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
 
 run_saver() { # name of the ending, then the command that ends it
   local ending=$1
