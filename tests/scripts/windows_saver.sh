@@ -103,6 +103,15 @@ echo "# Win32 checks"
 win "$checks" >"$work/checks.log" 2>&1 && pass "the Win32 checks pass" || { cat "$work/checks.log"; fail "the Win32 checks"; }
 tail -1 "$work/checks.log"
 win reg delete 'HKCU\Software\Mirthwerk\Skidplane' /f >/dev/null 2>&1
+corpus=$source_dir/../shared/corpus
+[ -d "$corpus" ] || corpus=$source_dir/../../shared/corpus
+if [ -d "$corpus/jpeg_gif" ]; then
+  win "$checks" pictures "$(winpath "$(cd "$corpus" && pwd)/")" >"$work/pictures.log" 2>&1 &&
+    pass "the pictures of the corpus decode" || { cat "$work/pictures.log"; fail "the picture checks"; }
+  tail -1 "$work/pictures.log"
+else
+  echo "no corpus of pictures beside the sources: picture checks not run"
+fi
 
 # --- The saver, full screen ---------------------------------------------------------
 # The ground is the wallpaper: a picture of one colour that no car or shadow has.

@@ -7,6 +7,8 @@ namespace skid::win32check {
 void runSettingsChecks();
 void runMonitorChecks();
 void runCommandLineChecks();
+// corpus: the folder of real picture files, ending with a separator.
+void runPictureChecks(const std::string& corpus);
 // Starts the saver in preview inside a window of this program, then closes the
 // window: the saver must start and end with it.
 void runPreviewCheck(const std::string& saverPath);

@@ -1,6 +1,7 @@
 // skidplane-win32-check: the Win32 side of the seam checked where it runs.
-//   skidplane-win32-check.exe            registry, monitors, command line
-//   skidplane-win32-check.exe preview SCR  the saver in a preview window
+//   skidplane-win32-check.exe                registry, monitors, command line
+//   skidplane-win32-check.exe pictures DIR\  pictures of the corpus in DIR
+//   skidplane-win32-check.exe preview SCR    the saver in a preview window
 #include <cstdio>
 #include <string>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "preview" && argc > 2) {
     runPreviewCheck(argv[2]);
+  } else if (what == "pictures" && argc > 2) {
+    runPictureChecks(argv[2]);
   } else {
     runSettingsChecks();
     runMonitorChecks();
