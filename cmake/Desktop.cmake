@@ -31,3 +31,13 @@ if(SKID_BUILD_TESTS)
   add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)
   target_link_libraries(skidplane-xshot PRIVATE skidx11 skidoffscreen)
 endif()
+
+if(TARGET PkgConfig::GTK3)
+  skid_platform_sources(SKID_GTK_SOURCES gtk)
+  file(GLOB _app_settings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/apps/settings/*.cpp)
+  add_executable(skidplane-settings ${_app_settings} ${SKID_GTK_SOURCES})
+  # The car types' release code calls GL, so the dialog links the desktop GL too.
+  target_link_libraries(skidplane-settings PRIVATE skidcore skidposix PkgConfig::GTK3 skid_desktop_gl)
+else()
+  message(STATUS "GTK 3 missing: no skidplane-settings")
+endif()
