@@ -1,6 +1,7 @@
 // skidplane-xshot: what the test scripts and the screenshot script need of an X
 // display and nothing more: paint the root window a colour, and write the screen
 // (or one window) to a PNG file with a few figures about its pixels.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -17,7 +18,10 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: skidplane-xshot fill-root RRGGBB\n"
+    "       skidplane-xshot offer-screenshot WINDOW RRGGBB\n"
     "       skidplane-xshot shot FILE.png [--window ID] [--like RRGGBB]\n"
+    "offer-screenshot leaves a pixmap of that colour in the window's\n"
+    "_SCREENSAVER_SCREENSHOT property, as XScreenSaver leaves its grab of the desktop.\n"
     "shot prints 'lit P' (percent of pixels that are not black) and, with --like,\n"
     "'like P' (percent of pixels of about the hue of RRGGBB).\n";
 
@@ -48,22 +52,52 @@ bool sameHue(const Colour& a, const Colour& b) {
          std::abs(a.blue / peakA - b.blue / peakB) < tolerance;
 }
 
-int fillRoot(Display* display, const std::string& text) {
+bool allocate(Display* display, const std::string& text, unsigned long& pixel) {
   Colour colour;
-  if (!parseColour(text, colour)) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  const int screen = DefaultScreen(display);
+  if (!parseColour(text, colour)) return false;
   XColor exact{};
   exact.red = static_cast<unsigned short>(colour.red * 257);
   exact.green = static_cast<unsigned short>(colour.green * 257);
   exact.blue = static_cast<unsigned short>(colour.blue * 257);
   exact.flags = DoRed | DoGreen | DoBlue;
-  XAllocColor(display, DefaultColormap(display, screen), &exact);
-  const Window root = RootWindow(display, screen);
-  XSetWindowBackground(display, root, exact.pixel);
+  if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &exact)) return false;
+  pixel = exact.pixel;
+  return true;
+}
+
+int fillRoot(Display* display, const std::string& text) {
+  unsigned long pixel = 0;
+  if (!allocate(display, text, pixel)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const Window root = RootWindow(display, DefaultScreen(display));
+  XSetWindowBackground(display, root, pixel);
   XClearWindow(display, root);
+  XSync(display, False);
+  return 0;
+}
+
+int offerScreenshot(Display* display, const std::string& windowText, const std::string& colourText) {
+  const Window window = std::strtoul(windowText.c_str(), nullptr, 0);
+  unsigned long pixel = 0;
+  XWindowAttributes attributes{};
+  if (!allocate(display, colourText, pixel) || !XGetWindowAttributes(display, window, &attributes)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const Pixmap pixmap = XCreatePixmap(display, window, static_cast<unsigned>(attributes.width),
+                                      static_cast<unsigned>(attributes.height), static_cast<unsigned>(attributes.depth));
+  GC gc = XCreateGC(display, pixmap, 0, nullptr);
+  XSetForeground(display, gc, pixel);
+  XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(attributes.width),
+                 static_cast<unsigned>(attributes.height));
+  XFreeGC(display, gc);
+  const Atom property = XInternAtom(display, "_SCREENSAVER_SCREENSHOT", False);
+  XChangeProperty(display, window, property, XA_PIXMAP, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pixmap), 1);
+  // The pixmap outlives this program, as the daemon's outlives its grab.
+  XSetCloseDownMode(display, RetainPermanent);
   XSync(display, False);
   return 0;
 }
@@ -138,6 +172,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (arguments[0] == "fill-root") return fillRoot(display.get(), arguments[1]);
+  if (arguments[0] == "offer-screenshot" && arguments.size() == 3)
+    return offerScreenshot(display.get(), arguments[1], arguments[2]);
   if (arguments[0] == "shot") return shot(display.get(), {arguments.begin() + 1, arguments.end()});
   std::fputs(kUsage, stderr);
   return 2;
