@@ -14,8 +14,8 @@ struct World;
 bool setUpWorld(World& world, Settings& settings);
 // Releases what setUpWorld made; the catalogue's car types go with the catalogue.
 void tearDownWorld(World& world);
-// One car per usable NumCars, each of a random selected type (loaded on first
-// use) with a random paint job, waiting off stage.
+// carCount cars, each of a random selected type (loaded on first use) with a
+// random paint job, waiting off stage. False when a type fails to load.
 bool createFleet(World& world, std::int32_t carCount);
 
 // The trails, then every car with its shadow.
