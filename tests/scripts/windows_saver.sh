@@ -186,5 +186,46 @@ echo "# The preview"
 win "$checks" preview "$(winpath "$saver")" >"$work/preview.log" 2>&1 && pass "the preview starts and ends with its window" ||
   { cat "$work/preview.log"; fail "the preview"; }
 
+# --- The settings dialog ------------------------------------------------------------------
+echo "# The settings dialog"
+dialog_title="3D Skidplane Screen Saver Settings"
+run_dialog() { # the key that closes it
+  win "$saver" /c >"$work/dialog.log" 2>&1 &
+  local dialog_pid=$!
+  if wait_for_window "$dialog_title" 30 >/dev/null; then
+    sleep 1
+    xdotool key "$1"
+  else
+    fail "the settings dialog did not open"
+  fi
+  wait "$dialog_pid" && pass "the dialog closes on $1 with code 0" || fail "the dialog did not close on $1"
+  sed 's/^/  dialog: /' "$work/dialog.log" | head -20
+}
+
+win reg delete "$key" /v NumCars /f >/dev/null 2>&1
+run_dialog Return
+reg_query >"$work/after-ok.txt"
+sed 's/^/  /' "$work/after-ok.txt"
+expect_value() { # name, type, data
+  grep -qE "^ *$1 +$2 +$3\$" "$work/after-ok.txt" && pass "OK stores $1 = $3" || fail "OK did not store $1 as $2 $3"
+}
+expect_value NumCars REG_DWORD 0x5
+expect_value NumSkids REG_DWORD 0x1f4
+expect_value CarSize REG_DWORD 0x32
+expect_value WantSky REG_DWORD 0x0
+expect_value TileBG REG_DWORD 0x1
+expect_value BGType REG_DWORD 0x1
+expect_value PrimaryOnly REG_DWORD 0x1
+expect_value BGPath REG_SZ 'C:\\WINDOWS\\Web\\Wallpaper\\'
+# Every car type selected: the list of unselected ones is empty.
+expect_value DataSelection REG_MULTI_SZ ''
+
+win reg add "$key" /v NumCars /t REG_DWORD /d 42 /f >/dev/null
+reg_query >"$work/before-cancel.txt"
+run_dialog Escape
+reg_query >"$work/after-cancel.txt"
+cmp -s "$work/before-cancel.txt" "$work/after-cancel.txt" && pass "Escape leaves the registry as it was" ||
+  { diff "$work/before-cancel.txt" "$work/after-cancel.txt"; fail "Escape changed the registry"; }
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
