@@ -120,6 +120,9 @@ key='HKCU\Software\Mirthwerk\Skidplane'
 win reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d "$(winpath "$work/ground.bmp")" /f >/dev/null
 win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
 win reg add "$key" /v WantSky /t REG_DWORD /d 0 /f >/dev/null
+# Many big cars, so that some have driven onto the ground by the frame taken.
+win reg add "$key" /v NumCars /t REG_DWORD /d 60 /f >/dev/null
+win reg add "$key" /v CarSize /t REG_DWORD /d 90 /f >/dev/null
 [ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
 
 run_saver() { # name of the ending, then the command that ends it
@@ -162,24 +165,24 @@ move_mouse() { # a nudge of two pixels is no user; a real move is
 
 echo "# The saver"
 xdotool mousemove 400 300
-run_saver "a key" press_key
-if [ -f "$work/frame.bmp" ]; then
-  cp "$work/frame.bmp" "$build_dir/windows-saver-frame.bmp"
-  python3 "$source_dir/tests/win32/frame_check.py" "$work/frame.bmp" && pass "the frame shows the scene" ||
-    fail "the frame does not show the scene"
-fi
-FRAME_AFTER=1 run_saver "a mouse move" move_mouse
-FRAME_AFTER=1 run_saver "the monitor powering down" win "$checks" power-off
-
-# The grab of the screen as the ground: the desktop in the ground's colour.
+# First, while no window of an earlier saver can linger on the screen: the grab
+# of the screen as the ground, the desktop in the ground's colour.
 xshot=${SKID_BIN_DIR:-$build_dir/bin}/skidplane-xshot
 if [ -x "$xshot" ] && "$xshot" fill-root 2878dc; then
   win reg add "$key" /v BGType /t REG_DWORD /d 0 /f >/dev/null
-  run_saver "a click" xdotool click 1
+  FRAME_AFTER=1 run_saver "a click" xdotool click 1
   python3 "$source_dir/tests/win32/frame_check.py" "$work/frame.bmp" && pass "the grabbed screen lies on the ground" ||
     fail "the grabbed screen is not on the ground"
   win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
 fi
+FRAME_AFTER=6 run_saver "a key" press_key
+if [ -f "$work/frame.bmp" ]; then
+  cp "$work/frame.bmp" "$build_dir/windows-saver-frame.bmp"
+  python3 "$source_dir/tests/win32/frame_check.py" --cars "$work/frame.bmp" && pass "the frame shows the ground and cars" ||
+    fail "the frame does not show the ground and cars"
+fi
+FRAME_AFTER=1 run_saver "a mouse move" move_mouse
+FRAME_AFTER=1 run_saver "the monitor powering down" win "$checks" power-off
 
 # --- The preview ------------------------------------------------------------------------
 echo "# The preview"
@@ -203,6 +206,7 @@ run_dialog() { # the key that closes it
 }
 
 win reg delete "$key" /v NumCars /f >/dev/null 2>&1
+win reg delete "$key" /v CarSize /f >/dev/null 2>&1
 run_dialog Return
 reg_query >"$work/after-ok.txt"
 sed 's/^/  /' "$work/after-ok.txt"
