@@ -14,8 +14,8 @@ std::uint32_t u32At(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 std::vector<PackItem> modelAndTextures() {
   return {{{'M', 'S', '3', 'D'}, kModelEntry, 0},
-          {{1, 2, 3}, kTgaImage, 1},
-          {{}, kPictureFile, 2}};
+          {{1, 2, 3}, TgaImage, 1},
+          {{}, PictureFile, 2}};
 }
 
 TEST(PackWriter, CarPackHeaderTableAndEntriesAreLittleEndian) {

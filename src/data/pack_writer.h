@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/pack_reader.h"
+
 namespace skid {
 
-// What the `kind` field of an entry says about its bytes.
-enum PackEntryKind : std::uint32_t {
-  kModelEntry = 0,   // entry 0; its kind is not examined
-  kTgaImage = 1,     // a TGA file, types 2 or 10
-  kPictureFile = 3,  // a picture file the platform's picture decoder reads (BMP, JPEG...)
-};
+// The kind written for entry 0, the model: the saver does not examine it. Texture
+// entries are TgaImage or PictureFile.
+inline constexpr std::uint32_t kModelEntry = 0;
 
 struct PackItem {
   std::vector<std::uint8_t> bytes;

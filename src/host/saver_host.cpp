@@ -4,7 +4,6 @@
 #include "host/gl_state.h"
 #include "host/monitor_placement.h"
 #include "host/random.h"
-#include "host/unbuilt_parts.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
 #include "settings/settings.h"

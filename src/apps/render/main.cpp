@@ -12,17 +12,11 @@
 #include "host/saver_host.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
+#include "platform/offscreen/picture_screen.h"
 #include "platform/offscreen/png_file.h"
 #include "platform/settings_key.h"
 
 namespace {
-
-// Until a desktop picture is given, there is no screen to grab.
-class NoScreen final : public skid::platform::ScreenSource {
- public:
-  bool screenSize(int&, int&) override { return false; }
-  bool grab(int, int, std::vector<std::uint8_t>&) override { return false; }
-};
 
 std::string framePath(const std::string& folder, int frame) {
   char name[32];
@@ -73,8 +67,12 @@ int run(const skid::RenderOptions& options) {
   if (outputs.carTrace.get()) skid::writeCarTraceHeader(outputs.carTrace.get());
   if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
 
-  NoScreen screen;
-  skid::platform::OffscreenSaverWindow window(options.width, options.height, screen);
+  std::unique_ptr<skid::platform::PictureScreen> screen =
+      options.desktopPicture.empty()
+          ? std::make_unique<skid::platform::PictureScreen>(options.width, options.height)
+          : std::make_unique<skid::platform::PictureScreen>(options.desktopPicture, options.width, options.height);
+  if (!screen->valid()) return fail("cannot read the picture " + options.desktopPicture);
+  skid::platform::OffscreenSaverWindow window(options.width, options.height, *screen);
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;

@@ -24,6 +24,8 @@ constexpr const char* kUsage =
     "  --camera-trace FILE   CSV of the camera after every frame\n"
     "  --trace FILE          CSV of every car after every frame\n"
     "  --settings FILE       read this settings file instead of the user's\n"
+    "  --desktop FILE        the picture the screen shows when the saver starts\n"
+    "                        (default: a test card)\n"
     "Settings for this run only (the stored settings are never written):\n"
     "  --cars N --skids N --car-size N --sky on|off --tile on|off\n"
     "  --background grab|wallpaper|random --bg-path DIR --data DIR\n";
@@ -114,6 +116,8 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       options.carTrace = value;
     } else if (name == "--settings") {
       options.settingsFile = value;
+    } else if (name == "--desktop") {
+      options.desktopPicture = value;
     } else if (name == "--cars") {
       ok = parseOptionalNumber(value, options.cars);
     } else if (name == "--skids") {

@@ -18,6 +18,7 @@ struct RenderOptions {
   std::string cameraTrace;
   std::string carTrace;
   std::string settingsFile;  // read in place of the user's settings, never written
+  std::string desktopPicture;  // what the screen showed; empty = the test card
 
   // Values for this run only; the stored settings are never written.
   std::optional<std::int32_t> cars;

@@ -1,0 +1,33 @@
+# The desktop programs: the X11/GLX saver and the GTK settings dialog. They link
+# the system's libGL (GLX), never OSMesa: they draw on a real display.
+if(NOT X11_FOUND OR NOT X11_Xrandr_FOUND OR NOT X11_Xinerama_FOUND OR NOT TARGET OpenGL::GL)
+  message(STATUS "X11, XRandR, Xinerama or GLX missing: no skidplane desktop programs")
+  return()
+endif()
+
+add_library(skid_desktop_gl INTERFACE)
+target_link_libraries(skid_desktop_gl INTERFACE OpenGL::GL PkgConfig::GLU m)
+
+skid_platform_sources(SKID_X11_SOURCES x11)
+add_library(skidx11 STATIC ${SKID_X11_SOURCES})
+target_include_directories(skidx11 PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(skidx11 PUBLIC skidcore skidposix X11::X11 X11::Xrandr X11::Xinerama skid_desktop_gl)
+
+set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp)
+add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp ${SKID_SAVER_OPTIONS})
+target_link_libraries(skidplane PRIVATE skidx11)
+
+if(SKID_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  # The tests of the desktop code link X11 and GLX, so they are a program of their own.
+  file(GLOB _desktop_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/desktop/*_test.cpp)
+  add_executable(skidplane_desktop_tests ${_desktop_tests} ${SKID_SAVER_OPTIONS})
+  target_include_directories(skidplane_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(skidplane_desktop_tests PRIVATE skidx11 GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(skidplane_desktop_tests DISCOVERY_MODE PRE_TEST)
+
+  # Screenshots and pixel figures for the scripts under tests/scripts and scripts/.
+  add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)
+  target_link_libraries(skidplane-xshot PRIVATE skidx11 skidoffscreen)
+endif()

@@ -1,0 +1,242 @@
+#include "apps/skidplane/saver_options.h"
+
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "settings/folder_path.h"
+#include "settings/settings.h"
+
+namespace skid {
+
+const char* const kSaverUsage =
+    "Usage: skidplane [mode] [options]\n"
+    "Modes:\n"
+    "  --window              in an ordinary window (the default)\n"
+    "  --fullscreen, /s      full screen over every monitor; a key, a click or a\n"
+    "                        mouse move ends it\n"
+    "  --root                on the root window\n"
+    "  --window-id ID, /p ID inside the window ID (hex 0x... or decimal); also\n"
+    "                        $XSCREENSAVER_WINDOW\n"
+    "  /c                    the settings dialog (skidplane-settings)\n"
+    "Options:\n"
+    "  --fps                 show the frame rate\n"
+    "  --delay MICROSECONDS  at least this long between frames\n"
+    "  --display NAME        the X display\n"
+    "  --seed N              seed of the random generator (default: the time)\n"
+    "Settings for this run (the stored ones otherwise):\n"
+    "  --cars 2..100  --skid-marks 10..2000  --car-size 30..90\n"
+    "  --background grab|wallpaper|random  --image-folder DIR\n"
+    "  --sky | --no-sky  --all-monitors | --primary-only\n"
+    "Single dashes work too (-root, -window-id, -fps).\n";
+
+namespace {
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& value, int base = 10) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [at, problem] = std::from_chars(text.data(), end, value, base);
+  return problem == std::errc{} && at == end;
+}
+
+// Hex with 0x, as XScreenSaver writes it, or decimal, as Windows does.
+bool parseWindowId(const std::string& text, unsigned long& id) {
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  return parseNumber(hex ? text.substr(2) : text, id, hex ? 16 : 10) && id != 0;
+}
+
+// "-root" and "--root" alike; "/s", "-s", "/p:123" in the Windows saver's way.
+std::string canonicalName(const std::string& argument, std::string& attached) {
+  std::string name = argument;
+  const std::size_t equals = name.find('=');
+  if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+    attached = name.substr(equals + 1);
+    name.resize(equals);
+  }
+  const bool windowsStyle = (name[0] == '/' || name[0] == '-') && name.size() >= 2 &&
+                            std::string("spcSPC").find(name[1]) != std::string::npos &&
+                            (name.size() == 2 || name[2] == ':');
+  if (windowsStyle) {
+    if (name.size() > 3) attached = name.substr(3);
+    return std::string("/") + static_cast<char>(std::tolower(static_cast<unsigned char>(name[1])));
+  }
+  if (name.rfind("--", 0) == 0) return lower(name);
+  if (name[0] == '-' && name.size() > 1) return "-" + lower(name);
+  return name;
+}
+
+struct Parser {
+  Parser(const std::vector<std::string>& arguments, SaverOptions& options, std::string& error)
+      : arguments(arguments), options(options), error(error) {}
+
+  const std::vector<std::string>& arguments;
+  SaverOptions& options;
+  std::string& error;
+  std::size_t next = 0;
+  std::optional<SaverMode> explicitMode;
+  bool rootAsked = false;
+
+  bool value(const std::string& name, std::string& attached, std::string& out) {
+    if (!attached.empty()) {
+      out = attached;
+      attached.clear();
+      return true;
+    }
+    if (next >= arguments.size()) {
+      error = name + " needs a value";
+      return false;
+    }
+    out = arguments[next++];
+    return true;
+  }
+
+  bool ranged(const std::string& name, std::string& attached, std::int32_t lowest, std::int32_t highest,
+              std::optional<std::int32_t>& field) {
+    std::string text;
+    if (!value(name, attached, text)) return false;
+    std::int32_t number = 0;
+    if (!parseNumber(text, number) || number < lowest || number > highest) {
+      error = name + " takes a number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+      return false;
+    }
+    field = number;
+    return true;
+  }
+
+  bool background(const std::string& name, std::string& attached) {
+    static const std::map<std::string, std::int32_t> kinds = {
+        {"grab", GrabCurrentScreen}, {"0", GrabCurrentScreen}, {"wallpaper", UseMyWallpaper},
+        {"1", UseMyWallpaper},       {"random", LoadRandomImage}, {"2", LoadRandomImage}};
+    std::string text;
+    if (!value(name, attached, text)) return false;
+    auto found = kinds.find(lower(text));
+    if (found == kinds.end()) {
+      error = name + " takes grab, wallpaper or random";
+      return false;
+    }
+    options.background = found->second;
+    return true;
+  }
+
+  bool windowId(const std::string& name, std::string& attached, SaverMode mode) {
+    std::string text;
+    if (!value(name, attached, text)) return false;
+    if (!parseWindowId(text, options.windowId)) {
+      error = name + " takes a window id, in hex (0x...) or decimal";
+      return false;
+    }
+    explicitMode = mode;
+    return true;
+  }
+
+  bool one(const std::string& argument) {
+    std::string attached;
+    const std::string name = canonicalName(argument, attached);
+    bool ok = true;
+    std::string text;
+    if (name == "--window") {
+      explicitMode = SaverMode::Window;
+    } else if (name == "--fullscreen" || name == "/s") {
+      explicitMode = SaverMode::FullScreen;
+    } else if (name == "--root") {
+      rootAsked = true;
+    } else if (name == "--window-id" || name == "/p") {
+      ok = windowId(name, attached, SaverMode::InWindow);
+    } else if (name == "/c") {
+      explicitMode = SaverMode::Configure;
+      attached.clear();  // the parent window of the Windows dialog means nothing here
+    } else if (name == "--help" || name == "-h") {
+      explicitMode = SaverMode::Help;
+    } else if (name == "--fps") {
+      options.showFps = true;
+    } else if (name == "--delay") {
+      ok = value(name, attached, text) && parseNumber(text, options.delayMicroseconds) && options.delayMicroseconds >= 0;
+      if (!ok && error.empty()) error = "--delay takes microseconds";
+    } else if (name == "--display") {
+      ok = value(name, attached, options.display);
+    } else if (name == "--seed") {
+      std::uint32_t seed = 0;
+      ok = value(name, attached, text) && parseNumber(text, seed);
+      if (ok) options.seed = seed;
+      if (!ok && error.empty()) error = "--seed takes a number";
+    } else if (name == "--cars") {
+      ok = ranged(name, attached, 2, 100, options.cars);
+    } else if (name == "--skid-marks") {
+      ok = ranged(name, attached, 10, 2000, options.skidMarks);
+    } else if (name == "--car-size") {
+      ok = ranged(name, attached, 30, 90, options.carSize);
+    } else if (name == "--background") {
+      ok = background(name, attached);
+    } else if (name == "--image-folder") {
+      ok = value(name, attached, text);
+      if (ok) options.imageFolder = text;
+    } else if (name == "--sky" || name == "--no-sky") {
+      options.sky = name == "--sky";
+    } else if (name == "--all-monitors" || name == "--primary-only") {
+      options.allMonitors = name == "--all-monitors";
+    } else if (name == "--install") {
+      // XScreenSaver's colormap request: a true-colour GL visual has nothing to install.
+    } else if (name == "--visual") {
+      ok = value(name, attached, text);  // the GL visual is chosen by GLX
+    } else {
+      error = "unknown option " + argument;
+      return false;
+    }
+    if (ok && !attached.empty()) {
+      error = name + " takes no value";
+      return false;
+    }
+    return ok;
+  }
+};
+
+}  // namespace
+
+bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow,
+                       SaverOptions& options, std::string& error) {
+  Parser parser(arguments, options, error);
+  while (parser.next < arguments.size()) {
+    const std::string& argument = arguments[parser.next++];
+    if (argument.empty() || !parser.one(argument)) {
+      if (error.empty()) error = "empty argument";
+      return false;
+    }
+  }
+  if (parser.explicitMode) {
+    options.mode = *parser.explicitMode;
+    return true;
+  }
+  // XScreenSaver starts its hacks with --root and names its own window in the
+  // environment; the window it names is the one to draw in.
+  if (xscreensaverWindow != nullptr && xscreensaverWindow[0] != '\0') {
+    if (!parseWindowId(xscreensaverWindow, options.windowId)) {
+      error = "XSCREENSAVER_WINDOW does not hold a window id";
+      return false;
+    }
+    options.mode = SaverMode::InWindow;
+    options.fromXScreenSaver = true;
+    return true;
+  }
+  options.mode = parser.rootAsked ? SaverMode::Root : SaverMode::Window;
+  return true;
+}
+
+void applyRunSettings(const SaverOptions& options, Settings& record, bool& primaryOnly) {
+  if (options.cars) record.NumCars = *options.cars;
+  if (options.skidMarks) record.NumSkids = *options.skidMarks;
+  if (options.carSize) record.CarSize = *options.carSize;
+  if (options.background) record.BGType = *options.background;
+  if (options.imageFolder) record.BGPath = withFinalSeparator(*options.imageFolder);
+  if (options.sky) record.WantSky = *options.sky;
+  // "PrimaryOnly" nonzero spans every monitor, whatever its name says.
+  if (options.allMonitors) primaryOnly = *options.allMonitors;
+}
+
+}  // namespace skid

@@ -1,0 +1,54 @@
+// The saver's command line: XScreenSaver's conventions (--root, --window,
+// --window-id, $XSCREENSAVER_WINDOW, --fps, --delay, single dashes too), the
+// Windows saver's (/s, /p ID, /c), and settings for one run, which XScreenSaver's
+// configuration of the saver passes.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skid {
+
+struct Settings;
+
+enum class SaverMode {
+  Window,      // an ordinary window, for trying the saver out
+  FullScreen,  // the saver proper: every monitor, input ends it
+  Root,        // drawn on the root window
+  InWindow,    // inside a window another program made (preview, XScreenSaver)
+  Configure,   // the settings dialog
+  Help,
+};
+
+struct SaverOptions {
+  SaverMode mode = SaverMode::Window;
+  unsigned long windowId = 0;  // InWindow
+  // The window came from XScreenSaver, which covered the screen before starting us.
+  bool fromXScreenSaver = false;
+  bool showFps = false;
+  std::int64_t delayMicroseconds = 0;
+  std::string display;
+  std::optional<std::uint32_t> seed;
+
+  // Settings for this run only; unset ones come from the stored settings.
+  std::optional<std::int32_t> cars;
+  std::optional<std::int32_t> skidMarks;
+  std::optional<std::int32_t> carSize;
+  std::optional<std::int32_t> background;
+  std::optional<std::string> imageFolder;
+  std::optional<bool> sky;
+  std::optional<bool> allMonitors;
+};
+
+// xscreensaverWindow: the value of $XSCREENSAVER_WINDOW, or null. False with a
+// message in error for a command line that makes no sense.
+bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow,
+                       SaverOptions& options, std::string& error);
+
+// Lays the run's settings over the stored ones.
+void applyRunSettings(const SaverOptions& options, Settings& record, bool& primaryOnly);
+
+extern const char* const kSaverUsage;
+
+}  // namespace skid

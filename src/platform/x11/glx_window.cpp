@@ -1,0 +1,138 @@
+#include "platform/x11/glx_window.h"
+
+#include <GL/glxext.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/messages.h"
+#include "platform/x11/x11_display.h"
+
+namespace skid::platform {
+namespace {
+
+constexpr const char* kCaption = "Error Creating Window";
+
+bool fail(const char* text) {
+  messageBox(text, kCaption);
+  return false;
+}
+
+struct XFreeDeleter {
+  void operator()(void* data) const { XFree(data); }
+};
+
+// Double-buffered RGBA with a depth buffer, deepest depth first as GLX sorts them.
+std::unique_ptr<XVisualInfo, XFreeDeleter> chooseVisual(Display* display, int screen) {
+  int errorBase = 0;
+  int eventBase = 0;
+  if (!glXQueryExtension(display, &errorBase, &eventBase)) return nullptr;
+  for (int depthBits : {24, 16}) {
+    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE, 1,
+                        GLX_DEPTH_SIZE, depthBits, None};
+    if (XVisualInfo* visual = glXChooseVisual(display, screen, attributes)) return {visual, XFreeDeleter{}};
+  }
+  return nullptr;
+}
+
+bool hasExtension(const char* list, const char* name) {
+  if (list == nullptr) return false;
+  const std::size_t length = std::strlen(name);
+  for (const char* at = std::strstr(list, name); at != nullptr; at = std::strstr(at + length, name)) {
+    const bool startsWord = at == list || at[-1] == ' ';
+    const bool endsWord = at[length] == ' ' || at[length] == '\0';
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+template <typename Function>
+Function glxFunction(const char* name) {
+  return reinterpret_cast<Function>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
+}
+
+}  // namespace
+
+bool GlxWindow::create(Window parent, int x, int y, int width, int height) {
+  auto visual = chooseVisual(display_, screen_);
+  if (!visual) return fail("Sorry dude. Can't set the pixel format.");
+
+  XErrorTrap trap(display_);
+  const Window root = RootWindow(display_, screen_);
+  colormap_ = XCreateColormap(display_, root, visual->visual, AllocNone);
+  XSetWindowAttributes attributes{};
+  attributes.colormap = colormap_;
+  attributes.border_pixel = 0;
+  attributes.background_pixmap = None;
+  // Input over the OpenGL window reaches the saver window, as over the saver window.
+  attributes.event_mask = ExposureMask | StructureNotifyMask;
+  window_ = XCreateWindow(display_, parent, x, y, static_cast<unsigned>(width > 0 ? width : 1),
+                          static_cast<unsigned>(height > 0 ? height : 1), 0, visual->depth, InputOutput,
+                          visual->visual, CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask, &attributes);
+  XStoreName(display_, window_, "https://skidplane.example.org/");
+  XMapWindow(display_, window_);
+  if (trap.failed()) {
+    window_ = 0;
+    return fail("Sorry dude. Can't create the window.");
+  }
+
+  context_ = glXCreateContext(display_, visual.get(), nullptr, True);
+  if (context_ == nullptr) return fail("Sorry dude. Can't get a rendering context.");
+  if (!glXMakeCurrent(display_, window_, context_)) return fail("Sorry dude. Can't activate the RC.");
+  synced_ = requestSwapInterval();
+  return true;
+}
+
+// Asks only to set the interval: reading it back through glXQueryDrawable crashes
+// some Mesa versions, and whether the driver honours it shows in the frame times.
+bool GlxWindow::requestSwapInterval() {
+  const char* extensions = glXQueryExtensionsString(display_, screen_);
+  if (hasExtension(extensions, "GLX_EXT_swap_control")) {
+    if (auto set = glxFunction<PFNGLXSWAPINTERVALEXTPROC>("glXSwapIntervalEXT")) {
+      set(display_, window_, 1);
+      return true;
+    }
+  }
+  if (hasExtension(extensions, "GLX_MESA_swap_control")) {
+    if (auto set = glxFunction<PFNGLXSWAPINTERVALMESAPROC>("glXSwapIntervalMESA")) return set(1) == 0;
+  }
+  if (hasExtension(extensions, "GLX_SGI_swap_control")) {
+    if (auto set = glxFunction<PFNGLXSWAPINTERVALSGIPROC>("glXSwapIntervalSGI")) return set(1) == 0;
+  }
+  return false;
+}
+
+void GlxWindow::move(int x, int y, int width, int height) {
+  if (window_ == 0) return;
+  XMoveResizeWindow(display_, window_, x, y, static_cast<unsigned>(width > 0 ? width : 1),
+                    static_cast<unsigned>(height > 0 ? height : 1));
+}
+
+Rect GlxWindow::clientRect() {
+  XWindowAttributes attributes{};
+  if (window_ == 0 || !XGetWindowAttributes(display_, window_, &attributes)) return {};
+  return {0, 0, attributes.width, attributes.height};
+}
+
+void GlxWindow::swapBuffers() {
+  if (window_ != 0) glXSwapBuffers(display_, window_);
+}
+
+void GlxWindow::destroy() {
+  if (context_ != nullptr) {
+    glXMakeCurrent(display_, None, nullptr);
+    glXDestroyContext(display_, context_);
+    context_ = nullptr;
+  }
+  if (window_ != 0) {
+    XDestroyWindow(display_, window_);
+    window_ = 0;
+  }
+  if (colormap_ != 0) {
+    XFreeColormap(display_, colormap_);
+    colormap_ = 0;
+  }
+  XFlush(display_);
+}
+
+}  // namespace skid::platform

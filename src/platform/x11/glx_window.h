@@ -1,0 +1,40 @@
+// The OpenGL child window inside the saver window, with its GLX context current
+// on the one thread of the saver from creation to teardown.
+#pragma once
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+#include "platform/saver_window.h"
+
+namespace skid::platform {
+
+class GlxWindow {
+ public:
+  GlxWindow(Display* display, int screen) : display_(display), screen_(screen) {}
+  ~GlxWindow() { destroy(); }
+  GlxWindow(const GlxWindow&) = delete;
+  GlxWindow& operator=(const GlxWindow&) = delete;
+
+  // Shows the saver's own message ("Sorry dude. ...") and returns false on failure.
+  bool create(Window parent, int x, int y, int width, int height);
+  void move(int x, int y, int width, int height);
+  Rect clientRect();
+  void swapBuffers();
+  void destroy();
+
+  Window window() const { return window_; }
+  // True when the driver took a swap interval of one, so swaps wait for the display.
+  bool syncedToDisplay() const { return synced_; }
+
+ private:
+  bool requestSwapInterval();
+
+  Display* display_;
+  int screen_;
+  Window window_ = 0;
+  Colormap colormap_ = 0;
+  GLXContext context_ = nullptr;
+  bool synced_ = false;
+};
+
+}  // namespace skid::platform

@@ -1,0 +1,82 @@
+#include "platform/x11/x11_monitors.h"
+
+#include <X11/extensions/Xinerama.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+
+namespace skid::platform {
+namespace {
+
+MonitorInfo monitorAt(int x, int y, int width, int height) {
+  const Rect rect{x, y, x + width, y + height};
+  return MonitorInfo{rect, rect, 0};
+}
+
+bool randrMonitors(Display* display, Window root, std::vector<MonitorInfo>& monitors) {
+  int eventBase = 0;
+  int errorBase = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)) return false;
+  if (major < 1 || (major == 1 && minor < 5)) return false;
+  int count = 0;
+  XRRMonitorInfo* list = XRRGetMonitors(display, root, True, &count);
+  if (list == nullptr) return false;
+  for (int i = 0; i < count; ++i) {
+    MonitorInfo monitor = monitorAt(list[i].x, list[i].y, list[i].width, list[i].height);
+    if (list[i].primary) monitor.flags = kPrimaryMonitor;
+    monitors.push_back(monitor);
+  }
+  XRRFreeMonitors(list);
+  return !monitors.empty();
+}
+
+// Xinerama has no primary flag; its first screen is the one desktops treat so.
+bool xineramaMonitors(Display* display, std::vector<MonitorInfo>& monitors) {
+  int eventBase = 0;
+  int errorBase = 0;
+  if (!XineramaQueryExtension(display, &eventBase, &errorBase) || !XineramaIsActive(display)) return false;
+  int count = 0;
+  XineramaScreenInfo* list = XineramaQueryScreens(display, &count);
+  if (list == nullptr) return false;
+  for (int i = 0; i < count; ++i)
+    monitors.push_back(monitorAt(list[i].x_org, list[i].y_org, list[i].width, list[i].height));
+  XFree(list);
+  return !monitors.empty();
+}
+
+double currentRefreshRate(Display* display, Window root) {
+  int eventBase = 0;
+  int errorBase = 0;
+  if (!XRRQueryExtension(display, &eventBase, &errorBase)) return 0;
+  XRRScreenConfiguration* config = XRRGetScreenInfo(display, root);
+  if (config == nullptr) return 0;
+  const short rate = XRRConfigCurrentRate(config);
+  XRRFreeScreenConfigInfo(config);
+  return rate > 0 ? rate : 0;
+}
+
+}  // namespace
+
+const MonitorInfo& ScreenLayout::primary() const {
+  auto found = std::find_if(monitors.begin(), monitors.end(),
+                            [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; });
+  return *found;
+}
+
+ScreenLayout queryScreenLayout(Display* display, int screen) {
+  ScreenLayout layout;
+  const Window root = RootWindow(display, screen);
+  layout.root = Rect{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+  if (!randrMonitors(display, root, layout.monitors) && !xineramaMonitors(display, layout.monitors))
+    layout.monitors.push_back(MonitorInfo{layout.root, layout.root, 0});
+  // Some servers flag no monitor at all: the first one stands in as primary.
+  const bool anyPrimary = std::any_of(layout.monitors.begin(), layout.monitors.end(),
+                                      [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; });
+  if (!anyPrimary) layout.monitors.front().flags = kPrimaryMonitor;
+  layout.refreshHz = currentRefreshRate(display, root);
+  return layout;
+}
+
+}  // namespace skid::platform

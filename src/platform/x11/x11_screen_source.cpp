@@ -1,0 +1,77 @@
+#include "platform/x11/x11_screen_source.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include "platform/x11/x11_display.h"
+#include "platform/x11/x11_image.h"
+
+namespace skid::platform {
+namespace {
+
+// The pixmap XScreenSaver stored on the window it handed us, if any.
+Pixmap screenshotPixmap(Display* display, Window window) {
+  if (window == 0) return 0;
+  const Atom property = XInternAtom(display, "_SCREENSAVER_SCREENSHOT", True);
+  if (property == None) return 0;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  XErrorTrap trap(display);
+  const int status = XGetWindowProperty(display, window, property, 0, 1, False, XA_PIXMAP, &type, &format, &count,
+                                        &remaining, &data);
+  Pixmap pixmap = 0;
+  if (!trap.failed() && status == Success && type == XA_PIXMAP && format == 32 && count == 1 && data != nullptr)
+    pixmap = static_cast<Pixmap>(*reinterpret_cast<unsigned long*>(data));
+  if (data != nullptr) XFree(data);
+  return pixmap;
+}
+
+std::optional<ScreenPixels> readPixmap(Display* display, Pixmap pixmap) {
+  Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  XErrorTrap trap(display);
+  const Status status = XGetGeometry(display, pixmap, &root, &x, &y, &width, &height, &border, &depth);
+  if (trap.failed() || status == 0) return std::nullopt;
+  return readDrawable(display, pixmap, 0, 0, static_cast<int>(width), static_cast<int>(height));
+}
+
+}  // namespace
+
+X11ScreenSource::X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered)
+    : display_(display), screen_(screen), primary_(primary), handedWindow_(handedWindow), rootIsCovered_(rootIsCovered) {}
+
+const ScreenPixels* X11ScreenSource::picture() {
+  if (!taken_) {
+    taken_ = true;
+    if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture_ = readPixmap(display_, pixmap);
+    if (!picture_ && !rootIsCovered_)
+      picture_ = readDrawable(display_, RootWindow(display_, screen_), primary_.left, primary_.top,
+                              primary_.right - primary_.left, primary_.bottom - primary_.top);
+  }
+  return picture_ ? &*picture_ : nullptr;
+}
+
+bool X11ScreenSource::screenSize(int& width, int& height) {
+  const ScreenPixels* pixels = picture();
+  if (pixels == nullptr) return false;
+  width = pixels->width;
+  height = pixels->height;
+  return true;
+}
+
+bool X11ScreenSource::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
+  const ScreenPixels* source = picture();
+  if (source == nullptr || width <= 0 || height <= 0) return false;
+  stretchToBottomUp(*source, width, height, pixels);
+  return true;
+}
+
+}  // namespace skid::platform

@@ -1,0 +1,38 @@
+// The screen as it was when the saver started. Run on its own, the saver reads
+// the root window before its own window covers it. Run by XScreenSaver, the
+// screen is already covered; the daemon leaves its grab of the desktop as a
+// pixmap in the "_SCREENSAVER_SCREENSHOT" property of the window it hands over.
+#pragma once
+#include <X11/Xlib.h>
+
+#include <optional>
+
+#include "platform/desktop.h"
+#include "platform/saver_window.h"
+#include "platform/x11/screen_stretch.h"
+
+namespace skid::platform {
+
+class X11ScreenSource final : public ScreenSource {
+ public:
+  // primary: the primary monitor in root coordinates. handedWindow: the window
+  // given by XScreenSaver or another host, 0 when we made our own. rootIsCovered:
+  // the root already shows the saver, so only the screenshot property will do.
+  X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered);
+
+  bool screenSize(int& width, int& height) override;
+  bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
+
+ private:
+  const ScreenPixels* picture();
+
+  Display* display_;
+  int screen_;
+  Rect primary_;
+  Window handedWindow_;
+  bool rootIsCovered_;
+  std::optional<ScreenPixels> picture_;
+  bool taken_ = false;
+};
+
+}  // namespace skid::platform

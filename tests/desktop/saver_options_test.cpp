@@ -1,0 +1,114 @@
+#include "apps/skidplane/saver_options.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/settings.h"
+
+namespace skid {
+namespace {
+
+SaverOptions parsed(const std::vector<std::string>& arguments, const char* environment = nullptr) {
+  SaverOptions options;
+  std::string error;
+  EXPECT_TRUE(parseSaverOptions(arguments, environment, options, error)) << error;
+  return options;
+}
+
+std::string refusal(const std::vector<std::string>& arguments) {
+  SaverOptions options;
+  std::string error;
+  EXPECT_FALSE(parseSaverOptions(arguments, nullptr, options, error));
+  return error;
+}
+
+TEST(SaverOptions, ModesInEveryConvention) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* environment;
+    SaverMode mode;
+    unsigned long windowId;
+  };
+  const Case cases[] = {
+      {{}, nullptr, SaverMode::Window, 0},
+      {{"--window"}, nullptr, SaverMode::Window, 0},
+      {{"-window"}, nullptr, SaverMode::Window, 0},
+      {{"--root"}, nullptr, SaverMode::Root, 0},
+      {{"-root"}, nullptr, SaverMode::Root, 0},
+      {{"--window-id", "0x2a00007"}, nullptr, SaverMode::InWindow, 0x2a00007},
+      {{"-window-id", "44040199"}, nullptr, SaverMode::InWindow, 44040199},
+      {{"--window-id=0X1F"}, nullptr, SaverMode::InWindow, 0x1f},
+      {{"/s"}, nullptr, SaverMode::FullScreen, 0},
+      {{"-S"}, nullptr, SaverMode::FullScreen, 0},
+      {{"--fullscreen"}, nullptr, SaverMode::FullScreen, 0},
+      {{"/p", "1234"}, nullptr, SaverMode::InWindow, 1234},
+      {{"/P:1234"}, nullptr, SaverMode::InWindow, 1234},
+      {{"/c"}, nullptr, SaverMode::Configure, 0},
+      {{"/c:5678"}, nullptr, SaverMode::Configure, 0},
+      {{"--help"}, nullptr, SaverMode::Help, 0},
+      // XScreenSaver passes --root and names its window in the environment.
+      {{"--root"}, "0x600001", SaverMode::InWindow, 0x600001},
+      {{}, "12", SaverMode::InWindow, 12},
+      // An explicit window wins over the environment.
+      {{"--window-id", "0x10"}, "0x600001", SaverMode::InWindow, 0x10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const SaverOptions options = parsed(c.arguments, c.environment);
+    EXPECT_EQ(options.mode, c.mode);
+    EXPECT_EQ(options.windowId, c.windowId);
+  }
+  EXPECT_TRUE(parsed({"--root"}, "0x600001").fromXScreenSaver);
+  EXPECT_FALSE(parsed({"--window-id", "0x10"}, "0x600001").fromXScreenSaver);
+}
+
+TEST(SaverOptions, FrameOptionsAndRunSettings) {
+  const SaverOptions options = parsed({"-fps", "-delay", "20000", "--cars", "12", "--skid-marks=2000", "--car-size",
+                                       "30", "--background", "random", "--image-folder", "/pictures",
+                                       "--no-sky", "--primary-only", "--seed", "7", "-install", "-visual", "default"});
+  EXPECT_TRUE(options.showFps);
+  EXPECT_EQ(options.delayMicroseconds, 20000);
+  EXPECT_EQ(options.seed, 7u);
+
+  Settings record;
+  record.BGPath = "/old/";
+  bool primaryOnly = true;
+  applyRunSettings(options, record, primaryOnly);
+  EXPECT_EQ(record.NumCars, 12);
+  EXPECT_EQ(record.NumSkids, 2000);
+  EXPECT_EQ(record.CarSize, 30);
+  EXPECT_EQ(record.BGType, LoadRandomImage);
+  EXPECT_EQ(record.BGPath, "/pictures/");
+  EXPECT_FALSE(record.WantSky);
+  // "PrimaryOnly" at 0 keeps the picture on the primary monitor.
+  EXPECT_FALSE(primaryOnly);
+}
+
+TEST(SaverOptions, UnsetRunSettingsKeepTheStoredOnes) {
+  Settings record;
+  record.NumCars = 33;
+  record.BGPath = "/kept/";
+  bool primaryOnly = false;
+  applyRunSettings(parsed({"--all-monitors"}), record, primaryOnly);
+  EXPECT_EQ(record.NumCars, 33);
+  EXPECT_EQ(record.BGPath, "/kept/");
+  EXPECT_TRUE(primaryOnly);
+}
+
+TEST(SaverOptions, RefusesWhatMakesNoSense) {
+  EXPECT_EQ(refusal({"--cars", "1"}), "--cars takes a number from 2 to 100");
+  EXPECT_EQ(refusal({"--car-size", "91"}), "--car-size takes a number from 30 to 90");
+  EXPECT_EQ(refusal({"--skid-marks", "ten"}), "--skid-marks takes a number from 10 to 2000");
+  EXPECT_EQ(refusal({"--background", "sky"}), "--background takes grab, wallpaper or random");
+  EXPECT_EQ(refusal({"--window-id", "0"}), "--window-id takes a window id, in hex (0x...) or decimal");
+  EXPECT_EQ(refusal({"/p"}), "/p needs a value");
+  EXPECT_EQ(refusal({"--fps=yes"}), "--fps takes no value");
+  EXPECT_EQ(refusal({"--delay", "-5"}), "--delay takes microseconds");
+  EXPECT_EQ(refusal({"--colour"}), "unknown option --colour");
+
+  SaverOptions options;
+  std::string error;
+  EXPECT_FALSE(parseSaverOptions({}, "not-a-window", options, error));
+}
+
+}  // namespace
+}  // namespace skid

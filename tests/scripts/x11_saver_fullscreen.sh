@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The saver full screen on a virtual display: it covers the screen, lays the grab
+# of the desktop on the ground, and a key press or a mouse move ends it at once.
+set -euo pipefail
+source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
+skid_need_tools Xvfb xdotool
+[ -x "$SKID_BIN_DIR/skidplane" ] || { echo "skipped: no skidplane (X11 or GLX missing at build time)"; exit 77; }
+export SKIDPLANE_MESSAGES=stderr
+skid_start_xvfb
+
+# An orange desktop, so the grab shows on the ground.
+"$SKID_BIN_DIR/skidplane-xshot" fill-root ff6000
+
+run_until() {
+  local how=$1
+  "$SKID_BIN_DIR/skidplane" /s --seed 3 >"$skid_work/$how.log" 2>&1 &
+  local saver=$!
+  skid_pids+=($saver)
+  skid_wait_shown "$saver"
+  skid_shot "$how" --like ff6000
+  case $how in
+    key) xdotool key space ;;
+    mouse) xdotool mousemove_relative -- 40 30 ;;
+  esac
+  skid_wait_gone "$saver" 1 || { echo "still running a second after the $how"; exit 1; }
+  [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the $how"; cat "$skid_work/$how.log"; exit 1; }
+}
+
+run_until key
+lit=$(skid_figure "$skid_work/key.txt" lit)
+like=$(skid_figure "$skid_work/key.txt" like)
+echo "lit $lit%, like the desktop $like%"
+[ "$lit" -ge 95 ] || { echo "the saver did not cover the screen"; exit 1; }
+[ "$like" -ge 30 ] || { echo "the ground does not show the grab of the desktop"; exit 1; }
+run_until mouse
+# The saver leaves the desktop as it was, once the server has noticed it is gone.
+for i in $(seq 20); do
+  skid_shot after --like ff6000
+  [ "$(skid_figure "$skid_work/after.txt" like)" -ge 99 ] && break
+  sleep 0.1
+done
+[ "$(skid_figure "$skid_work/after.txt" like)" -ge 99 ] || { echo "the saver left something on the screen"; exit 1; }
+echo "full screen: drew, ended on a key and on a mouse move"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The saver inside a window another program made (a preview, XScreenSaver's
+# window): it draws there, input does not end it, and it ends when the window goes
+# away or when it is told to stop.
+set -euo pipefail
+source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
+skid_need_tools Xvfb xdotool xev
+[ -x "$SKID_BIN_DIR/skidplane" ] || { echo "skipped: no skidplane (X11 or GLX missing at build time)"; exit 77; }
+export SKIDPLANE_MESSAGES=stderr
+skid_start_xvfb
+# An orange desktop: the grab a preview makes shows it on the ground.
+"$SKID_BIN_DIR/skidplane-xshot" fill-root ff6000
+
+# xev makes an ordinary window (black, with -rv) and says its id; it must not
+# take the map requests of its children (as it does with every event selected).
+open_host_window() {
+  xev -rv -event structure -geometry 320x240+40+40 >"$skid_work/xev.out" 2>&1 &
+  host=$!
+  skid_pids+=($host)
+  local i
+  for i in $(seq 50); do
+    window=$(grep -o "Outer window is 0x[0-9a-f]*" "$skid_work/xev.out" | awk '{print $4}') || true
+    [ -n "$window" ] && return 0
+    sleep 0.1
+  done
+  echo "xev made no window"; exit 1
+}
+
+start_saver() {
+  "$SKID_BIN_DIR/skidplane" "$@" >"$skid_work/saver.log" 2>&1 &
+  saver=$!
+  skid_pids+=($saver)
+  skid_wait_lit "$saver" inside 95 --window "$window"
+}
+
+# Windows' preview form; input over it is the host's business.
+open_host_window
+start_saver /p "$((window))"
+xdotool mousemove 100 100 key space
+sleep 0.5
+kill -0 "$saver" || { echo "input ended the preview"; exit 1; }
+kill "$host"
+skid_wait_gone "$saver" 1 || { echo "still running a second after its window went"; exit 1; }
+
+# XScreenSaver's form, told to stop as XScreenSaver does.
+open_host_window
+XSCREENSAVER_WINDOW=$window start_saver --root
+kill -TERM "$saver"
+skid_wait_gone "$saver" 1 || { echo "still running a second after SIGTERM"; exit 1; }
+code=$(skid_exit_code "$saver"); [ "$code" -eq 0 ] || { echo "SIGTERM gave exit code $code"; cat "$skid_work/saver.log"; exit 1; }
+echo "in a window: drew, ignored input, ended with the window and on SIGTERM"

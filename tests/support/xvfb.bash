@@ -1,0 +1,101 @@
+# Helpers for the scripts that run the desktop programs on a virtual X display.
+# Source it; it starts nothing by itself. Every display and program started here is
+# stopped by its own process id when the script ends.
+
+skid_need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+}
+
+skid_work=$(mktemp -d)
+skid_pids=()
+skid_cleanup() {
+  local pid
+  for pid in "${skid_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${skid_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$skid_work"
+}
+trap skid_cleanup EXIT
+
+# Settings of the tests' own, never the user's.
+export XDG_CONFIG_HOME="$skid_work/config"
+mkdir -p "$XDG_CONFIG_HOME"
+
+# skid_start_xvfb [Xvfb options...]: a display of its own on a free number, in
+# DISPLAY. -noreset keeps the root window as painted when the last client leaves.
+skid_start_xvfb() {
+  local numberFile="$skid_work/display.$RANDOM"
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$numberFile" 2>"$skid_work/xvfb.log" &
+  skid_pids+=($!)
+  local i
+  for i in $(seq 100); do
+    [ -s "$numberFile" ] && break
+    sleep 0.1
+  done
+  [ -s "$numberFile" ] || { echo "Xvfb did not start"; cat "$skid_work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(cat "$numberFile")"
+}
+
+# skid_wait_gone PID SECONDS: true when the process ended within that time.
+skid_wait_gone() {
+  local pid=$1 tenths=$(( ${2} * 10 ))
+  local i
+  for i in $(seq "$tenths"); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  ! kill -0 "$pid" 2>/dev/null
+}
+
+# skid_exit_code PID: the exit code of a background job that has ended.
+skid_exit_code() {
+  local code=0
+  wait "$1" || code=$?
+  echo "$code"
+}
+
+# skid_figure FILE NAME: a figure printed by skidplane-xshot ("lit", "like").
+skid_figure() {
+  awk -v name="$2" '$1 == name { print int($2) }' "$1"
+}
+
+# skid_wait_shown PID: waits until the full-screen saver's window is on screen
+# (it is mapped once the first frame is drawn) and a few frames have come.
+skid_wait_shown() {
+  local pid=$1
+  local i
+  for i in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || { echo "the saver ended before it was shown"; return 1; }
+    xdotool search --onlyvisible --name "^3D Skidplane$" >/dev/null 2>&1 && { sleep 0.5; return 0; }
+    sleep 0.1
+  done
+  echo "the saver's window never appeared"
+  return 1
+}
+
+# skid_wait_lit PID NAME MINIMUM [xshot shot arguments]: waits until at least
+# MINIMUM percent of the screen (or of the window given) is lit; the last shot is
+# $skid_work/NAME.png, its figures $skid_work/NAME.txt.
+skid_wait_lit() {
+  local pid=$1 name=$2 minimum=$3
+  shift 3
+  local i
+  for i in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || { echo "the saver ended before it drew"; return 1; }
+    skid_shot "$name" "$@" 2>/dev/null || true
+    [ "$(skid_figure "$skid_work/$name.txt" lit)" -ge "$minimum" ] 2>/dev/null && return 0
+    sleep 0.2
+  done
+  echo "the saver never drew:"; cat "$skid_work/$name.txt"
+  return 1
+}
+
+# skid_shot NAME [xshot shot arguments]: a screenshot in $skid_work/NAME.png with
+# its figures in $skid_work/NAME.txt.
+skid_shot() {
+  local name=$1
+  shift
+  "$SKID_BIN_DIR/skidplane-xshot" shot "$skid_work/$name.png" "$@" >"$skid_work/$name.txt"
+}
