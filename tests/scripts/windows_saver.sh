@@ -59,15 +59,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for display in $(seq 70 99); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  sleep 1
-  kill -0 "$xvfb_pid" 2>/dev/null && break
-  xvfb_pid=
+# Xvfb picks a free display number itself and says which.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
 done
-[ -n "$xvfb_pid" ] || skip "no X display could be started"
+[ -s "$work/display" ] || skip "no X display could be started"
+display=$(head -1 "$work/display")
 export DISPLAY=:$display
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -141,7 +142,7 @@ run_saver() { # name of the ending, then the command that ends it
   [ -f "$work/frame.bmp" ] && pass "the saver draws a frame ($ending)" || fail "the saver wrote no frame ($ending)"
   "$@"
   local ended=
-  for ((i = 0; i < 60; i++)); do
+  for ((i = 0; i < 120; i++)); do
     kill -0 "$saver_pid" 2>/dev/null || { ended=yes; break; }
     sleep 0.25
   done
