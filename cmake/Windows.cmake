@@ -1,1 +1,49 @@
-message(FATAL_ERROR "The Windows build is not there yet")
+# The Windows saver, cross-built with MinGW-w64 (see cmake/mingw-w64.cmake):
+# skidplane.scr from the portable layers, the Win32 side of the seam and the
+# resources, linked statically so that it needs no DLL beyond the system's.
+enable_language(RC)
+
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+add_link_options(-static)
+
+add_library(skidcore STATIC ${SKID_CORE_SOURCES})
+target_include_directories(skidcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
+
+# An object library: the screen-saver entry points are plain functions that the
+# saver's WinMain calls, and every object lands in each program that uses them.
+skid_platform_sources(SKID_WIN32_SOURCES win32)
+add_library(skidwin32 OBJECT ${SKID_WIN32_SOURCES})
+target_include_directories(skidwin32 PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(skidwin32 PUBLIC skidcore
+  opengl32 glu32 gdi32 ole32 oleaut32 uuid comctl32 shell32 winmm advapi32 user32)
+
+set(SKID_RESOURCE_SCRIPT ${PROJECT_SOURCE_DIR}/resources/skidplane.rc)
+
+add_executable(skidplane WIN32 ${SKID_RESOURCE_SCRIPT})
+target_link_libraries(skidplane PRIVATE skidwin32)
+set_target_properties(skidplane PROPERTIES SUFFIX ".scr")
+
+# The Win32 services checked under Wine: registry, pictures, resources.
+file(GLOB _win32_checks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
+if(_win32_checks)
+  add_executable(skidplane-win32-check ${_win32_checks} ${SKID_RESOURCE_SCRIPT})
+  target_link_libraries(skidplane-win32-check PRIVATE skidwin32)
+endif()
+
+# The zip users download: the folder "Skidplane" with the saver and the data
+# files beside it, to unpack into "C:\Program Files\Mirthwerk" where the saver
+# looks for its data by default.
+# The data folder is made by the native content generator; give its path here.
+set(SKID_DATA_DIR "" CACHE PATH "The data folder to ship beside skidplane.scr")
+if(SKID_DATA_DIR)
+  set(_package ${CMAKE_BINARY_DIR}/package)
+  add_custom_target(windows-zip
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${_package}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_package}/Skidplane
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skidplane> ${_package}/Skidplane/
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${SKID_DATA_DIR} ${_package}/Skidplane
+    COMMAND ${CMAKE_COMMAND} -E chdir ${_package} ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/skidplane-windows.zip --format=zip Skidplane
+    DEPENDS skidplane
+    COMMENT "Packing skidplane-windows.zip"
+    VERBATIM)
+endif()

@@ -24,14 +24,19 @@ struct Band {
   const char* name;
   std::vector<float> latitudes;  // from the top of the band down
   int repeats;
+  int textureHeight;
 };
 
 const Band kBands[] = {
-    {"zenith", {90, 80, 70, 60, 50, 40, 30}, 1},
-    {"clouds", {30, 24, 18, 13, 8, 4}, 3},
-    {"horizon", {4, 2, 0, -2, -4}, 2},
-    {"land", {-4, -12, -30, -55, -90}, 4},
+    {"zenith", {90, 80, 70, 60, 50, 42, 35}, 1, 128},
+    {"clouds", {35, 28, 22, 17, 12, 8}, 3, 128},
+    {"horizon", {8, 6, 4, 2, 0, -1.5f, -3}, 2, 64},
+    {"land", {-3, -12, -30, -55, -90}, 4, 128},
 };
+
+// The row of the horizon texture where latitude 0 falls.
+constexpr int kHorizonHeight = 64;
+constexpr int kHorizonRow = kHorizonHeight * 8 / 11;
 
 Vec3 onDome(float latitude, float longitude) {
   const double lat = latitude * std::numbers::pi / 180, lon = longitude * std::numbers::pi / 180;
@@ -46,7 +51,13 @@ void addBand(MeshBuilder& mesh, const Band& band, int material) {
   const Vec3 centre{0, kSkyCentreY, 0};
   for (std::size_t ring = 0; ring + 1 < band.latitudes.size(); ++ring) {
     const float lat0 = band.latitudes[ring], lat1 = band.latitudes[ring + 1];
-    const float v0 = (top - lat0) / (top - bottom), v1 = (top - lat1) / (top - bottom);
+    // From the first texel centre to the last: filtering never wraps round to
+    // the texture's opposite edge.
+    const auto v = [&](float lat, int height) {
+      const float edge = 0.5f / height;
+      return edge + (1 - 2 * edge) * (top - lat) / (top - bottom);
+    };
+    const float v0 = v(lat0, band.textureHeight), v1 = v(lat1, band.textureHeight);
     for (int i = 0; i < kLongitudes; ++i) {
       const float lon0 = 360.0f * i / kLongitudes, lon1 = 360.0f * (i + 1) / kLongitudes;
       const float u0 = float(band.repeats) * i / kLongitudes, u1 = float(band.repeats) * (i + 1) / kLongitudes;
@@ -67,7 +78,7 @@ void addBand(MeshBuilder& mesh, const Band& band, int material) {
 Rgba gradient(Rgba top, Rgba bottom, float t) { return mix(top, bottom, t * t * (3 - 2 * t)); }
 
 Image zenithTexture() {
-  Image image(128, 128);
+  Image image(128, kBands[0].textureHeight);
   for (int y = 0; y < image.height(); ++y) image.fillRect(0, y, image.width(), y + 1, gradient(kZenith, kHighSky, y / 127.0f));
   return image;
 }
@@ -80,7 +91,9 @@ Image cloudTexture() {
     for (int x = 0; x < image.width(); ++x) {
       // Clouds flatten and thin out toward the horizon.
       const float n = fractalNoise(x / 64.0f, y / (20.0f + 30.0f * (1 - t)), 8, 11, 5);
-      const float cover = std::clamp((n - 0.52f) * 4.0f, 0.0f, 1.0f) * (1.0f - 0.5f * t);
+      // Clouds thin out toward both edges, so the band meets its neighbours in plain sky.
+      const float edges = std::min(1.0f, t / 0.2f) * (1.0f - 0.6f * t);
+      const float cover = std::clamp((n - 0.52f) * 4.0f, 0.0f, 1.0f) * edges;
       const float light = fractalNoise(x / 32.0f, y / 16.0f, 16, 23, 3);
       const Rgba cloud = mix(rgb(200, 204, 214), rgb(252, 252, 255), light);
       image.at(x, y) = mix(sky, cloud, cover);
@@ -89,18 +102,21 @@ Image cloudTexture() {
   return image;
 }
 
-// Two ranges of hills, the far one paler, on a hazy horizon at half height.
+// Two ranges of hills, the far one paler, rising from a hazy horizon.
 Image horizonTexture() {
-  Image image(512, 64);
-  const int horizon = 32;
+  Image image(512, kHorizonHeight);
+  const int horizon = kHorizonRow;
   for (int x = 0; x < image.width(); ++x) {
-    const float far = horizon - 6 - 16 * fractalNoise(x / 48.0f, 0.5f, 11, 5, 4);
-    const float near = horizon - 2 - 10 * fractalNoise(x / 32.0f, 3.5f, 16, 9, 4);
+    const float farShape = fractalNoise(x / 40.0f, 0.5f, 13, 5, 4);
+    const float nearShape = fractalNoise(x / 24.0f, 3.5f, 22, 9, 4);
+    const float far = horizon - 4 - 30 * farShape * farShape;
+    const float near = horizon - 1 - 18 * nearShape * nearShape;
     for (int y = 0; y < image.height(); ++y) {
       Rgba c = gradient(kLowSky, kHaze, std::clamp(y / float(horizon), 0.0f, 1.0f));
-      if (y >= far) c = mix(rgb(120, 146, 170), rgb(140, 160, 176), (y - far) / 20.0f);
-      if (y >= near) c = mix(rgb(70, 104, 78), rgb(96, 122, 86), (y - near) / 12.0f);
-      if (y >= horizon) c = mix(rgb(104, 128, 90), kLand, (y - horizon) / 31.0f);
+      // Each ridge covers its edge row in part, which smooths the silhouette.
+      c = mix(c, mix(rgb(128, 150, 174), rgb(150, 168, 182), (y - far) / 24.0f), y + 0.5f - far);
+      c = mix(c, mix(rgb(64, 98, 72), rgb(98, 124, 90), (y - near) / 16.0f), y + 0.5f - near);
+      if (y >= horizon) c = mix(rgb(104, 128, 90), kLand, (y - horizon) / float(image.height() - 1 - horizon));
       image.at(x, y) = c;
     }
   }

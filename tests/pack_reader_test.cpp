@@ -86,16 +86,19 @@ TEST(SkyPackReaderTest, ReadsHeaderTableAndEntries) {
   EXPECT_EQ(block, bytesOf("sky model"));
 }
 
-// The length check, the magic and the table position, each damaged one way.
+// The length check and the magic, each damaged one way, in both kinds of pack.
+struct HeaderPlaces {
+  std::size_t magicAt;
+  std::size_t lengthCheckAt;
+};
+constexpr HeaderPlaces kCarPlaces{40, testing::kCarLengthCheckAt};
+constexpr HeaderPlaces kSkyPlaces{0, testing::kSkyLengthCheckAt};
+
 struct DamageCase {
   const char* what;  // also the test's name
-  void (*damage)(Bytes& pack);
-  bool carOpens;
-  bool skyOpens;
+  void (*damage)(Bytes& pack, const HeaderPlaces& places);
+  bool opens;
 };
-
-void appendByte(Bytes& pack) { pack.push_back(0); }
-void dropLastByte(Bytes& pack) { pack.pop_back(); }
 
 class PackDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
@@ -103,34 +106,31 @@ TEST_P(PackDamageTest, OpensOnlyWhenTheHeaderHolds) {
   const DamageCase& c = GetParam();
   Bytes car = buildCarPack(threeEntryCar());
   Bytes sky = buildSkyPack({{bytesOf("model"), 0, 0}});
-  c.damage(car);
-  c.damage(sky);
+  c.damage(car, kCarPlaces);
+  c.damage(sky, kSkyPlaces);
   CarPackReader carReader;
   SkyPackReader skyReader;
-  EXPECT_EQ(carReader.open(writeTempFile("pack.car", car)), c.carOpens) << c.what;
-  EXPECT_EQ(skyReader.open(writeTempFile("b1.mrw", sky)), c.skyOpens) << c.what;
+  EXPECT_EQ(carReader.open(writeTempFile("pack.car", car)), c.opens);
+  EXPECT_EQ(skyReader.open(writeTempFile("b1.mrw", sky)), c.opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackDamageTest,
     ::testing::Values(
-        DamageCase{"Intact", [](Bytes&) {}, true, true},
-        DamageCase{"OneByteAppended", appendByte, false, false},
-        DamageCase{"LastByteMissing", dropLastByte, false, false},
+        DamageCase{"Intact", [](Bytes&, const HeaderPlaces&) {}, true},
+        DamageCase{"OneByteAppended", [](Bytes& p, const HeaderPlaces&) { p.push_back(0); }, false},
+        DamageCase{"LastByteMissing", [](Bytes& p, const HeaderPlaces&) { p.pop_back(); }, false},
         DamageCase{"LengthCheckNotComplemented",
-                   [](Bytes& p) {
-                     patchU32(p, testing::kCarLengthCheckAt, static_cast<std::uint32_t>(p.size()));
-                     patchU32(p, testing::kSkyLengthCheckAt, static_cast<std::uint32_t>(p.size()));
+                   [](Bytes& p, const HeaderPlaces& at) {
+                     patchU32(p, at.lengthCheckAt, static_cast<std::uint32_t>(p.size()));
                    },
-                   false, false},
+                   false},
         DamageCase{"MagicInLowerCase",
-                   [](Bytes& p) {
-                     for (std::size_t at : {std::size_t{0}, std::size_t{40}})
-                       for (std::size_t i = at; i < at + 4; ++i)
-                         if (p[i] >= 'A' && p[i] <= 'Z') p[i] = static_cast<std::uint8_t>(p[i] + 32);
+                   [](Bytes& p, const HeaderPlaces& at) {
+                     for (std::size_t i = at.magicAt; i < at.magicAt + 4; ++i) p[i] = static_cast<std::uint8_t>(p[i] | 0x20);
                    },
-                   false, false},
-        DamageCase{"HeaderCutShort", [](Bytes& p) { p.resize(20); }, false, false}),
+                   false},
+        DamageCase{"HeaderCutShort", [](Bytes& p, const HeaderPlaces&) { p.resize(20); }, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PackReaderTest, PackOfAThousandBytesCarriesTheComplementOfAThousand) {

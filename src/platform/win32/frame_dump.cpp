@@ -1,0 +1,57 @@
+#include "platform/win32/frame_dump.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/gl.h"
+
+namespace skid::platform {
+namespace {
+
+// A 32-bit bottom-up BMP: the rows as OpenGL reads them, B, G, R, A.
+bool writeBmp(const std::string& path, int width, int height, const std::vector<std::uint8_t>& bgra) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  header.biCompression = BI_RGB;
+  header.biSizeImage = static_cast<DWORD>(bgra.size());
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4d42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = file.bfOffBits + header.biSizeImage;
+
+  const std::string partial = path + ".part";
+  FILE* out = std::fopen(partial.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+                       std::fwrite(bgra.data(), 1, bgra.size(), out) == bgra.size();
+  if (std::fclose(out) != 0 || !written) return false;
+  // Whoever waits for the file sees it only when it is whole.
+  return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+}  // namespace
+
+FrameDump::FrameDump() {
+  if (const char* path = std::getenv("SKIDPLANE_FRAME_DUMP")) path_ = path;
+  const char* after = std::getenv("SKIDPLANE_FRAME_DUMP_AFTER");
+  dueTick_ = GetTickCount64() + static_cast<std::uint64_t>((after ? std::atof(after) : 0.0) * 1000.0);
+}
+
+void FrameDump::beforeSwap(int width, int height) {
+  if (path_.empty() || width <= 0 || height <= 0 || GetTickCount64() < dueTick_) return;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels.data());
+  if (!writeBmp(path_, width, height, pixels)) std::fprintf(stderr, "Cannot write the frame to %s\n", path_.c_str());
+  path_.clear();
+}
+
+}  // namespace skid::platform

@@ -1,0 +1,25 @@
+// A test switch: with SKIDPLANE_FRAME_DUMP=path.bmp in the environment the saver
+// writes one frame it drew to that file, read back from OpenGL. Some window
+// systems (Wine among them) render OpenGL in a child window without showing it on
+// the screen, so a screenshot cannot tell whether the saver draws.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace skid::platform {
+
+class FrameDump {
+ public:
+  // Reads SKIDPLANE_FRAME_DUMP and SKIDPLANE_FRAME_DUMP_AFTER (seconds after
+  // start to wait before the frame is taken; 0 when unset).
+  FrameDump();
+  // Called before each swap with the back buffer complete; writes the first frame
+  // due and then nothing more.
+  void beforeSwap(int width, int height);
+
+ private:
+  std::string path_;
+  std::uint64_t dueTick_ = 0;
+};
+
+}  // namespace skid::platform

@@ -1,0 +1,13 @@
+// The primary screen as the saver found it, read through GDI.
+#pragma once
+#include "platform/desktop.h"
+
+namespace skid::platform {
+
+class GdiScreen final : public ScreenSource {
+ public:
+  bool screenSize(int& width, int& height) override;
+  bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
+};
+
+}  // namespace skid::platform

@@ -1,0 +1,137 @@
+// Pictures through the system's OLE picture object, which reads JPEG, GIF, BMP,
+// icons and metafiles and draws them at any size.
+#include "platform/pictures.h"
+
+#include <windows.h>
+#include <ole2.h>
+#include <olectl.h>
+
+#include <cstring>
+
+namespace skid::platform {
+namespace {
+
+// The picture object lives in COM; this thread joins it once.
+void joinCom() {
+  static const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  (void)joined;
+}
+
+IPicture* asPicture(void* image) { return static_cast<IPicture*>(image); }
+
+// The picture's size in HIMETRIC units (0.01 mm) and in pixels at the screen's
+// logical resolution.
+struct PictureSize {
+  OLE_XSIZE_HIMETRIC himetricWidth = 0;
+  OLE_YSIZE_HIMETRIC himetricHeight = 0;
+  int width = 0;
+  int height = 0;
+};
+
+bool measure(IPicture* picture, PictureSize& size) {
+  if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight))) return false;
+  HDC screen = CreateCompatibleDC(nullptr);
+  if (!screen) return false;
+  size.width = MulDiv(size.himetricWidth, GetDeviceCaps(screen, LOGPIXELSX), 2540);
+  size.height = MulDiv(size.himetricHeight, GetDeviceCaps(screen, LOGPIXELSY), 2540);
+  DeleteDC(screen);
+  return size.width > 0 && size.height > 0 &&
+         static_cast<std::int64_t>(size.width) * size.height <= kLargestPicturePixels;
+}
+
+IPicture* loadFromStream(const std::uint8_t* bytes, std::size_t count) {
+  if (count == 0 || count > 0x7fffffff) return nullptr;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, count);
+  if (!memory) return nullptr;
+  void* locked = GlobalLock(memory);
+  if (!locked) {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  std::memcpy(locked, bytes, count);
+  GlobalUnlock(memory);
+  IStream* stream = nullptr;
+  // The stream owns the memory from here on and frees it on release.
+  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  IPicture* picture = nullptr;
+  if (FAILED(OleLoadPicture(stream, static_cast<LONG>(count), FALSE, IID_IPicture, reinterpret_cast<void**>(&picture))))
+    picture = nullptr;
+  stream->Release();
+  return picture;
+}
+
+}  // namespace
+
+Picture::Picture(void* image) : image_(image) {}
+
+Picture::~Picture() { asPicture(image_)->Release(); }
+
+std::unique_ptr<Picture> Picture::openFile(const std::string& path) {
+  joinCom();
+  wchar_t widePath[MAX_PATH + 1] = L"";
+  if (!MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH)) return nullptr;
+  IPicture* image = nullptr;
+  if (FAILED(OleLoadPicturePath(widePath, nullptr, 0, 0, IID_IPicture, reinterpret_cast<void**>(&image))) || !image)
+    return nullptr;
+  std::unique_ptr<Picture> picture(new Picture(image));
+  PictureSize size;
+  if (!measure(image, size)) return nullptr;
+  picture->width_ = size.width;
+  picture->height_ = size.height;
+  return picture;
+}
+
+std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count) {
+  joinCom();
+  IPicture* image = loadFromStream(bytes, count);
+  if (!image) return nullptr;
+  std::unique_ptr<Picture> picture(new Picture(image));
+  PictureSize size;
+  if (!measure(image, size)) return nullptr;
+  picture->width_ = size.width;
+  picture->height_ = size.height;
+  return picture;
+}
+
+bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) const {
+  if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kLargestPicturePixels) return false;
+  PictureSize size;
+  IPicture* picture = asPicture(image_);
+  if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight))) return false;
+
+  HDC memoryDc = CreateCompatibleDC(nullptr);
+  if (!memoryDc) return false;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;  // bottom row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(memoryDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!section) {
+    DeleteDC(memoryDc);
+    return false;
+  }
+  HGDIOBJ previous = SelectObject(memoryDc, section);
+  // Upright: the source rectangle runs from the picture's top down, so its first
+  // row lands at the top of the bottom-up bitmap.
+  const HRESULT drawn = picture->Render(memoryDc, 0, 0, width, height, 0, size.himetricHeight, size.himetricWidth,
+                                        -size.himetricHeight, nullptr);
+  GdiFlush();
+  if (SUCCEEDED(drawn)) {
+    pixels.assign(static_cast<const std::uint8_t*>(bits),
+                  static_cast<const std::uint8_t*>(bits) + static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+  }
+  SelectObject(memoryDc, previous);
+  DeleteObject(section);
+  DeleteDC(memoryDc);
+  return SUCCEEDED(drawn);
+}
+
+}  // namespace skid::platform

@@ -1,0 +1,136 @@
+#include "platform/win32/screen_saver_library.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+
+#include "platform/win32/saver_command_line.h"
+
+namespace skid::platform {
+
+bool fChildPreview = false;
+HINSTANCE hMainInstance = nullptr;
+
+namespace {
+
+constexpr char kSaverClass[] = "Skidplane Saver Window";
+// The mouse may drift this far (in pixels, either way) before the saver ends:
+// a table knock or the window appearing under the cursor is no user.
+constexpr int kMouseMoveThreshold = 4;
+
+POINT cursorAtStart{};
+bool closing = false;
+
+void endSaver(HWND window) {
+  if (closing) return;
+  closing = true;
+  PostMessageA(window, WM_CLOSE, 0, 0);
+}
+
+bool mouseMovedFar() {
+  POINT now{};
+  if (!GetCursorPos(&now)) return false;
+  return std::abs(now.x - cursorAtStart.x) > kMouseMoveThreshold ||
+         std::abs(now.y - cursorAtStart.y) > kMouseMoveThreshold;
+}
+
+bool registerSaverClass() {
+  WNDCLASSA saverClass{};
+  saverClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  saverClass.lpfnWndProc = ScreenSaverProc;
+  saverClass.hInstance = hMainInstance;
+  saverClass.hIcon = LoadIconA(hMainInstance, MAKEINTRESOURCEA(100));
+  saverClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  saverClass.lpszClassName = kSaverClass;
+  return RegisterClassA(&saverClass) != 0;
+}
+
+int messageLoop() {
+  MSG message{};
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+int runSaver(HWND previewParent) {
+  if (!registerSaverClass()) return 1;
+  char title[64] = "";
+  LoadStringA(hMainInstance, kTitleStringId, title, sizeof title);
+  HWND window = nullptr;
+  if (previewParent) {
+    if (!IsWindow(previewParent)) return 1;
+    fChildPreview = true;
+    RECT parentArea{};
+    GetClientRect(previewParent, &parentArea);
+    window = CreateWindowExA(0, kSaverClass, title, WS_CHILD | WS_VISIBLE, 0, 0, parentArea.right,
+                             parentArea.bottom, previewParent, nullptr, hMainInstance, nullptr);
+  } else {
+    GetCursorPos(&cursorAtStart);
+    window = CreateWindowExA(WS_EX_TOPMOST, kSaverClass, title, WS_POPUP | WS_VISIBLE,
+                             GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                             GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,
+                             nullptr, hMainInstance, nullptr);
+    if (window) SetForegroundWindow(window);
+  }
+  if (!window) return 1;
+  return messageLoop();
+}
+
+int runSettings(HWND owner) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  if (!RegisterDialogClasses(hMainInstance)) return 1;
+  const INT_PTR result = DialogBoxParamA(hMainInstance, MAKEINTRESOURCEA(kConfigureDialogId), owner,
+                                         ScreenSaverConfigureDialog, 0);
+  return result == -1 ? 1 : 0;
+}
+
+}  // namespace
+
+LRESULT DefScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!fChildPreview) {
+    switch (message) {
+      case WM_SETCURSOR:
+        SetCursor(nullptr);
+        return TRUE;
+      case WM_MOUSEMOVE:
+        if (mouseMovedFar()) endSaver(window);
+        break;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+      case WM_LBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_XBUTTONDOWN:
+      case WM_MOUSEWHEEL:
+        endSaver(window);
+        break;
+      default:
+        break;
+    }
+  }
+  if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_SCREENSAVE) return 0;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace skid::platform
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  using namespace skid::platform;
+  hMainInstance = instance;
+  const SaverCommand command = parseSaverCommand(argumentsOf(GetCommandLineA()));
+  HWND window = reinterpret_cast<HWND>(command.window);
+  switch (command.mode) {
+    case SaverCommand::Saver:
+      return runSaver(nullptr);
+    case SaverCommand::Preview:
+      return window ? runSaver(window) : 1;
+    case SaverCommand::ChangePassword:
+      return 0;  // no password of our own to change
+    case SaverCommand::Settings:
+      return runSettings(window);
+  }
+  return 0;
+}

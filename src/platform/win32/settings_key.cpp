@@ -1,0 +1,99 @@
+// The settings key in the registry: HKEY_CURRENT_USER\Software\Mirthwerk\<product>.
+#include "platform/settings_key.h"
+
+#include <windows.h>
+
+#include "platform/win32/registry_value.h"
+
+namespace skid::platform {
+
+struct SettingsKey::State {
+  HKEY key = nullptr;
+};
+
+namespace {
+
+std::string subKey(std::string_view product) { return "Software\\Mirthwerk\\" + std::string(product); }
+
+bool setValue(SettingsKey::State* state, std::string_view name, DWORD type, const void* bytes, std::size_t size) {
+  if (!state) return false;
+  const std::string nameZ(name);
+  return RegSetValueExA(state->key, nameZ.c_str(), 0, type, static_cast<const BYTE*>(bytes),
+                        static_cast<DWORD>(size)) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+SettingsKey::SettingsKey() = default;
+SettingsKey::~SettingsKey() { close(); }
+
+bool SettingsKey::openForRead(std::string_view product) {
+  close();
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, subKey(product).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  state_ = std::make_unique<State>(State{key});
+  return true;
+}
+
+bool SettingsKey::openForWrite(std::string_view product) {
+  close();
+  HKEY key = nullptr;
+  char emptyClass[] = "";
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, subKey(product).c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                      nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  state_ = std::make_unique<State>(State{key});
+  return true;
+}
+
+std::int32_t SettingsKey::readDword(std::string_view name, std::int32_t fallback) {
+  if (!state_) return fallback;
+  std::int32_t value = 0;
+  DWORD size = sizeof value;
+  const std::string nameZ(name);
+  if (RegQueryValueExA(state_->key, nameZ.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) !=
+      ERROR_SUCCESS)
+    return fallback;
+  return value;
+}
+
+std::string SettingsKey::readString(std::string_view name, std::string_view fallback) {
+  if (!state_) return std::string(fallback);
+  const std::optional<std::string> text = readRegistryText(state_->key, std::string(name).c_str(), kSettingsStringLimit);
+  return text ? *text : std::string(fallback);
+}
+
+std::vector<std::uint8_t> SettingsKey::readMultiString(std::string_view name) {
+  if (!state_) return {};
+  const std::string nameZ(name);
+  DWORD size = 0;
+  if (RegQueryValueExA(state_->key, nameZ.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS || size == 0)
+    return {};
+  std::vector<std::uint8_t> bytes(size);
+  if (RegQueryValueExA(state_->key, nameZ.c_str(), nullptr, nullptr, bytes.data(), &size) != ERROR_SUCCESS) return {};
+  bytes.resize(size);
+  return bytes;
+}
+
+bool SettingsKey::writeDword(std::string_view name, std::int32_t value) {
+  return setValue(state_.get(), name, REG_DWORD, &value, sizeof value);
+}
+
+bool SettingsKey::writeString(std::string_view name, std::string_view text) {
+  const std::string textZ(text);
+  return setValue(state_.get(), name, REG_SZ, textZ.c_str(), textZ.size() + 1);
+}
+
+bool SettingsKey::writeMultiString(std::string_view name, const std::uint8_t* bytes, std::size_t size) {
+  return setValue(state_.get(), name, REG_MULTI_SZ, bytes, size);
+}
+
+void SettingsKey::close() {
+  if (state_) RegCloseKey(state_->key);
+  state_.reset();
+}
+
+std::string defaultDataFolder() { return "C:\\Program Files\\Mirthwerk\\Skidplane\\"; }
+std::string defaultPictureFolder() { return "C:\\WINDOWS\\Web\\Wallpaper\\"; }
+
+}  // namespace skid::platform

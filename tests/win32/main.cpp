@@ -1,0 +1,22 @@
+// skidplane-win32-check: the Win32 side of the seam checked where it runs.
+//   skidplane-win32-check.exe            registry, monitors, command line
+//   skidplane-win32-check.exe preview SCR  the saver in a preview window
+#include <cstdio>
+#include <string>
+
+#include "check.h"
+#include "checks.h"
+
+int main(int argc, char** argv) {
+  using namespace skid::win32check;
+  const std::string what = argc > 1 ? argv[1] : "";
+  if (what == "preview" && argc > 2) {
+    runPreviewCheck(argv[2]);
+  } else {
+    runSettingsChecks();
+    runMonitorChecks();
+    runCommandLineChecks();
+  }
+  std::printf("%d passed, %d failed\n", tally().passed, tally().failed);
+  return tally().failed == 0 ? 0 : 1;
+}

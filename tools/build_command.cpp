@@ -1,0 +1,138 @@
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+#include "commands.h"
+#include "data/pack_writer.h"
+
+namespace skid::tools {
+
+namespace {
+
+constexpr const char* kBuildUsage =
+    "usage:\n"
+    "  skidpack build car OUT.car --model MODEL.ms3d --name NAME [driving] [--alpha N] IMAGE...\n"
+    "  skidpack build sky OUT.mrw --model MODEL.ms3d [--alpha N] IMAGE...\n"
+    "driving (car packs): --scale PERCENT (100)  --throttle N (100)  --mass N (1500)\n"
+    "                     --steer N (thousandths of a radian, at most 255; 250)  --steer-rate N (5)\n"
+    "                     --flags N (4: the body does not lean, 8: it leans a little; 0)\n"
+    "IMAGE: .tga files become TGA entries, any other picture (BMP, JPEG, GIF, PNG) a picture entry.\n"
+    "--alpha N applies to the images after it: 0 opaque, 1 colour key (the first pixel's colour),\n"
+    "          2 alpha from brightness. Texture sizes should be powers of two.\n"
+    "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n";
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool endsWithTga(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".tga";
+}
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& out, long long low, long long high) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+  out = static_cast<Number>(value);
+  return true;
+}
+
+struct BuildRequest {
+  bool car = true;
+  std::string output;
+  std::string model;
+  CarPackInfo info;
+  std::vector<std::pair<std::string, std::uint32_t>> images;  // path, alpha mode
+};
+
+// Fills request from the arguments; false (with the reason on standard error)
+// for a command line that makes no pack.
+bool parseRequest(const Arguments& arguments, BuildRequest& request) {
+  if (arguments.size() < 2 || (arguments[0] != "car" && arguments[0] != "sky")) return false;
+  request.car = arguments[0] == "car";
+  request.output = arguments[1];
+  std::uint32_t alpha = 0;
+  for (std::size_t i = 2; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a.rfind("--", 0) != 0) {
+      request.images.emplace_back(a, alpha);
+      continue;
+    }
+    if (i + 1 >= arguments.size()) {
+      std::cerr << a << " needs a value\n";
+      return false;
+    }
+    const std::string& value = arguments[++i];
+    bool ok = true;
+    if (a == "--model") request.model = value;
+    else if (a == "--name" && request.car) request.info.name = value;
+    else if (a == "--alpha") ok = parseNumber(value, alpha, 0, 2);
+    else if (a == "--scale" && request.car) ok = parseNumber(value, request.info.scalePercent, 1, 100000);
+    else if (a == "--throttle" && request.car) ok = parseNumber(value, request.info.maxThrottle, 2, 100000);
+    else if (a == "--mass" && request.car) ok = parseNumber(value, request.info.mass, 1, 1000000);
+    else if (a == "--steer" && request.car) ok = parseNumber(value, request.info.maxSteer, 0, 255);
+    else if (a == "--steer-rate" && request.car) ok = parseNumber(value, request.info.steerRate, 0, 255);
+    else if (a == "--flags" && request.car) ok = parseNumber(value, request.info.flags, 0, 0xffffffffLL);
+    else {
+      std::cerr << "unknown option " << a << "\n";
+      return false;
+    }
+    if (!ok) {
+      std::cerr << "bad value for " << a << ": " << value << "\n";
+      return false;
+    }
+  }
+  if (request.model.empty()) {
+    std::cerr << "--model is missing\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int buildPack(const Arguments& arguments) {
+  BuildRequest request;
+  if (!parseRequest(arguments, request)) {
+    std::cerr << kBuildUsage;
+    return 2;
+  }
+  std::vector<PackItem> items;
+  for (std::size_t i = 0; i <= request.images.size(); ++i) {
+    const std::string& path = i == 0 ? request.model : request.images[i - 1].first;
+    std::optional<std::vector<std::uint8_t>> bytes = readFile(path);
+    if (!bytes) {
+      std::cerr << "cannot read " << path << "\n";
+      return 1;
+    }
+    PackItem item{std::move(*bytes), kModelEntry, 0};
+    if (i > 0) {
+      item.kind = endsWithTga(path) ? TgaImage : PictureFile;
+      item.alphaMode = request.images[i - 1].second;
+    }
+    items.push_back(std::move(item));
+  }
+  std::string error;
+  const bool written = request.car ? writeCarPack(request.output, request.info, items, error)
+                                   : writeSkyPack(request.output, items, error);
+  if (!written) {
+    std::cerr << "skidpack: " << error << "\n";
+    return 1;
+  }
+  // A pack the saver cannot load is no use to anyone: check it at once.
+  const int verdict = checkPacks({request.output});
+  if (verdict != 0) std::cerr << "skidpack: " << request.output << " was written but the saver would refuse it\n";
+  return verdict;
+}
+
+}  // namespace skid::tools

@@ -1,0 +1,65 @@
+#include <iostream>
+
+#include "commands.h"
+#include "data/car_type.h"
+#include "saver_loading.h"
+
+namespace skid::tools {
+
+namespace {
+
+// The car scale of the default car size; checking does not depend on it.
+constexpr float kDefaultCarScale = 0.5f;
+
+// The verdict on one pack: empty when the saver loads it, else why not.
+std::string checkOne(SaverLoading& loading, const std::string& path, std::string& summary) {
+  switch (packKindOf(path)) {
+    case PackKind::Car: {
+      CatalogueEntry entry;
+      if (!loading.loadCar(path, kDefaultCarScale, entry)) return "the saver cannot load this car pack";
+      summary = "car pack, " + std::to_string(entry.carType->textureCount()) + " paint job(s), " +
+                std::to_string(entry.carType->model->jointCount()) + " joints";
+      return {};
+    }
+    case PackKind::Sky: {
+      Ms3dModel model;
+      std::vector<Texture> textures;
+      if (!loading.loadSky(path, model, textures)) return "the saver cannot load this sky and runs without it";
+      summary = "sky pack, " + std::to_string(textures.size()) + " texture(s), " +
+                std::to_string(model.triangles.size()) + " triangles";
+      return {};
+    }
+    case PackKind::Unknown: break;
+  }
+  return "not a car pack or a sky pack";
+}
+
+}  // namespace
+
+int checkPacks(const Arguments& arguments) {
+  if (arguments.empty()) {
+    std::cerr << "usage: skidpack check FILE...\n";
+    return 2;
+  }
+  SaverLoading loading;
+  if (!loading.ready()) {
+    std::cerr << "skidpack: no offscreen OpenGL context (OSMesa)\n";
+    return 1;
+  }
+  int bad = 0;
+  for (const std::string& path : arguments) {
+    std::string summary;
+    const std::string problem = checkOne(loading, path, summary);
+    const std::vector<std::string> messages = loading.takeMessages();
+    if (problem.empty()) {
+      std::cout << path << ": ok (" << summary << ")\n";
+      continue;
+    }
+    ++bad;
+    std::cout << path << ": BAD: " << problem << "\n";
+    for (const std::string& message : messages) std::cout << "  the saver says \"" << message << "\"\n";
+  }
+  return bad == 0 ? 0 : 1;
+}
+
+}  // namespace skid::tools

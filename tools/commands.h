@@ -1,0 +1,22 @@
+// The commands of skidpack, each given the arguments after its name. Each
+// returns the program's exit status: 0 done, 1 a pack is bad or a file could not
+// be written, 2 the command line is wrong.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace skid::tools {
+
+using Arguments = std::vector<std::string>;
+
+int listPack(const Arguments& arguments);
+int checkPacks(const Arguments& arguments);
+int extractPack(const Arguments& arguments);
+int buildPack(const Arguments& arguments);
+int previewPacks(const Arguments& arguments);
+
+// What a file claims to be by its magic bytes.
+enum class PackKind { Car, Sky, Unknown };
+PackKind packKindOf(const std::string& path);
+
+}  // namespace skid::tools

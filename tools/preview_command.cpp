@@ -1,0 +1,61 @@
+#include <iostream>
+
+#include "car_sheet.h"
+#include "commands.h"
+#include "data/car_type.h"
+#include "data/pack_reader.h"
+#include "platform/offscreen/png_file.h"
+#include "saver_loading.h"
+
+namespace skid::tools {
+
+namespace {
+
+constexpr int kCellSize = 200;
+constexpr float kDefaultCarScale = 0.5f;
+
+}  // namespace
+
+int previewPacks(const Arguments& arguments) {
+  if (arguments.size() < 2) {
+    std::cerr << "usage: skidpack preview OUT.png CAR-PACK...\n";
+    return 2;
+  }
+  // The sheet's size comes from the packs' entry counts, before anything loads.
+  std::vector<SheetCar> layout;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    CarPackReader reader;
+    if (!reader.open(arguments[i])) {
+      std::cerr << arguments[i] << ": not a car pack that opens\n";
+      return 1;
+    }
+    layout.push_back({nullptr, std::vector<std::uint32_t>(static_cast<std::size_t>(reader.entryCount() - 1))});
+  }
+  int width = 0, height = 0;
+  sheetSize(layout, kCellSize, width, height);
+
+  SaverLoading loading(width, height);
+  if (!loading.ready()) {
+    std::cerr << "skidpack: no offscreen OpenGL context (OSMesa)\n";
+    return 1;
+  }
+  std::vector<CatalogueEntry> entries(layout.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!loading.loadCar(arguments[i + 1], kDefaultCarScale, entries[i])) {
+      std::cerr << arguments[i + 1] << ": the saver cannot load this car pack\n";
+      return 1;
+    }
+    layout[i].model = entries[i].carType->model.get();
+    layout[i].paints.clear();
+    for (const Texture& texture : entries[i].carType->textures) layout[i].paints.push_back(texture.glName);
+  }
+  drawCarSheet(layout, kCellSize);
+  if (!platform::writePng(arguments[0], loading.context().pixels(), width, height)) {
+    std::cerr << "cannot write " << arguments[0] << "\n";
+    return 1;
+  }
+  std::cout << arguments[0] << ": " << width << " x " << height << "\n";
+  return 0;
+}
+
+}  // namespace skid::tools

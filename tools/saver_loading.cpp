@@ -1,0 +1,44 @@
+#include "saver_loading.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "data/car_type.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+namespace skid::tools {
+
+SaverLoading::SaverLoading(int width, int height)
+    : context_(std::make_unique<platform::OffscreenContext>(width, height)) {
+  platform::setMessageSink([this](std::string_view text, std::string_view caption) {
+    messages_.push_back(std::string(caption) + ": " + std::string(text));
+  });
+}
+
+SaverLoading::~SaverLoading() {
+  platform::setMessageSink({});
+  platform::clearQuit();
+}
+
+bool SaverLoading::loadCar(const std::string& path, float carScale, CatalogueEntry& entry) {
+  const std::filesystem::path file(path);
+  entry.fileName = file.filename().string();
+  std::string folder = file.parent_path().string();
+  if (folder.empty()) folder = ".";
+  entry.folder = folder + platform::kPathSeparator;
+  const bool loaded = loadCarType(entry, entry.folder, carScale);
+  // A fatal load error asks the saver to quit; here the next pack is checked.
+  platform::clearQuit();
+  return loaded;
+}
+
+bool SaverLoading::loadSky(const std::string& path, Ms3dModel& model, std::vector<Texture>& textures) {
+  const bool loaded = loadSkyPackage(path, &model, textures);
+  platform::clearQuit();
+  return loaded;
+}
+
+std::vector<std::string> SaverLoading::takeMessages() { return std::exchange(messages_, {}); }
+
+}  // namespace skid::tools

@@ -1,0 +1,34 @@
+// skidpack: lists, checks, extracts and builds the saver's car packs (".car") and
+// its sky pack ("b1.mrw").
+#include <iostream>
+#include <string_view>
+
+#include "commands.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage:\n"
+    "  skidpack list FILE                 show a pack's header and entries\n"
+    "  skidpack check FILE...             load each pack as the saver does; exit 1 if any is bad\n"
+    "  skidpack extract FILE DIR          write a pack's model and pictures into DIR\n"
+    "  skidpack build car|sky OUT ...     make a pack (run 'skidpack build' for its options)\n"
+    "  skidpack preview OUT.png FILE...   draw every paint job of car packs into a PNG\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::string_view command = argv[1];
+  const skid::tools::Arguments arguments(argv + 2, argv + argc);
+  if (command == "list") return skid::tools::listPack(arguments);
+  if (command == "check") return skid::tools::checkPacks(arguments);
+  if (command == "extract") return skid::tools::extractPack(arguments);
+  if (command == "build") return skid::tools::buildPack(arguments);
+  if (command == "preview") return skid::tools::previewPacks(arguments);
+  std::cerr << kUsage;
+  return 2;
+}
