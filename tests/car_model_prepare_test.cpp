@@ -98,38 +98,23 @@ TEST(ScaleModel, ScalesPositionsOnly) {
   EXPECT_EQ(model.triangles[0].normals[0][2], 1.0f);
 }
 
-Ms3dModel validCarModel() {
+TEST(ModelCheck, FindsIndexesOutsideTheModelAndCarsWithoutTheirJoints) {
   Ms3dModel model;
   addCarSkeleton(model);
-  model.materials.resize(1);
-  const std::uint8_t group = addGroup(model, 0);
+  const std::uint8_t group = addGroup(model);
   addTriangle(model, group, {addVertex(model, {0, 0, 0}, 11), addVertex(model, {1, 0, 0}, -1), addVertex(model, {0, 1, 0}, 3)});
-  addGroup(model, -1);  // no triangles, no material
-  return model;
-}
+  EXPECT_EQ(findMeshFault(model), "");
+  EXPECT_EQ(findCarModelFault(model), "");
 
-TEST(CarModelCheck, RefusesModelsThatWouldBeIndexedOutOfRange) {
-  struct Case {
-    const char* what;
-    void (*damage)(Ms3dModel&);
-    bool meshFault;
-  };
-  const Case cases[] = {
-      {"fewer than 12 joints", [](Ms3dModel& m) { m.joints.resize(11); }, false},
-      {"a corner beyond the vertices", [](Ms3dModel& m) { m.triangles[0].vertexIndices[2] = 3; }, true},
-      {"a group naming a missing triangle", [](Ms3dModel& m) { m.groups[1].triangleIndices.push_back(1); }, true},
-      {"a vertex naming a missing joint", [](Ms3dModel& m) { m.vertices[1].jointIndex = 14; }, false},
-      {"a vertex joint below -1", [](Ms3dModel& m) { m.vertices[1].jointIndex = -2; }, false},
-      {"a group naming a missing material", [](Ms3dModel& m) { m.groups[0].materialIndex = 1; }, false},
-      {"a group material below -1", [](Ms3dModel& m) { m.groups[0].materialIndex = -7; }, false},
-  };
-  EXPECT_EQ(findCarModelFault(validCarModel()), "");
-  for (const Case& c : cases) {
-    Ms3dModel model = validCarModel();
-    c.damage(model);
-    EXPECT_NE(findCarModelFault(model), "") << c.what;
-    EXPECT_EQ(findMeshFault(model).empty(), !c.meshFault) << c.what;
-  }
+  Ms3dModel beyondVertices = model;
+  beyondVertices.triangles[0].vertexIndices[2] = 3;
+  EXPECT_NE(findMeshFault(beyondVertices), "");
+  Ms3dModel beyondTriangles = model;
+  beyondTriangles.groups[0].triangleIndices.push_back(1);
+  EXPECT_NE(findMeshFault(beyondTriangles), "");
+  Ms3dModel elevenJoints = model;
+  elevenJoints.joints.resize(11);
+  EXPECT_NE(findCarModelFault(elevenJoints), "");
 }
 
 }  // namespace

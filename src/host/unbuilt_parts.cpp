@@ -13,6 +13,5 @@ bool setUpWorld(World& world, Settings& settings) {
   return true;
 }
 void tearDownWorld(World& world) { world.cars.clear(); }
-void CarCatalogue::release() { entries.clear(); }
 
 }  // namespace skid

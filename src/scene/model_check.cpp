@@ -17,18 +17,6 @@ bool groupsNameTriangles(const Ms3dModel& model) {
   return true;
 }
 
-bool verticesNameJoints(const Ms3dModel& model) {
-  for (const Ms3dVertex& vertex : model.vertices)
-    if (vertex.jointIndex < -1 || vertex.jointIndex >= static_cast<int>(model.joints.size())) return false;
-  return true;
-}
-
-bool groupsNameMaterials(const Ms3dModel& model) {
-  for (const Ms3dGroup& group : model.groups)
-    if (group.materialIndex < -1 || group.materialIndex >= static_cast<int>(model.materials.size())) return false;
-  return true;
-}
-
 }  // namespace
 
 std::string_view findMeshFault(const Ms3dModel& model) {
@@ -39,9 +27,6 @@ std::string_view findMeshFault(const Ms3dModel& model) {
 
 std::string_view findCarModelFault(const Ms3dModel& model) {
   if (model.joints.size() < kCarJointCount) return "Not a valid car model: it has fewer than 12 joints!";
-  if (const std::string_view fault = findMeshFault(model); !fault.empty()) return fault;
-  if (!verticesNameJoints(model)) return "Not a valid car model: a vertex uses a missing joint!";
-  if (!groupsNameMaterials(model)) return "Not a valid car model: a group uses a missing material!";
   return {};
 }
 

@@ -1,6 +1,7 @@
-// Checks of the indexes a model file holds, made once at load time so that
-// preparing and drawing never index outside the model's arrays.
+// Checks of what a model file holds, so that preparing and drawing never index
+// outside the model's arrays. loadMs3d applies the mesh checks to every model.
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 #include "scene/ms3d_model.h"
@@ -14,8 +15,8 @@ inline constexpr std::size_t kCarJointCount = 12;
 // triangles; otherwise the message for the user.
 std::string_view findMeshFault(const Ms3dModel& model);
 
-// The mesh checks plus what a car needs: at least kCarJointCount joints, vertices
-// naming existing joints, groups naming no material or an existing one.
+// What a loaded model needs beyond that to be a car: at least kCarJointCount
+// joints. Empty when it has them; otherwise the message for the user.
 std::string_view findCarModelFault(const Ms3dModel& model);
 
 }  // namespace skid

@@ -103,6 +103,15 @@ echo "# Win32 checks"
 win "$checks" >"$work/checks.log" 2>&1 && pass "the Win32 checks pass" || { cat "$work/checks.log"; fail "the Win32 checks"; }
 tail -1 "$work/checks.log"
 win reg delete 'HKCU\Software\Mirthwerk\Skidplane' /f >/dev/null 2>&1
+corpus=$source_dir/../shared/corpus
+[ -d "$corpus" ] || corpus=$source_dir/../../shared/corpus
+if [ -d "$corpus/jpeg_gif" ]; then
+  win "$checks" pictures "$(winpath "$(cd "$corpus" && pwd)/")" >"$work/pictures.log" 2>&1 &&
+    pass "the pictures of the corpus decode" || { cat "$work/pictures.log"; fail "the picture checks"; }
+  tail -1 "$work/pictures.log"
+else
+  echo "no corpus of pictures beside the sources: picture checks not run"
+fi
 
 # --- The saver, full screen ---------------------------------------------------------
 # The ground is the wallpaper: a picture of one colour that no car or shadow has.
@@ -160,6 +169,17 @@ if [ -f "$work/frame.bmp" ]; then
     fail "the frame does not show the scene"
 fi
 FRAME_AFTER=1 run_saver "a mouse move" move_mouse
+FRAME_AFTER=1 run_saver "the monitor powering down" win "$checks" power-off
+
+# The grab of the screen as the ground: the desktop in the ground's colour.
+xshot=${SKID_BIN_DIR:-$build_dir/bin}/skidplane-xshot
+if [ -x "$xshot" ] && "$xshot" fill-root 2878dc; then
+  win reg add "$key" /v BGType /t REG_DWORD /d 0 /f >/dev/null
+  run_saver "a click" xdotool click 1
+  python3 "$source_dir/tests/win32/frame_check.py" "$work/frame.bmp" && pass "the grabbed screen lies on the ground" ||
+    fail "the grabbed screen is not on the ground"
+  win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
+fi
 
 # --- The preview ------------------------------------------------------------------------
 echo "# The preview"

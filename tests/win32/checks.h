@@ -7,8 +7,12 @@ namespace skid::win32check {
 void runSettingsChecks();
 void runMonitorChecks();
 void runCommandLineChecks();
+// corpus: the folder of real picture files, ending with a separator.
+void runPictureChecks(const std::string& corpus);
 // Starts the saver in preview inside a window of this program, then closes the
 // window: the saver must start and end with it.
 void runPreviewCheck(const std::string& saverPath);
+// Tells the running saver, as the system does, that the monitor powers down.
+void runPowerOff();
 
 }  // namespace skid::win32check

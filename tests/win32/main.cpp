@@ -1,6 +1,9 @@
 // skidplane-win32-check: the Win32 side of the seam checked where it runs.
-//   skidplane-win32-check.exe            registry, monitors, command line
-//   skidplane-win32-check.exe preview SCR  the saver in a preview window
+//   skidplane-win32-check.exe                registry, monitors, command line
+//   skidplane-win32-check.exe pictures DIR\  pictures of the corpus in DIR
+//   skidplane-win32-check.exe preview SCR    the saver in a preview window
+//   skidplane-win32-check.exe power-off      tells the running saver the monitor
+//                                            powers down
 #include <cstdio>
 #include <string>
 
@@ -12,6 +15,10 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "preview" && argc > 2) {
     runPreviewCheck(argv[2]);
+  } else if (what == "power-off") {
+    runPowerOff();
+  } else if (what == "pictures" && argc > 2) {
+    runPictureChecks(argv[2]);
   } else {
     runSettingsChecks();
     runMonitorChecks();

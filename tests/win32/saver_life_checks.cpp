@@ -1,5 +1,6 @@
-// The preview: the display settings give the saver a window of theirs to draw in
-// and end it by closing that window.
+// The system's part in the saver's life: the display settings give the saver a
+// window of theirs to draw the preview in and end it by closing that window; the
+// power management tells the saver window when the monitor powers down.
 #include <windows.h>
 
 #include <string>
@@ -47,6 +48,12 @@ void runPreviewCheck(const std::string& saverPath) {
   if (!ended) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+}
+
+void runPowerOff() {
+  HWND saver = FindWindowA("Skidplane Saver Window", nullptr);
+  expect(saver != nullptr, "the saver window is there");
+  if (saver) expect(PostMessageA(saver, WM_SYSCOMMAND, SC_MONITORPOWER, 2), "the monitor powers down");
 }
 
 }  // namespace skid::win32check

@@ -1,0 +1,67 @@
+// The per-car, per-frame cost of the jointed model: the pose update after the
+// driving code turned the wheels and leaned the body, and the drawing of the car.
+#include <benchmark/benchmark.h>
+
+#include "platform/gl.h"
+#include "platform/offscreen/offscreen_context.h"
+#include "scene/car_model.h"
+#include "support/ms3d_builder.h"
+
+namespace {
+
+using skid::testing::addCarSkeleton;
+using skid::testing::addGroup;
+using skid::testing::addSquare;
+
+// The skeleton of a car with one group of a few hundred triangles per joint.
+std::unique_ptr<skid::CarModel> benchCarTemplate() {
+  skid::Ms3dModel model;
+  addCarSkeleton(model);
+  for (std::int8_t joint = 0; joint < static_cast<std::int8_t>(model.joints.size()); ++joint) {
+    const std::uint8_t group = addGroup(model);
+    for (int square = 0; square < 100; ++square) addSquare(model, group, square * 0.1f, joint, 0.05f, joint);
+  }
+  skid::prepareJoints(model);
+  return skid::buildCarModel(model);
+}
+
+// What animating a driving car dirties each frame: the four wheels and the body.
+void turnWheelsAndBody(skid::CarModel& car, float angle) {
+  for (const int joint : {7, 8, 9, 10, 11}) {
+    skid::ModelJoint& j = car.joints[joint];
+    j.animQuaternion = skid::quaternionFromEulerDegrees(angle, 0, 0);
+    j.animMatrix.setRotation(skid::matrixFromQuaternion(j.animQuaternion));
+    car.dirty[joint] = 1;
+  }
+}
+
+void BM_UpdateJoints(benchmark::State& state) {
+  skid::platform::OffscreenContext context(64, 64);
+  const auto carTemplate = benchCarTemplate();
+  const auto car = skid::cloneCarModel(*carTemplate);
+  float angle = 0;
+  for (auto _ : state) {
+    turnWheelsAndBody(*car, angle += 1.0f);
+    skid::updateJoints(*car);
+    benchmark::DoNotOptimize(car->joints.back().absolute);
+  }
+}
+BENCHMARK(BM_UpdateJoints);
+
+void BM_DrawCarModel(benchmark::State& state) {
+  skid::platform::OffscreenContext context(256, 256);
+  if (!context.valid()) {
+    state.SkipWithError("no offscreen context");
+    return;
+  }
+  const auto carTemplate = benchCarTemplate();
+  const auto car = skid::cloneCarModel(*carTemplate);
+  skid::updateJoints(*car);
+  for (auto _ : state) {
+    skid::drawCarModel(*car);
+    glFinish();
+  }
+}
+BENCHMARK(BM_DrawCarModel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
