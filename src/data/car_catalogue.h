@@ -32,9 +32,16 @@ struct CarCatalogue {
   std::int32_t selectedCount() const { return static_cast<std::int32_t>(selectedIndexes.size()); }
   std::int32_t entryCount() const { return static_cast<std::int32_t>(entries.size()); }
 
+  // Finds the valid car packs of folder. On failure a message is shown, a quit is
+  // requested and the catalogue is empty.
   bool build();
+  // -1 when no entry has exactly this file name (letter case matters).
   std::int32_t findByFileName(const std::string& fileName) const;
+  // Unselects the packs named in the stored selection (names each ended by a zero
+  // byte; an empty name ends the list) and lists the selected entries. A selection
+  // that leaves nothing selects everything.
   bool applySelection(const std::uint8_t* bytes, std::uint32_t count);
+  // Releases every entry with its car type, and the selection.
   void release();
 };
 

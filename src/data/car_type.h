@@ -27,10 +27,14 @@ struct CarType {
   std::int32_t textureCount() const { return static_cast<std::int32_t>(textures.size()); }
 };
 
-// Loads the entry's car type from dataFolder + its file name, once.
+// Loads the entry's car type from dataFolder + its file name, once. Every failure
+// shows its message and requests a quit; a part-filled type stays with the entry.
 bool loadCarType(CatalogueEntry& entry, const std::string& dataFolder, float carScale);
+// The model scaled by the pack's percent times carScale, one texture per entry
+// after the model, and the driving parameters of the header.
 bool fillCarType(CarType& carType, CarPackReader& reader, float carScale);
-// The sky pack: its model (unscaled) and its textures, indexed by material.
+// The sky pack: its model (unscaled) and its textures, indexed by material. No
+// message of its own on failure; textures already made stay with the caller.
 bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures);
 
 }  // namespace skid
