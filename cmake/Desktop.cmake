@@ -31,3 +31,36 @@ if(SKID_BUILD_TESTS)
   add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)
   target_link_libraries(skidplane-xshot PRIVATE skidx11 skidoffscreen)
 endif()
+
+if(TARGET PkgConfig::GTK3)
+  skid_platform_sources(SKID_GTK_SOURCES gtk)
+  file(GLOB _app_settings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/apps/settings/*.cpp)
+  add_executable(skidplane-settings ${_app_settings} ${SKID_GTK_SOURCES})
+  # The car types' release code calls GL, so the dialog links the desktop GL too.
+  target_link_libraries(skidplane-settings PRIVATE skidcore skidposix PkgConfig::GTK3 skid_desktop_gl)
+else()
+  message(STATUS "GTK 3 missing: no skidplane-settings")
+endif()
+
+# Installation: the saver in bin/ and, as a link, where XScreenSaver looks for its
+# hacks; the link keeps the program finding its share/skidplane data folder and
+# its sibling skidplane-settings beside its real file.
+include(GNUInstallDirs)
+set(SKID_XSCREENSAVER_HACK_DIR ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver
+    CACHE STRING "Where XScreenSaver finds its hacks, under the install prefix")
+install(TARGETS skidplane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+file(RELATIVE_PATH _hack_to_bin /${SKID_XSCREENSAVER_HACK_DIR} /${CMAKE_INSTALL_BINDIR}/skidplane)
+install(CODE "
+  set(_hack_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SKID_XSCREENSAVER_HACK_DIR}\")
+  file(MAKE_DIRECTORY \"\${_hack_dir}\")
+  file(CREATE_LINK \"${_hack_to_bin}\" \"\${_hack_dir}/skidplane\" SYMBOLIC)
+  message(STATUS \"Installing: \${_hack_dir}/skidplane -> ${_hack_to_bin}\")")
+install(FILES ${PROJECT_SOURCE_DIR}/src/apps/skidplane/skidplane.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+if(TARGET skidplane-settings)
+  install(TARGETS skidplane-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/src/apps/settings/skidplane-settings.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
+# The default data folder, generated at build time.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/skidplane OPTIONAL)

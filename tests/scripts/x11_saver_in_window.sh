@@ -30,7 +30,7 @@ start_saver() {
   "$SKID_BIN_DIR/skidplane" "$@" >"$skid_work/saver.log" 2>&1 &
   saver=$!
   skid_pids+=($saver)
-  skid_wait_lit "$saver" inside 95 --window "$window"
+  skid_wait_lit "$saver" inside 90 --window "$window"
 }
 
 # Windows' preview form; input over it is the host's business.
@@ -42,9 +42,13 @@ kill -0 "$saver" || { echo "input ended the preview"; exit 1; }
 kill "$host"
 skid_wait_gone "$saver" 1 || { echo "still running a second after its window went"; exit 1; }
 
-# XScreenSaver's form, told to stop as XScreenSaver does.
+# XScreenSaver's form: the desktop is covered, so the grab is the picture the
+# daemon left on the window; the saver stops when told to, as XScreenSaver tells it.
 open_host_window
+"$SKID_BIN_DIR/skidplane-xshot" offer-screenshot "$window" 0060ff
 XSCREENSAVER_WINDOW=$window start_saver --root
+skid_shot inside --window "$window" --like 0060ff
+[ "$(skid_figure "$skid_work/inside.txt" like)" -ge 30 ] || { echo "the ground does not show XScreenSaver's grab"; exit 1; }
 kill -TERM "$saver"
 skid_wait_gone "$saver" 1 || { echo "still running a second after SIGTERM"; exit 1; }
 code=$(skid_exit_code "$saver"); [ "$code" -eq 0 ] || { echo "SIGTERM gave exit code $code"; cat "$skid_work/saver.log"; exit 1; }

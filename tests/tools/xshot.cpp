@@ -1,6 +1,7 @@
 // skidplane-xshot: what the test scripts and the screenshot script need of an X
 // display and nothing more: paint the root window a colour, and write the screen
 // (or one window) to a PNG file with a few figures about its pixels.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -17,7 +18,12 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: skidplane-xshot fill-root RRGGBB\n"
+    "       skidplane-xshot fake-desktop\n"
+    "       skidplane-xshot offer-screenshot WINDOW RRGGBB\n"
     "       skidplane-xshot shot FILE.png [--window ID] [--like RRGGBB]\n"
+    "fake-desktop paints the root as a desktop with a few windows, for pictures.\n"
+    "offer-screenshot leaves a pixmap of that colour in the window's\n"
+    "_SCREENSAVER_SCREENSHOT property, as XScreenSaver leaves its grab of the desktop.\n"
     "shot prints 'lit P' (percent of pixels that are not black) and, with --like,\n"
     "'like P' (percent of pixels of about the hue of RRGGBB).\n";
 
@@ -48,22 +54,95 @@ bool sameHue(const Colour& a, const Colour& b) {
          std::abs(a.blue / peakA - b.blue / peakB) < tolerance;
 }
 
-int fillRoot(Display* display, const std::string& text) {
+bool allocate(Display* display, const std::string& text, unsigned long& pixel) {
   Colour colour;
-  if (!parseColour(text, colour)) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  const int screen = DefaultScreen(display);
+  if (!parseColour(text, colour)) return false;
   XColor exact{};
   exact.red = static_cast<unsigned short>(colour.red * 257);
   exact.green = static_cast<unsigned short>(colour.green * 257);
   exact.blue = static_cast<unsigned short>(colour.blue * 257);
   exact.flags = DoRed | DoGreen | DoBlue;
-  XAllocColor(display, DefaultColormap(display, screen), &exact);
-  const Window root = RootWindow(display, screen);
-  XSetWindowBackground(display, root, exact.pixel);
+  if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &exact)) return false;
+  pixel = exact.pixel;
+  return true;
+}
+
+int fillRoot(Display* display, const std::string& text) {
+  unsigned long pixel = 0;
+  if (!allocate(display, text, pixel)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const Window root = RootWindow(display, DefaultScreen(display));
+  XSetWindowBackground(display, root, pixel);
   XClearWindow(display, root);
+  XSync(display, False);
+  return 0;
+}
+
+// A desktop to grab: a sky-blue gradient and a few windows with title bars.
+int fakeDesktop(Display* display) {
+  const int screen = DefaultScreen(display);
+  const Window root = RootWindow(display, screen);
+  const unsigned width = static_cast<unsigned>(DisplayWidth(display, screen));
+  const unsigned height = static_cast<unsigned>(DisplayHeight(display, screen));
+  const Pixmap desktop = XCreatePixmap(display, root, width, height, static_cast<unsigned>(DefaultDepth(display, screen)));
+  GC gc = XCreateGC(display, desktop, 0, nullptr);
+  char colour[16];
+  for (unsigned y = 0; y < height; y += 4) {
+    const unsigned shade = 40 + 120 * y / height;
+    std::snprintf(colour, sizeof colour, "%02x%02x%02x", 20, shade / 2 + 40, shade + 60);
+    unsigned long pixel = 0;
+    if (allocate(display, colour, pixel)) XSetForeground(display, gc, pixel);
+    XFillRectangle(display, desktop, gc, 0, static_cast<int>(y), width, 4);
+  }
+  struct Box {
+    double x, y, w, h;
+    const char* body;
+    const char* title;
+  };
+  const Box windows[] = {{0.08, 0.10, 0.38, 0.42, "f4f1e8", "c0392b"},
+                         {0.52, 0.18, 0.36, 0.30, "fdfdfd", "2c3e50"},
+                         {0.30, 0.58, 0.42, 0.30, "fff4d6", "27ae60"}};
+  for (const Box& box : windows) {
+    const int x = static_cast<int>(box.x * width);
+    const int y = static_cast<int>(box.y * height);
+    const unsigned w = static_cast<unsigned>(box.w * width);
+    const unsigned h = static_cast<unsigned>(box.h * height);
+    unsigned long pixel = 0;
+    if (allocate(display, box.body, pixel)) XSetForeground(display, gc, pixel);
+    XFillRectangle(display, desktop, gc, x, y, w, h);
+    if (allocate(display, box.title, pixel)) XSetForeground(display, gc, pixel);
+    XFillRectangle(display, desktop, gc, x, y, w, h / 9);
+  }
+  XFreeGC(display, gc);
+  XSetWindowBackgroundPixmap(display, root, desktop);
+  XClearWindow(display, root);
+  XSetCloseDownMode(display, RetainPermanent);
+  XSync(display, False);
+  return 0;
+}
+
+int offerScreenshot(Display* display, const std::string& windowText, const std::string& colourText) {
+  const Window window = std::strtoul(windowText.c_str(), nullptr, 0);
+  unsigned long pixel = 0;
+  XWindowAttributes attributes{};
+  if (!allocate(display, colourText, pixel) || !XGetWindowAttributes(display, window, &attributes)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const Pixmap pixmap = XCreatePixmap(display, window, static_cast<unsigned>(attributes.width),
+                                      static_cast<unsigned>(attributes.height), static_cast<unsigned>(attributes.depth));
+  GC gc = XCreateGC(display, pixmap, 0, nullptr);
+  XSetForeground(display, gc, pixel);
+  XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(attributes.width),
+                 static_cast<unsigned>(attributes.height));
+  XFreeGC(display, gc);
+  const Atom property = XInternAtom(display, "_SCREENSAVER_SCREENSHOT", False);
+  XChangeProperty(display, window, property, XA_PIXMAP, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pixmap), 1);
+  // The pixmap outlives this program, as the daemon's outlives its grab.
+  XSetCloseDownMode(display, RetainPermanent);
   XSync(display, False);
   return 0;
 }
@@ -128,7 +207,7 @@ int shot(Display* display, const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() < 2) {
+  if (arguments.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -137,7 +216,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skidplane-xshot: cannot open the display\n");
     return 1;
   }
-  if (arguments[0] == "fill-root") return fillRoot(display.get(), arguments[1]);
+  if (arguments[0] == "fake-desktop") return fakeDesktop(display.get());
+  if (arguments[0] == "fill-root" && arguments.size() == 2) return fillRoot(display.get(), arguments[1]);
+  if (arguments[0] == "offer-screenshot" && arguments.size() == 3)
+    return offerScreenshot(display.get(), arguments[1], arguments[2]);
   if (arguments[0] == "shot") return shot(display.get(), {arguments.begin() + 1, arguments.end()});
   std::fputs(kUsage, stderr);
   return 2;

@@ -56,6 +56,17 @@ std::optional<ScreenPixels> readDrawable(Display* display, Drawable drawable, in
     if (image != nullptr) XDestroyImage(image);
     return std::nullopt;
   }
+  // A pixmap has no visual, so its image comes without colour masks; one of the
+  // screen's depth holds its pixels as the screen's own visual does.
+  if (image->red_mask == 0 && image->green_mask == 0 && image->blue_mask == 0) {
+    const int screen = DefaultScreen(display);
+    const Visual* visual = DefaultVisual(display, screen);
+    if (image->depth == DefaultDepth(display, screen)) {
+      image->red_mask = visual->red_mask;
+      image->green_mask = visual->green_mask;
+      image->blue_mask = visual->blue_mask;
+    }
+  }
   ScreenPixels pixels = toPixels(*image);
   XDestroyImage(image);
   return pixels;

@@ -19,4 +19,10 @@ struct ScreenLayout {
 
 ScreenLayout queryScreenLayout(Display* display, int screen);
 
+// The layout in the saver's screen coordinates, where the primary monitor's
+// top-left corner is the origin (X puts the origin at the root's corner instead).
+std::vector<MonitorInfo> monitorsFromPrimary(const ScreenLayout& layout);
+// The whole root window as x, y in left/top and width, height in right/bottom.
+Rect virtualScreenFromPrimary(const ScreenLayout& layout);
+
 }  // namespace skid::platform

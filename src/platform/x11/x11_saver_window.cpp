@@ -178,25 +178,9 @@ void X11SaverWindow::primaryScreenSize(std::int32_t& width, std::int32_t& height
   height = primary.bottom - primary.top;
 }
 
-std::vector<MonitorInfo> X11SaverWindow::monitors() {
-  const Rect& origin = layout_.primary().monitor;
-  std::vector<MonitorInfo> result = layout_.monitors;
-  for (MonitorInfo& monitor : result) {
-    for (Rect* rect : {&monitor.monitor, &monitor.work}) {
-      rect->left -= origin.left;
-      rect->right -= origin.left;
-      rect->top -= origin.top;
-      rect->bottom -= origin.top;
-    }
-  }
-  return result;
-}
+std::vector<MonitorInfo> X11SaverWindow::monitors() { return monitorsFromPrimary(layout_); }
 
-Rect X11SaverWindow::virtualScreen() {
-  const Rect& origin = layout_.primary().monitor;
-  return {layout_.root.left - origin.left, layout_.root.top - origin.top, layout_.root.right - layout_.root.left,
-          layout_.root.bottom - layout_.root.top};
-}
+Rect X11SaverWindow::virtualScreen() { return virtualScreenFromPrimary(layout_); }
 
 bool X11SaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
   const Rect& origin = layout_.primary().monitor;

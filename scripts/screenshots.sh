@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Takes the pictures in docs/ on a virtual display of its own: the saver full screen
+# over a made-up desktop (docs/saver.png) and the settings dialog
+# (docs/settings-dialog.png). Builds first if the programs are missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${SKID_BUILD_DIR:-$here/build}
+bin="$build_dir/bin"
+[ -x "$bin/skidplane" ] && [ -x "$bin/skidplane-settings" ] && [ -x "$bin/skidplane-xshot" ] ||
+  "$here/scripts/setup.sh"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# The pictures show the default settings, never the user's own.
+export XDG_CONFIG_HOME="$work/config" SKIDPLANE_MESSAGES=stderr
+
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x640x24 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+"$bin/skidplane-xshot" fake-desktop
+"$bin/skidplane" /s --seed 11 --cars 8 2>"$work/saver.log" &
+saver=$!
+pids+=($saver)
+timeout 60 xdotool search --sync --onlyvisible --name "^3D Skidplane$" >/dev/null
+# Time for the camera to leave the view from above and the cars to leave marks.
+sleep "${SKID_SCREENSHOT_DELAY:-20}"
+"$bin/skidplane-xshot" shot "$here/docs/saver.png" >/dev/null
+kill "$saver"
+
+"$bin/skidplane-settings" 2>"$work/dialog.log" &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --name "^3D Skidplane Screen Saver Settings$" | head -1)
+sleep 1
+"$bin/skidplane-xshot" shot "$here/docs/settings-dialog.png" --window "$window" >/dev/null
+echo "Wrote docs/saver.png and docs/settings-dialog.png"

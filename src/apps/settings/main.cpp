@@ -1,0 +1,32 @@
+// skidplane-settings: the saver's settings dialog on a GTK desktop.
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/gtk/gtk_config_dialog.h"
+#include "platform/messages.h"
+
+int main(int argc, char** argv) {
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "skidplane-settings: cannot open the display; run it on a desktop.\n");
+    return 1;
+  }
+  // Messages such as "No Data Files Found!" are shown as dialogs of their own,
+  // unless SKIDPLANE_MESSAGES=stderr keeps them on standard error (scripts, tests).
+  const char* choice = std::getenv("SKIDPLANE_MESSAGES");
+  if (choice == nullptr || std::strcmp(choice, "stderr") != 0) skid::platform::setMessageSink([](std::string_view text, std::string_view caption) {
+    const std::string title(caption);
+    const std::string body(text);
+    GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
+                                            body.c_str());
+    gtk_window_set_title(GTK_WINDOW(box), title.c_str());
+    gtk_dialog_run(GTK_DIALOG(box));
+    gtk_widget_destroy(box);
+  });
+  skid::platform::runGtkConfigDialog();
+  skid::platform::setMessageSink({});
+  return 0;
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The GTK settings dialog on a virtual display: it opens with the stored settings,
+# Escape closes it without writing anything, and Return (OK has the focus) saves
+# what it shows, here after one click on the car-count bar's right arrow.
+set -euo pipefail
+source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
+skid_need_tools Xvfb xdotool
+[ -x "$SKID_BIN_DIR/skidplane-settings" ] || { echo "skipped: no skidplane-settings (GTK 3 missing at build time)"; exit 77; }
+export SKIDPLANE_MESSAGES=stderr
+skid_start_xvfb
+
+settings="$XDG_CONFIG_HOME/Mirthwerk/Skidplane.conf"
+mkdir -p "$(dirname "$settings")"
+printf 'NumCars = 42\nNumSkids = 700\nCarSize = 60\nWantSky = 0\nBGType = 1\nBGPath = "/pictures/"\nPrimaryOnly = 1\n' >"$settings"
+cp "$settings" "$skid_work/stored.conf"
+
+open_dialog() {
+  "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
+  dialog=$!
+  skid_pids+=($dialog)
+  window=$(timeout 30 xdotool search --sync --name "^3D Skidplane Screen Saver Settings$" | head -1) || true
+  [ -n "$window" ] || { echo "the dialog did not open"; cat "$skid_work/dialog.log"; exit 1; }
+  sleep 0.5
+}
+
+close_with() {
+  xdotool windowfocus "$window" key "$1"
+  skid_wait_gone "$dialog" 2 || { echo "$1 did not close the dialog"; exit 1; }
+  [ "$(skid_exit_code "$dialog")" -eq 0 ] || { echo "the dialog failed"; cat "$skid_work/dialog.log"; exit 1; }
+}
+
+open_dialog
+skid_shot dialog --window "$window"
+[ "$(skid_figure "$skid_work/dialog.txt" lit)" -ge 90 ] || { echo "the dialog shows nothing"; exit 1; }
+close_with Escape
+cmp "$settings" "$skid_work/stored.conf" || { echo "Escape wrote the settings"; exit 1; }
+
+open_dialog
+# The right arrow of "Number of Cars": template box 206,172 156x11 in dialog units.
+xdotool mousemove --window "$window" 537 289
+sleep 0.3
+xdotool click 1
+sleep 0.3
+close_with Return
+for expected in 'NumCars = 43' 'NumSkids = 700' 'CarSize = 60' 'WantSky = 0' 'TileBG = 1' 'BGType = 1' \
+  'BGPath = "/pictures/"' 'PrimaryOnly = 1' 'DataSelection = multi "\0"'; do
+  grep -qxF "$expected" "$settings" || { echo "saved without '$expected':"; cat "$settings"; exit 1; }
+done
+echo "settings dialog: opened, Escape kept the settings, Return saved them"

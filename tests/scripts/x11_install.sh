@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installation: the saver where XScreenSaver finds it, its settings page, the
+# dialog with its desktop entry, and the data folder; the installed saver finds
+# its data and its dialog from XScreenSaver's folder.
+set -euo pipefail
+source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
+skid_need_tools Xvfb xdotool
+[ -x "$SKID_BIN_DIR/skidplane-settings" ] || { echo "skipped: no desktop programs in this build"; exit 77; }
+export SKIDPLANE_MESSAGES=stderr
+
+prefix="$skid_work/prefix"
+cmake --install "$SKID_BUILD_DIR" --prefix "$prefix" >"$skid_work/install.log"
+hack="$prefix/libexec/xscreensaver/skidplane"
+for file in bin/skidplane bin/skidplane-settings libexec/xscreensaver/skidplane \
+  share/xscreensaver/config/skidplane.xml share/applications/skidplane-settings.desktop \
+  share/skidplane/b1.mrw share/skidplane/readme.htm; do
+  [ -e "$prefix/$file" ] || { echo "not installed: $file"; cat "$skid_work/install.log"; exit 1; }
+done
+[ -x "$hack" ] || { echo "the hack is not executable"; exit 1; }
+ls "$prefix/share/skidplane/"*.car >/dev/null
+
+# Every option XScreenSaver's page can pass is one the saver takes.
+xml="$prefix/share/xscreensaver/config/skidplane.xml"
+flat=$(tr '\n' ' ' <"$xml")
+options=()
+while read -r element; do
+  value=$(sed -nE 's/.*default="([0-9]+)".*/\1/p' <<<"$element")
+  options+=("$(sed -E 's/.*arg="(--[a-z-]+) %".*/\1/' <<<"$element")" "${value:-/tmp}")
+done < <(grep -oE '<(number|file) [^>]*>' <<<"$flat")
+read -ra switches <<<"$(grep -oE 'arg-(set|unset)="[^"]*"' <<<"$flat" | sed -E 's/arg-(set|unset)="([^"]*)"/\2/' | tr '\n' ' ')"
+[ "${#options[@]}" -ge 8 ] && [ "${#switches[@]}" -ge 5 ] || { echo "the settings page lost its options"; exit 1; }
+"$hack" "${options[@]}" "${switches[@]}" --help >/dev/null || { echo "the saver refuses: ${options[*]} ${switches[*]}"; exit 1; }
+
+skid_start_xvfb
+# The installed saver reads the installed data folder.
+"$prefix/bin/skidplane" --window --cars 2 >"$skid_work/saver.log" 2>&1 &
+saver=$!
+skid_pids+=($saver)
+timeout 60 xdotool search --sync --name "^3D Skidplane$" >/dev/null
+sleep 1
+kill -TERM "$saver"
+skid_wait_gone "$saver" 5 || { echo "the installed saver did not stop"; exit 1; }
+if grep -q "No Data Files Found" "$skid_work/saver.log"; then echo "the installed saver found no data"; exit 1; fi
+
+# /c from XScreenSaver's folder starts the installed dialog.
+"$hack" /c >"$skid_work/dialog.log" 2>&1 &
+dialog=$!
+skid_pids+=($dialog)
+window=$(timeout 30 xdotool search --sync --name "^3D Skidplane Screen Saver Settings$" | head -1)
+xdotool windowfocus "$window" key Escape
+skid_wait_gone "$dialog" 2 || { echo "the dialog started by /c did not close"; exit 1; }
+echo "installed: saver, XScreenSaver page, dialog, desktop entry, data"
