@@ -6,6 +6,8 @@
 #include <ole2.h>
 #include <olectl.h>
 
+#include "platform/win32/memory_bitmap.h"
+
 #include <cstring>
 
 namespace skid::platform {
@@ -65,7 +67,13 @@ IPicture* loadFromStream(const std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-Picture::Picture(void* image) : image_(image) {}
+// Measured at once: a picture whose size is unusable is refused by its opener.
+Picture::Picture(void* image) : image_(image) {
+  PictureSize size;
+  if (!measure(asPicture(image), size)) return;
+  width_ = size.width;
+  height_ = size.height;
+}
 
 Picture::~Picture() { asPicture(image_)->Release(); }
 
@@ -77,11 +85,7 @@ std::unique_ptr<Picture> Picture::openFile(const std::string& path) {
   if (FAILED(OleLoadPicturePath(widePath, nullptr, 0, 0, IID_IPicture, reinterpret_cast<void**>(&image))) || !image)
     return nullptr;
   std::unique_ptr<Picture> picture(new Picture(image));
-  PictureSize size;
-  if (!measure(image, size)) return nullptr;
-  picture->width_ = size.width;
-  picture->height_ = size.height;
-  return picture;
+  return picture->width() > 0 ? std::move(picture) : nullptr;
 }
 
 std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count) {
@@ -89,11 +93,7 @@ std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::siz
   IPicture* image = loadFromStream(bytes, count);
   if (!image) return nullptr;
   std::unique_ptr<Picture> picture(new Picture(image));
-  PictureSize size;
-  if (!measure(image, size)) return nullptr;
-  picture->width_ = size.width;
-  picture->height_ = size.height;
-  return picture;
+  return picture->width() > 0 ? std::move(picture) : nullptr;
 }
 
 bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) const {
@@ -102,36 +102,16 @@ bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) c
   IPicture* picture = asPicture(image_);
   if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight))) return false;
 
-  HDC memoryDc = CreateCompatibleDC(nullptr);
-  if (!memoryDc) return false;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(memoryDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!section) {
-    DeleteDC(memoryDc);
-    return false;
-  }
-  HGDIOBJ previous = SelectObject(memoryDc, section);
+  MemoryBitmap target(nullptr, width, height);
+  if (!target.valid()) return false;
   // Upright: the source rectangle runs from the picture's top down, so its first
   // row lands at the top of the bottom-up bitmap.
-  const HRESULT drawn = picture->Render(memoryDc, 0, 0, width, height, 0, size.himetricHeight, size.himetricWidth,
-                                        -size.himetricHeight, nullptr);
-  GdiFlush();
-  if (SUCCEEDED(drawn)) {
-    pixels.assign(static_cast<const std::uint8_t*>(bits),
-                  static_cast<const std::uint8_t*>(bits) + static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
-  }
-  SelectObject(memoryDc, previous);
-  DeleteObject(section);
-  DeleteDC(memoryDc);
-  return SUCCEEDED(drawn);
+  if (FAILED(picture->Render(target.dc(), 0, 0, width, height, 0, size.himetricHeight, size.himetricWidth,
+                             -size.himetricHeight, nullptr)))
+    return false;
+  pixels = target.pixels();
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+  return true;
 }
 
 }  // namespace skid::platform
