@@ -28,6 +28,7 @@ file(GLOB _win32_checks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cp
 if(_win32_checks)
   add_executable(skidplane-win32-check ${_win32_checks} ${SKID_RESOURCE_SCRIPT})
   target_link_libraries(skidplane-win32-check PRIVATE skidwin32)
+  target_include_directories(skidplane-win32-check PRIVATE ${PROJECT_SOURCE_DIR}/resources)
 endif()
 
 # The zip users download: the folder "Skidplane" with the saver and the data

@@ -235,8 +235,40 @@ CarDesign racer() {
   return d;
 }
 
+CarDesign hatch() {
+  CarDesign d;
+  d.fileName = "hatch.car";
+  d.pack = packInfo("City Hatch", 8, 80, 85, 8, 255, 1000);
+  d.style = BodyStyle::Saloon;
+  d.stations = {{-1.85f, 0.30f, 0.88f, 0.92f, 0.80f, 0.74f}, {-1.78f, 0.26f, 0.95f, 1.00f, 0.83f, 0.76f},
+                {-1.55f, 0.25f, 0.97f, 1.46f, 0.84f, 0.66f}, {0.35f, 0.25f, 0.97f, 1.48f, 0.84f, 0.66f},
+                {1.00f, 0.25f, 0.93f, 0.97f, 0.84f, 0.78f},  {1.72f, 0.28f, 0.80f, 0.83f, 0.82f, 0.74f},
+                {1.85f, 0.34f, 0.66f, 0.68f, 0.76f, 0.70f}};
+  d.wheelRadius = 0.30f;
+  d.wheelWidth = 0.20f;
+  d.wheelX = 0.78f;
+  d.frontAxleZ = 1.20f;
+  d.rearAxleZ = -1.25f;
+  d.windscreenBase = 1.0f;
+  d.roofFront = 0.35f;
+  d.roofRear = -1.55f;
+  d.rearWindowBase = -1.78f;
+  d.sideGlassFrom = -1.45f;
+  d.sideGlassTo = 0.88f;
+  d.pillars = {-0.35f};
+  d.doorSeams = {0.9f, -0.4f};
+  addLightsAndBumpers(d, 0.52f, 0.72f, 0.28f, 0.76f);
+  addMirrors(d);
+  d.paints = {{"Lime", rgb(150, 200, 40), rgb(250, 250, 250), Livery::Stripes, "", ImageForm::Bmp, 1},
+              {"Sky blue", rgb(90, 170, 230), rgb(250, 250, 250), Livery::TwoTone, "", ImageForm::Tga24RunLength, 2},
+              {"Cherry", rgb(200, 30, 60), rgb(30, 30, 30), Livery::Plain, "", ImageForm::Tga32, 0}};
+  return d;
+}
+
 }  // namespace
 
-std::vector<CarDesign> defaultCarDesigns() { return {saloon(), pickup(), sports(), van(), taxi(), racer()}; }
+std::vector<CarDesign> defaultCarDesigns() {
+  return {saloon(), pickup(), sports(), van(), taxi(), racer(), hatch()};
+}
 
 }  // namespace skid::content

@@ -135,7 +135,8 @@ Rgba Painter::end(float x, float y, bool front) const {
   if (front && ax < 0.38f && y > s.bottom + 0.12f && y < s.belt - 0.04f)
     return std::fmod(y, 0.05f) < 0.02f ? kChrome : kTrim;  // grille
   if (!front && ax < 0.22f && y > s.bottom + 0.12f && y < s.bottom + 0.24f) return kWhite;  // number plate
-  if (p_.livery == Livery::Racing || (p_.livery == Livery::TwoTone && y > s.belt)) return p_.accent;
+  const float cabinBelt = d_.stationAt(front ? d_.windscreenBase : d_.rearWindowBase).belt;
+  if (p_.livery == Livery::Racing || (p_.livery == Livery::TwoTone && y > cabinBelt)) return p_.accent;
   return body((y - s.bottom) / std::max(0.1f, s.top - s.bottom));
 }
 

@@ -8,11 +8,15 @@
 
 #include "car_design.h"
 #include "car_geometry.h"
+#include "data/pack_reader.h"
 #include "data/tga.h"
+#include "default_content.h"
 #include "image_files.h"
 #include "ms3d_writer.h"
 #include "scene/ms3d_model.h"
 #include "sky.h"
+#include "support/temp_files.h"
+#include "scene/model_check.h"
 
 namespace skid {
 namespace {
@@ -158,6 +162,38 @@ TEST(ContentFilesTest, PaintJobsComeInEveryFormAPackAllows) {
   }
   EXPECT_EQ(forms.size(), 5u);
   EXPECT_EQ(alphaModes, (std::set<std::uint32_t>{0, 1, 2}));
+}
+
+// Each pack as written: its model and every TGA paint job read back from the
+// file through the pack reader, as the saver reads them.
+TEST(ContentFilesTest, GeneratedPacksReadBackThroughThePackReader) {
+  for (const CarDesign& design : defaultCarDesigns()) {
+    const std::string path = testing::writeTempFile(design.fileName, buildCarPack(design.pack, carPackItems(design)));
+    CarPackReader reader;
+    ASSERT_TRUE(reader.open(path)) << design.fileName;
+    EXPECT_EQ(reader.displayName(), design.pack.name);
+    EXPECT_EQ(reader.header().maxSteer, design.pack.maxSteer);
+    ASSERT_EQ(reader.entryCount(), int(design.paints.size()) + 1);
+    Ms3dModel model;
+    ASSERT_TRUE(reader.seekToEntry(0));
+    ASSERT_TRUE(loadMs3d(model, reader.stream(), reader.entries()[0].size));
+    EXPECT_EQ(findCarModelFault(model), "") << design.fileName;
+    for (std::int32_t e = 1; e < reader.entryCount(); ++e) {
+      EXPECT_EQ(reader.entries()[e].alphaMode, design.paints[e - 1].alphaMode);
+      if (reader.entries()[e].kind != TgaImage) continue;
+      Texture paint;
+      ASSERT_TRUE(reader.seekToEntry(e));
+      ASSERT_TRUE(decodeTga(paint, &reader.stream(), reader.entries()[e].size)) << design.fileName << " " << e;
+      EXPECT_EQ(paint.width, 256);
+      EXPECT_EQ(paint.height, 256);
+    }
+  }
+  SkyPackReader sky;
+  ASSERT_TRUE(sky.open(testing::writeTempFile(kSkyPackName, buildSkyPack(skyPackItems()))));
+  Ms3dModel dome;
+  ASSERT_TRUE(sky.seekToEntry(0));
+  ASSERT_TRUE(loadMs3d(dome, sky.stream(), sky.entries()[0].size));
+  EXPECT_EQ(std::size_t(sky.entryCount()), dome.materials.size() + 1) << "one texture per material";
 }
 
 }  // namespace

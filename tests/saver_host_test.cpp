@@ -56,7 +56,10 @@ TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
   HostRun run;
   RandomGenerator expected;
   expected.seed(1234);
-  // The first frame's camera draws nothing for 15 s, so the state is the seed's.
+  // The fleet of five draws each car's type (among all entries, then among the
+  // selected ones) and paint job; the first frame draws nothing: no car moves
+  // before the ground exists and the camera keeps still for 15 s.
+  for (int draw = 0; draw < 5 * 3; ++draw) expected.next();
   EXPECT_EQ(sharedRandom().state(), expected.state());
   run.host.destroy();
   EXPECT_EQ(run.host.scene(), nullptr);

@@ -4,7 +4,6 @@
 #include "background/background_texture.h"
 #include "host/gl_state.h"
 #include "host/ground.h"
-#include "host/unbuilt_parts.h"
 #include "platform/files.h"
 #include "platform/gl.h"
 #include "platform/messages.h"

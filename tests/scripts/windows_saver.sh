@@ -59,15 +59,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for display in $(seq 70 99); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  sleep 1
-  kill -0 "$xvfb_pid" 2>/dev/null && break
-  xvfb_pid=
+# Xvfb picks a free display number itself and says which.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
 done
-[ -n "$xvfb_pid" ] || skip "no X display could be started"
+[ -s "$work/display" ] || skip "no X display could be started"
+display=$(head -1 "$work/display")
 export DISPLAY=:$display
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -120,6 +121,9 @@ key='HKCU\Software\Mirthwerk\Skidplane'
 win reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d "$(winpath "$work/ground.bmp")" /f >/dev/null
 win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
 win reg add "$key" /v WantSky /t REG_DWORD /d 0 /f >/dev/null
+# Many big cars, so that some have driven onto the ground by the frame taken.
+win reg add "$key" /v NumCars /t REG_DWORD /d 60 /f >/dev/null
+win reg add "$key" /v CarSize /t REG_DWORD /d 90 /f >/dev/null
 [ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
 
 run_saver() { # name of the ending, then the command that ends it
@@ -138,7 +142,7 @@ run_saver() { # name of the ending, then the command that ends it
   [ -f "$work/frame.bmp" ] && pass "the saver draws a frame ($ending)" || fail "the saver wrote no frame ($ending)"
   "$@"
   local ended=
-  for ((i = 0; i < 60; i++)); do
+  for ((i = 0; i < 120; i++)); do
     kill -0 "$saver_pid" 2>/dev/null || { ended=yes; break; }
     sleep 0.25
   done
@@ -162,29 +166,71 @@ move_mouse() { # a nudge of two pixels is no user; a real move is
 
 echo "# The saver"
 xdotool mousemove 400 300
-run_saver "a key" press_key
-if [ -f "$work/frame.bmp" ]; then
-  cp "$work/frame.bmp" "$build_dir/windows-saver-frame.bmp"
-  python3 "$source_dir/tests/win32/frame_check.py" "$work/frame.bmp" && pass "the frame shows the scene" ||
-    fail "the frame does not show the scene"
-fi
-FRAME_AFTER=1 run_saver "a mouse move" move_mouse
-FRAME_AFTER=1 run_saver "the monitor powering down" win "$checks" power-off
-
-# The grab of the screen as the ground: the desktop in the ground's colour.
+# First, while no window of an earlier saver can linger on the screen: the grab
+# of the screen as the ground, the desktop in the ground's colour.
 xshot=${SKID_BIN_DIR:-$build_dir/bin}/skidplane-xshot
 if [ -x "$xshot" ] && "$xshot" fill-root 2878dc; then
   win reg add "$key" /v BGType /t REG_DWORD /d 0 /f >/dev/null
-  run_saver "a click" xdotool click 1
+  FRAME_AFTER=1 run_saver "a click" xdotool click 1
   python3 "$source_dir/tests/win32/frame_check.py" "$work/frame.bmp" && pass "the grabbed screen lies on the ground" ||
     fail "the grabbed screen is not on the ground"
   win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
 fi
+FRAME_AFTER=6 run_saver "a key" press_key
+if [ -f "$work/frame.bmp" ]; then
+  cp "$work/frame.bmp" "$build_dir/windows-saver-frame.bmp"
+  python3 "$source_dir/tests/win32/frame_check.py" --cars "$work/frame.bmp" && pass "the frame shows the ground and cars" ||
+    fail "the frame does not show the ground and cars"
+fi
+FRAME_AFTER=1 run_saver "a mouse move" move_mouse
+FRAME_AFTER=1 run_saver "the monitor powering down" win "$checks" power-off
 
 # --- The preview ------------------------------------------------------------------------
 echo "# The preview"
 win "$checks" preview "$(winpath "$saver")" >"$work/preview.log" 2>&1 && pass "the preview starts and ends with its window" ||
   { cat "$work/preview.log"; fail "the preview"; }
+
+# --- The settings dialog ------------------------------------------------------------------
+echo "# The settings dialog"
+dialog_title="3D Skidplane Screen Saver Settings"
+run_dialog() { # the key that closes it
+  win "$saver" /c >"$work/dialog.log" 2>&1 &
+  local dialog_pid=$!
+  if wait_for_window "$dialog_title" 30 >/dev/null; then
+    sleep 1
+    xdotool key "$1"
+  else
+    fail "the settings dialog did not open"
+  fi
+  wait "$dialog_pid" && pass "the dialog closes on $1 with code 0" || fail "the dialog did not close on $1"
+  sed 's/^/  dialog: /' "$work/dialog.log" | head -20
+}
+
+win reg delete "$key" /v NumCars /f >/dev/null 2>&1
+win reg delete "$key" /v CarSize /f >/dev/null 2>&1
+run_dialog Return
+reg_query >"$work/after-ok.txt"
+sed 's/^/  /' "$work/after-ok.txt"
+expect_value() { # name, type, data
+  grep -qE "^ *$1 +$2 +$3\$" "$work/after-ok.txt" && pass "OK stores $1 = $3" || fail "OK did not store $1 as $2 $3"
+}
+expect_value NumCars REG_DWORD 0x5
+expect_value NumSkids REG_DWORD 0x1f4
+expect_value CarSize REG_DWORD 0x32
+expect_value WantSky REG_DWORD 0x0
+expect_value TileBG REG_DWORD 0x1
+expect_value BGType REG_DWORD 0x1
+expect_value PrimaryOnly REG_DWORD 0x1
+expect_value BGPath REG_SZ 'C:\\WINDOWS\\Web\\Wallpaper\\'
+# Every car type selected: the list of unselected ones is empty.
+expect_value DataSelection REG_MULTI_SZ ''
+
+win reg add "$key" /v NumCars /t REG_DWORD /d 42 /f >/dev/null
+reg_query >"$work/before-cancel.txt"
+run_dialog Escape
+reg_query >"$work/after-cancel.txt"
+cmp -s "$work/before-cancel.txt" "$work/after-cancel.txt" && pass "Escape leaves the registry as it was" ||
+  { diff "$work/before-cancel.txt" "$work/after-cancel.txt"; fail "Escape changed the registry"; }
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -7,6 +7,7 @@ namespace skid::win32check {
 void runSettingsChecks();
 void runMonitorChecks();
 void runCommandLineChecks();
+void runResourceChecks();
 // corpus: the folder of real picture files, ending with a separator.
 void runPictureChecks(const std::string& corpus);
 // Starts the saver in preview inside a window of this program, then closes the

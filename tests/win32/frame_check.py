@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The ground picture of the Windows saver's test and the check of a frame the
-saver wrote (a 32-bit bottom-up BMP): the ground picture must fill much of it.
+saver wrote (a 32-bit bottom-up BMP): the ground picture must fill much of it,
+and cars (with their shadows and skid marks) stand out from it.
 
   frame_check.py --make-ground PATH   writes the ground picture (a 24-bit BMP)
-  frame_check.py FRAME.bmp            checks a frame
+  frame_check.py [--cars] FRAME.bmp  checks a frame; with --cars, something
+                                      besides the ground must show too
 """
 import struct
 import sys
@@ -44,14 +46,18 @@ def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--make-ground":
         make_ground(sys.argv[2])
         return 0
-    width, height, pixels = read_frame(sys.argv[1])
+    want_cars = sys.argv[1] == "--cars"
+    width, height, pixels = read_frame(sys.argv[-1])
     total = width * height
     ground = sum(1 for p in pixels if is_ground(p))
     black = sum(1 for p in pixels if max(p) < 16)
     other = total - ground - black
     print(f"frame {width}x{height}: ground {100.0 * ground / total:.1f}%, black {100.0 * black / total:.1f}%, "
           f"other {100.0 * other / total:.2f}%")
-    return 0 if ground >= total * 0.2 else 1
+    if ground < total * 0.2:
+        return 1
+    # A car a few pixels long is already some hundredths of a percent of a frame.
+    return 1 if want_cars and other < total * 0.0005 else 0
 
 
 if __name__ == "__main__":

@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <cstring>
-
+#include "platform/win32/memory_bitmap.h"
 #include "platform/win32/registry_value.h"
 
 namespace skid::platform {
@@ -22,34 +21,18 @@ bool GdiScreen::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
   if (width <= 0 || height <= 0 || !screenSize(screenWidth, screenHeight)) return false;
   HWND desktop = GetDesktopWindow();
   HDC screenDc = GetWindowDC(desktop);
-  HDC memoryDc = CreateCompatibleDC(screenDc);
-
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP section = memoryDc ? CreateDIBSection(memoryDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-  if (!section) {
-    if (memoryDc) DeleteDC(memoryDc);
-    ReleaseDC(desktop, screenDc);
-    return false;
+  bool grabbed = false;
+  {
+    MemoryBitmap target(screenDc, width, height);
+    if (target.valid()) {
+      SetStretchBltMode(target.dc(), COLORONCOLOR);
+      StretchBlt(target.dc(), 0, 0, width, height, screenDc, 0, 0, screenWidth, screenHeight, SRCCOPY);
+      pixels = target.pixels();
+      grabbed = true;
+    }
   }
-  HGDIOBJ previous = SelectObject(memoryDc, section);
-  SetStretchBltMode(memoryDc, COLORONCOLOR);
-  StretchBlt(memoryDc, 0, 0, width, height, screenDc, 0, 0, screenWidth, screenHeight, SRCCOPY);
-  GdiFlush();
-  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  std::memcpy(pixels.data(), bits, pixels.size());
-
-  SelectObject(memoryDc, previous);
-  DeleteObject(section);
-  DeleteDC(memoryDc);
   ReleaseDC(desktop, screenDc);
-  return true;
+  return grabbed;
 }
 
 bool readWallpaperPath(std::string& path) {

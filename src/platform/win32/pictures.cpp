@@ -6,6 +6,8 @@
 #include <ole2.h>
 #include <olectl.h>
 
+#include "platform/win32/memory_bitmap.h"
+
 #include <cstring>
 
 namespace skid::platform {
@@ -102,36 +104,16 @@ bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) c
   IPicture* picture = asPicture(image_);
   if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight))) return false;
 
-  HDC memoryDc = CreateCompatibleDC(nullptr);
-  if (!memoryDc) return false;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom row first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(memoryDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!section) {
-    DeleteDC(memoryDc);
-    return false;
-  }
-  HGDIOBJ previous = SelectObject(memoryDc, section);
+  MemoryBitmap target(nullptr, width, height);
+  if (!target.valid()) return false;
   // Upright: the source rectangle runs from the picture's top down, so its first
   // row lands at the top of the bottom-up bitmap.
-  const HRESULT drawn = picture->Render(memoryDc, 0, 0, width, height, 0, size.himetricHeight, size.himetricWidth,
-                                        -size.himetricHeight, nullptr);
-  GdiFlush();
-  if (SUCCEEDED(drawn)) {
-    pixels.assign(static_cast<const std::uint8_t*>(bits),
-                  static_cast<const std::uint8_t*>(bits) + static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
-  }
-  SelectObject(memoryDc, previous);
-  DeleteObject(section);
-  DeleteDC(memoryDc);
-  return SUCCEEDED(drawn);
+  if (FAILED(picture->Render(target.dc(), 0, 0, width, height, 0, size.himetricHeight, size.himetricWidth,
+                             -size.himetricHeight, nullptr)))
+    return false;
+  pixels = target.pixels();
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+  return true;
 }
 
 }  // namespace skid::platform

@@ -8,12 +8,12 @@
 #include "platform/win32/message_owner.h"
 #include "platform/win32/monitor_functions.h"
 #include "platform/win32/screen_saver_library.h"
+#include "settings/config_dialog.h"
 
 namespace skid::platform {
 namespace {
 
 constexpr char kGlWindowClass[] = "OpenGL Window";
-constexpr char kGlWindowTitle[] = "https://skidplane.example.org/";
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT kFrameTimerPeriod = 33;
 
@@ -134,7 +134,7 @@ bool WglSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t
     return fail("Sorry dude. Can't register the window class.");
 
   current = this;
-  glWindow_ = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_TOPMOST, kGlWindowClass, kGlWindowTitle,
+  glWindow_ = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_TOPMOST, kGlWindowClass, skid::kWebAddress,
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x, y, width, height,
                               saverWindow_, nullptr, glClass.hInstance, nullptr);
   if (!glWindow_) return fail("Sorry dude. Can't create the window.");

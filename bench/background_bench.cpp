@@ -1,0 +1,38 @@
+// The cost of the ground picture at start-up: a full-HD picture file made into
+// the 512 x 512 texture, and a grab of a full-HD screen.
+#include <benchmark/benchmark.h>
+
+#include "background/background_loader.h"
+#include "background/background_texture.h"
+#include "background/screen_grab.h"
+#include "platform/offscreen/offscreen_context.h"
+#include "platform/offscreen/picture_screen.h"
+#include "support/bmp_file.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+void BM_BackgroundPicture(benchmark::State& state) {
+  skid::platform::OffscreenContext context(64, 64);
+  skid::testing::TempFolder folder;
+  std::string path = folder.write("wallpaper.bmp", skid::testing::bmpBytes(1920, 1080, [](int x, int y) {
+                                    return skid::testing::Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90};
+                                  }));
+  for (auto _ : state) {
+    if (!skid::loadBackgroundPicture(path)) state.SkipWithError("the picture did not load");
+  }
+  skid::releaseBackgroundTexture();
+}
+BENCHMARK(BM_BackgroundPicture)->Unit(benchmark::kMillisecond);
+
+void BM_GrabScreen(benchmark::State& state) {
+  skid::platform::OffscreenContext context(64, 64);
+  skid::platform::PictureScreen screen(1920, 1080);
+  for (auto _ : state) {
+    if (!skid::grabScreen(screen)) state.SkipWithError("the grab failed");
+  }
+  skid::releaseBackgroundTexture();
+}
+BENCHMARK(BM_GrabScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

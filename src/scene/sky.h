@@ -1,0 +1,14 @@
+// The detailed sky: the model of the sky pack "b1.mrw", enlarged 500 times and
+// compiled once, unlit, into a display list that the Scene calls every frame.
+#pragma once
+
+namespace skid {
+
+struct World;
+
+// False, and nothing read, when the settings want no sky; false without a
+// message when the package is missing or unreadable. The textures it did load
+// stay with the World either way.
+bool setUpSky(World& world);
+
+}  // namespace skid

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "behaviour/car.h"
+#include "host/random.h"
+#include "host/world.h"
+#include "platform/gl.h"
+#include "scene/fleet.h"
+#include "settings/settings.h"
+#include "support/gl_feedback.h"
+#include "support/gl_fixture.h"
+#include "support/message_recorder.h"
+#include "support/ms3d_builder.h"
+#include "support/ms3d_file.h"
+#include "support/pack_builder.h"
+#include "support/temp_folder.h"
+#include "support/tga_builder.h"
+
+namespace skid {
+namespace {
+
+// A car model with the joints driving needs and a footprint of 2 x 4 model units.
+std::vector<std::uint8_t> carModelBytes() {
+  Ms3dModel model;
+  testing::addCarSkeleton(model);
+  const std::uint8_t body = testing::addGroup(model);
+  testing::addSquare(model, body, 0, 0.5f, 0.5f, 11);
+  testing::addVertex(model, {-1, 0, -2}, 0);
+  testing::addVertex(model, {1, 1, 2}, 0);
+  return testing::encodeMs3d(model);
+}
+
+testing::PackEntryBytes texture(std::uint8_t red) {
+  testing::PackEntryBytes entry;
+  entry.kind = 1;
+  entry.data = testing::uncompressedTga(1, 1, 24, {0, 0, red});
+  return entry;
+}
+
+class FleetSetUp : public testing::GlTest {
+ protected:
+  void SetUp() override {
+    GlTest::SetUp();
+    sharedRandom().seed(42);
+    settings_.dataPath = data_.folder();
+    settings_.WantSky = false;
+  }
+  void TearDown() override {
+    world_.catalogue.release();
+    tearDownWorld(world_);
+    GlTest::TearDown();
+  }
+  void writeCarPack(const std::string& name, int textures, std::int32_t mass = 1200) {
+    testing::CarPackSpec spec;
+    spec.name = name;
+    spec.maxThrottle = 90;
+    spec.mass = mass;
+    spec.maxSteer = 200;
+    spec.steerRate = 6;
+    spec.entries.push_back({carModelBytes(), 0, 0});
+    for (int i = 0; i < textures; ++i) spec.entries.push_back(texture(static_cast<std::uint8_t>(40 * (i + 1))));
+    const std::vector<std::uint8_t> bytes = testing::buildCarPack(spec);
+    data_.write(name + ".car", std::string(bytes.begin(), bytes.end()));
+  }
+  void writeSkyPack(Vec3 corner) {
+    Ms3dModel model;
+    const std::uint8_t group = testing::addGroup(model);
+    testing::addTriangle(model, group,
+                         {testing::addVertex(model, corner, -1), testing::addVertex(model, {0, 0, 0}, -1),
+                          testing::addVertex(model, {0, 1, 0}, -1)});
+    const std::vector<std::uint8_t> bytes = testing::buildSkyPack({{testing::encodeMs3d(model), 0, 0}});
+    data_.write("b1.mrw", std::string(bytes.begin(), bytes.end()));
+  }
+  const CatalogueEntry* entryOf(const Car& car) {
+    for (const CatalogueEntry& entry : world_.catalogue.entries)
+      if (entry.carType.get() == car.carType) return &entry;
+    return nullptr;
+  }
+
+  testing::TempFolder data_;
+  testing::MessageRecorder messages_;
+  Settings settings_;
+  World world_;
+};
+
+TEST_F(FleetSetUp, FiveCarsAndFiveHundredSkidsMakeAWaitingFleetAndSixHundredTwentyFiveTrails) {
+  writeCarPack("racer", 3);
+  settings_.NumCars = 5;
+  settings_.NumSkids = 500;
+  settings_.CarSize = 50;
+  ASSERT_TRUE(setUpWorld(world_, settings_));
+  EXPECT_EQ(world_.settings, &settings_);
+  EXPECT_EQ(world_.dataFolder, data_.folder());
+  EXPECT_EQ(world_.carScale, 0.5f);
+  ASSERT_EQ(world_.carCount(), 5);
+  EXPECT_EQ(world_.trailCount(), 625);
+  EXPECT_EQ(world_.trailCursor, 0);
+  EXPECT_EQ(world_.trailFadeCursor, 100);
+  EXPECT_TRUE(std::none_of(world_.trails.begin(), world_.trails.end(), [](const SkidTrail& t) { return t.active; }));
+  const CarType& type = *world_.catalogue.entries[0].carType;
+  for (const Car& car : world_.cars) {
+    EXPECT_EQ(car.state, Waiting);
+    EXPECT_EQ(car.carType, &type);
+    EXPECT_EQ(car.mass, 1200.0f);
+    EXPECT_EQ(car.inertia, 1200.0f);
+    ASSERT_TRUE(car.model);
+    EXPECT_NE(car.model.get(), type.model.get());
+    EXPECT_EQ(car.model->shared, type.model->shared);
+    EXPECT_EQ(car.model->jointCount(), type.model->jointCount());
+    const bool paintOfType = std::any_of(type.textures.begin(), type.textures.end(),
+                                         [&](const Texture& t) { return t.glName == car.model->skinTexture; });
+    EXPECT_TRUE(paintOfType);
+  }
+  // The model was scaled by the car size: 2 x 4 model units become 1 x 2.
+  EXPECT_FLOAT_EQ(type.model->boundsMax.z - type.model->boundsMin.z, 2.0f);
+  EXPECT_TRUE(messages_.messages().empty());
+}
+
+TEST_F(FleetSetUp, EachCarDrawsItsEntryFromTheSelectionThenItsPaintJob) {
+  writeCarPack("alpha", 2);
+  writeCarPack("beta", 3);
+  writeCarPack("gamma", 1);
+  settings_.NumCars = 12;
+  const std::string excluded = "gamma.car";
+  settings_.DataSelection.assign(excluded.begin(), excluded.end());
+  settings_.DataSelection.push_back(0);
+  settings_.DataSelection.push_back(0);
+  sharedRandom().seed(7);
+  RandomGenerator draws = sharedRandom();
+  ASSERT_TRUE(setUpWorld(world_, settings_));
+  EXPECT_TRUE(settings_.DataSelection.empty());
+
+  const CarCatalogue& catalogue = world_.catalogue;
+  ASSERT_EQ(catalogue.entryCount(), 3);
+  ASSERT_EQ(catalogue.selectedCount(), 2);
+  std::set<std::uint32_t> paints;
+  for (const Car& car : world_.cars) {
+    draws.next();  // the draw among all entries, replaced by the selection's
+    const std::int32_t index = catalogue.selectedIndexes[static_cast<std::size_t>(draws.next() % 2)];
+    const CatalogueEntry& entry = catalogue.entries[static_cast<std::size_t>(index)];
+    ASSERT_EQ(entryOf(car), &entry);
+    const int paint = draws.next() % entry.carType->textureCount();
+    EXPECT_EQ(car.model->skinTexture, entry.carType->textures[static_cast<std::size_t>(paint)].glName);
+    paints.insert(car.model->skinTexture);
+  }
+  EXPECT_GT(paints.size(), 2u);  // paint jobs vary within a type
+  const std::int32_t gamma = catalogue.findByFileName("gamma.car");
+  ASSERT_GE(gamma, 0);
+  EXPECT_FALSE(catalogue.entries[static_cast<std::size_t>(gamma)].loaded);  // never drawn, never read
+}
+
+TEST_F(FleetSetUp, CarSizeSetsTheScaleAndStoredCountsOutsideTheDialogAreBounded) {
+  struct Case {
+    std::int32_t numCars, numSkids, carSize;
+    std::int32_t cars, trails;
+    float scale;
+  } cases[] = {
+      {2, 10, 30, 2, 60, 0.3f},
+      {5, 500, 90, 5, 625, 0.9f},
+      {0, 0, 0, 1, 25, 0.01f},
+      {-4, -100, -50, 1, 25, 0.01f},
+      {2000000000, 2000000000, 2000000000, 500, 500 * 25 + 10000, 5.0f},
+  };
+  writeCarPack("racer", 1);
+  for (const Case& c : cases) {
+    settings_.NumCars = c.numCars;
+    settings_.NumSkids = c.numSkids;
+    settings_.CarSize = c.carSize;
+    ASSERT_TRUE(setUpWorld(world_, settings_)) << c.numCars;
+    EXPECT_EQ(world_.carCount(), c.cars) << c.numCars;
+    EXPECT_EQ(world_.trailCount(), c.trails) << c.numSkids;
+    EXPECT_EQ(world_.trailFadeCursor, c.cars * 20) << c.numCars;
+    EXPECT_FLOAT_EQ(world_.carScale, c.scale) << c.carSize;
+    EXPECT_EQ(settings_.NumCars, c.numCars);  // the stored numbers stay as they are
+    world_.catalogue.release();
+    tearDownWorld(world_);
+  }
+}
+
+TEST_F(FleetSetUp, WithoutCarPacksTheSetUpFails) {
+  EXPECT_FALSE(setUpWorld(world_, settings_));
+  EXPECT_EQ(messages_.only().text, "No Data Files Found!");
+}
+
+TEST_F(FleetSetUp, SkyIsOffWithoutAWishOrAPackageAndSaysNothing) {
+  writeCarPack("racer", 1);
+  writeSkyPack({1, 2, 3});
+  ASSERT_TRUE(setUpWorld(world_, settings_));  // WantSky off: the pack is not even read
+  EXPECT_EQ(world_.skyList, 0u);
+  EXPECT_FALSE(settings_.WantSky);
+  world_.catalogue.release();
+  tearDownWorld(world_);
+
+  std::filesystem::remove(data_.path("b1.mrw"));
+  settings_.WantSky = true;
+  ASSERT_TRUE(setUpWorld(world_, settings_));
+  EXPECT_EQ(world_.skyList, 0u);
+  EXPECT_FALSE(settings_.WantSky);
+  EXPECT_TRUE(messages_.messages().empty());
+}
+
+TEST_F(FleetSetUp, SkyIsCompiledFiveHundredTimesLargerAndUnlit) {
+  writeCarPack("racer", 1);
+  writeSkyPack({1, 2, 3});
+  settings_.WantSky = true;
+  ASSERT_TRUE(setUpWorld(world_, settings_));
+  ASSERT_TRUE(settings_.WantSky);
+  ASSERT_NE(world_.skyList, 0u);
+  EXPECT_TRUE(glIsList(world_.skyList));
+
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-2000, 2000, -2000, 2000, -5000, 5000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_LIGHTING);
+  const std::vector<testing::FeedbackVertex> drawn = testing::captureFeedback([&] { glCallList(world_.skyList); });
+  ASSERT_EQ(drawn.size(), 3u);
+  // (500, 1000, 1500) in a 64-pixel window over [-2000, 2000]
+  EXPECT_NEAR(drawn[0].x, 40.0f, 1e-3f);
+  EXPECT_NEAR(drawn[0].y, 48.0f, 1e-3f);
+  EXPECT_NEAR(drawn[0].z, 0.35f, 1e-4f);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));  // the list turns lighting off for the sky alone
+}
+
+TEST_F(FleetSetUp, TearDownReleasesCarsTrailsSkyShadowAndSelection) {
+  writeCarPack("racer", 2);
+  writeSkyPack({1, 2, 3});
+  settings_.WantSky = true;
+  ASSERT_TRUE(setUpWorld(world_, settings_));
+  const GLuint skyList = world_.skyList;
+  world_.catalogue.release();
+  tearDownWorld(world_);
+  EXPECT_TRUE(world_.cars.empty());
+  EXPECT_TRUE(world_.trails.empty());
+  EXPECT_TRUE(world_.skyTextures.empty());
+  EXPECT_EQ(world_.skyList, 0u);
+  EXPECT_FALSE(glIsList(skyList));
+  EXPECT_EQ(world_.shadowTexture, 0u);
+  EXPECT_TRUE(world_.catalogue.selectedIndexes.empty());
+}
+
+TEST_F(FleetSetUp, PackWithoutAPositiveMassKeepsTheUsualMass) {
+  writeCarPack("feather", 1, 0);
+  settings_.NumCars = 2;
+  ASSERT_TRUE(setUpWorld(world_, settings_));
+  for (const Car& car : world_.cars) {
+    EXPECT_EQ(car.mass, 1500.0f);
+    EXPECT_EQ(car.inertia, 1500.0f);
+  }
+}
+
+}  // namespace
+}  // namespace skid
