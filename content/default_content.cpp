@@ -31,8 +31,9 @@ PackItem imageEntry(const Image& image, ImageForm form, std::uint32_t alphaMode)
   return {encodeBmp(image), PictureFile, alphaMode};
 }
 
-std::vector<PackItem> carPackItems(const CarDesign& design) {
-  const CarMesh mesh = buildCarMesh(design);
+std::vector<PackItem> carPackItems(const CarDesign& design) { return carPackItems(design, buildCarMesh(design)); }
+
+std::vector<PackItem> carPackItems(const CarDesign& design, const CarMesh& mesh) {
   std::vector<PackItem> items{modelEntry(mesh.model)};
   for (const PaintJob& paint : design.paints)
     items.push_back(imageEntry(paintCarTexture(design, mesh.blueprint, paint), paint.form, paint.alphaMode));
@@ -52,12 +53,12 @@ bool writeDefaultContent(const std::string& folder, const std::string& readmeSou
   const std::filesystem::path base(folder);
   for (const CarDesign& design : defaultCarDesigns()) {
     const std::string path = (base / design.fileName).string();
-    const std::vector<PackItem> items = carPackItems(design);
-    if (const std::string problem = ms3dProblem(buildCarMesh(design).model); !problem.empty()) {
+    const CarMesh mesh = buildCarMesh(design);
+    if (const std::string problem = ms3dProblem(mesh.model); !problem.empty()) {
       error = design.fileName + ": " + problem;
       return false;
     }
-    if (!writeCarPack(path, design.pack, items, error)) return false;
+    if (!writeCarPack(path, design.pack, carPackItems(design, mesh), error)) return false;
     written.push_back(design.fileName);
   }
   if (!writeSkyPack((base / kSkyPackName).string(), skyPackItems(), error)) return false;

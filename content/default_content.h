@@ -15,8 +15,11 @@ inline constexpr const char* kReadmeName = "readme.htm";
 
 // A picture as a pack entry in the given form.
 PackItem imageEntry(const Image& image, ImageForm form, std::uint32_t alphaMode);
+struct CarMesh;
+
 // Entry 0 the model, then one entry per paint job.
 std::vector<PackItem> carPackItems(const CarDesign& design);
+std::vector<PackItem> carPackItems(const CarDesign& design, const CarMesh& mesh);
 std::vector<PackItem> skyPackItems();
 
 // Writes every pack into folder (which must exist) and copies the help page

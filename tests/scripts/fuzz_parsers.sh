@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the parser fuzzers (pack files, TGA, MS3D) with clang in a build folder
+# Builds the parser fuzzers (pack files, TGA, MS3D, settings files, BMP runs) with clang in a build folder
 # of their own and runs each for a short while from the seed files and the real
 # files of the shared corpus. Skipped (77) where clang is missing.
 # SKID_FUZZ_SECONDS sets how long each target runs (default 20).
@@ -35,13 +35,18 @@ if [ -d "$corpus_dir" ]; then
     [ "$(stat -c %s "$file")" -lt $max_len ] || continue
     cp "$file" "$seeds/ms3d/corpus-$(basename "$file")"
   done < <(find "$corpus_dir/ms3d" -name '*.ms3d' -print0)
+  mkdir -p "$seeds/bmp_rle"
+  cp "$corpus_dir"/bmp/*/*rle*.bmp "$seeds/bmp_rle/"
 fi
+mkdir -p "$seeds/settings" "$seeds/bmp_rle"
+printf '# notes\nNumCars = 5\nCarSize=-3 # small\nBGPath = "/a \\"b\\"\\x41\\t"\nDataSelection = multi "a.car\\0\\0"\nbroken = "\n' \
+  >"$seeds/settings/settings.conf"
 
 # The pack target writes each input to a scratch file: keep it in memory.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 status=0
-for target in pack tga ms3d; do
+for target in pack tga ms3d settings bmp_rle; do
   found=$build_dir/found/$target
   mkdir -p "$found" "$build_dir/crashes"
   log=$build_dir/$target.log

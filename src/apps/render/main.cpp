@@ -91,10 +91,10 @@ int run(const skid::RenderOptions& options) {
   host.destroy();
   if (frame < options.frames) return fail("the saver ended after " + std::to_string(frame) + " frames");
 
-  std::printf("Wrote %d frames to %s\n", outputs.written, std::filesystem::absolute(options.outDir).c_str());
+  std::printf("Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
   if (!options.contactSheet.empty()) {
     if (!outputs.sheet.write(options.contactSheet)) return fail("cannot write " + options.contactSheet);
-    std::printf("Contact sheet: %s\n", std::filesystem::absolute(options.contactSheet).c_str());
+    std::printf("Contact sheet: %s\n", options.contactSheet.c_str());
   }
   return 0;
 }
@@ -105,5 +105,9 @@ int main(int argc, char** argv) {
   skid::RenderOptions options;
   bool helpShown = false;
   if (!skid::parseRenderOptions(argc, argv, options, helpShown)) return helpShown ? 0 : 2;
+  // Loading the settings may change the current directory (random pictures are
+  // opened from there), so every output path is fixed before the saver starts.
+  for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace})
+    if (!path->empty()) *path = std::filesystem::absolute(*path).string();
   return run(options);
 }

@@ -154,7 +154,7 @@ SettingsDocument SettingsDocument::parse(std::string_view text) {
     std::size_t end = text.find('\n');
     std::string_view raw = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);  // CR LF line ends
 
     Line line{std::string(raw), {}, {}};
     std::string_view content = trimmed(raw);

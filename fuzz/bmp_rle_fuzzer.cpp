@@ -1,0 +1,10 @@
+// Any bytes as a BMP file for the run-length check: it answers without reading
+// outside the bytes (the sanitizers watch).
+#include <cstdint>
+
+#include "platform/posix/bmp_rle_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  skid::platform::bmpRunsStayInside(data, size);
+  return 0;
+}
