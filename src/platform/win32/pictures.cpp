@@ -67,7 +67,13 @@ IPicture* loadFromStream(const std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-Picture::Picture(void* image) : image_(image) {}
+// Measured at once: a picture whose size is unusable is refused by its opener.
+Picture::Picture(void* image) : image_(image) {
+  PictureSize size;
+  if (!measure(asPicture(image), size)) return;
+  width_ = size.width;
+  height_ = size.height;
+}
 
 Picture::~Picture() { asPicture(image_)->Release(); }
 
@@ -79,11 +85,7 @@ std::unique_ptr<Picture> Picture::openFile(const std::string& path) {
   if (FAILED(OleLoadPicturePath(widePath, nullptr, 0, 0, IID_IPicture, reinterpret_cast<void**>(&image))) || !image)
     return nullptr;
   std::unique_ptr<Picture> picture(new Picture(image));
-  PictureSize size;
-  if (!measure(image, size)) return nullptr;
-  picture->width_ = size.width;
-  picture->height_ = size.height;
-  return picture;
+  return picture->width() > 0 ? std::move(picture) : nullptr;
 }
 
 std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count) {
@@ -91,11 +93,7 @@ std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::siz
   IPicture* image = loadFromStream(bytes, count);
   if (!image) return nullptr;
   std::unique_ptr<Picture> picture(new Picture(image));
-  PictureSize size;
-  if (!measure(image, size)) return nullptr;
-  picture->width_ = size.width;
-  picture->height_ = size.height;
-  return picture;
+  return picture->width() > 0 ? std::move(picture) : nullptr;
 }
 
 bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) const {
