@@ -30,9 +30,13 @@ export DISPLAY=":$(cat "$work/display")"
 "$bin/skidplane" /s --seed 11 --cars 8 2>"$work/saver.log" &
 saver=$!
 pids+=($saver)
-timeout 60 xdotool search --sync --onlyvisible --name "^3D Skidplane$" >/dev/null
+# Windows come and go while the saver starts, so the search is retried.
+for i in $(seq 600); do
+  xdotool search --onlyvisible --name "^3D Skidplane$" >/dev/null 2>&1 && break
+  sleep 0.1
+done
 # Time for the camera to leave the view from above and the cars to leave marks.
-sleep "${SKID_SCREENSHOT_DELAY:-20}"
+sleep "${SKID_SCREENSHOT_DELAY:-10}"
 "$bin/skidplane-xshot" shot "$here/docs/saver.png" >/dev/null
 kill "$saver"
 

@@ -32,7 +32,6 @@ skid::platform::SaverWindowPlan planFor(const skid::SaverOptions& options) {
       break;
     case SaverMode::Root:
       plan.kind = SaverWindowKind::Root;
-      plan.desktopCovered = true;
       break;
     case SaverMode::InWindow:
       plan.kind = SaverWindowKind::Handed;

@@ -41,6 +41,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
       rules_.initialise();
     }
     gtk_widget_show_all(window_);
+    gtk_window_present(GTK_WINDOW(window_));
     // The first tab stop, OK, takes the focus, so Return saves as the default button.
     gtk_widget_grab_focus(widget(dialog::kOk));
     loop_ = g_main_loop_new(nullptr, FALSE);

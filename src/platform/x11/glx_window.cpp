@@ -53,7 +53,7 @@ Function glxFunction(const char* name) {
 
 }  // namespace
 
-bool GlxWindow::create(Window parent, int x, int y, int width, int height) {
+bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool overrideRedirect) {
   auto visual = chooseVisual(display_, screen_);
   if (!visual) return fail("Sorry dude. Can't set the pixel format.");
 
@@ -64,11 +64,13 @@ bool GlxWindow::create(Window parent, int x, int y, int width, int height) {
   attributes.colormap = colormap_;
   attributes.border_pixel = 0;
   attributes.background_pixmap = None;
+  attributes.override_redirect = overrideRedirect ? True : False;
   // Input over the OpenGL window reaches the saver window, as over the saver window.
   attributes.event_mask = ExposureMask | StructureNotifyMask;
   window_ = XCreateWindow(display_, parent, x, y, static_cast<unsigned>(width > 0 ? width : 1),
                           static_cast<unsigned>(height > 0 ? height : 1), 0, visual->depth, InputOutput,
-                          visual->visual, CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask, &attributes);
+                          visual->visual, CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask | CWOverrideRedirect,
+                          &attributes);
   XStoreName(display_, window_, "https://skidplane.example.org/");
   XMapWindow(display_, window_);
   if (trap.failed()) {

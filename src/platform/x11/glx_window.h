@@ -16,7 +16,9 @@ class GlxWindow {
   GlxWindow& operator=(const GlxWindow&) = delete;
 
   // Shows the saver's own message ("Sorry dude. ...") and returns false on failure.
-  bool create(Window parent, int x, int y, int width, int height);
+  // A window made on the root is a top-level one: overrideRedirect keeps window
+  // managers from framing it.
+  bool create(Window parent, int x, int y, int width, int height, bool overrideRedirect = false);
   void move(int x, int y, int width, int height);
   Rect clientRect();
   void swapBuffers();

@@ -195,8 +195,12 @@ bool X11SaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
   return true;
 }
 
+// On the root the OpenGL window stays below every other window, as the desktop does.
 bool X11SaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  return gl_.create(saver_, x, y, width, height);
+  const bool onRoot = plan_.kind == SaverWindowKind::Root;
+  if (!gl_.create(saver_, x, y, width, height, onRoot)) return false;
+  if (onRoot) XLowerWindow(display_, gl_.window());
+  return true;
 }
 
 void X11SaverWindow::moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
