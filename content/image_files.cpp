@@ -50,7 +50,7 @@ std::vector<std::uint8_t> encodeTga(const Image& image, int bitsPerPixel, TgaCom
   out.u8(0);  // no ID field
   out.u8(0);  // no colour map
   out.u8(compression == TgaCompression::RunLength ? 10 : 2);
-  out.zeros(5);  // colour map specification
+  out.zeros(5);  // colour map fields
   out.zeros(4);  // x and y origin
   out.u16(static_cast<std::uint16_t>(image.width()));
   out.u16(static_cast<std::uint16_t>(image.height()));

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   write(root / "ms3d", "jointed.ms3d", model);
   write(root / "ms3d", "empty.ms3d", encodeMs3d(skid::Ms3dModel{}, 3));
 
-  CarPackSpec car;
+  CarPackLayout car;
   car.entries = {{model, 0, 0}, {tga24, 1, 0}, {rle, 1, 1}, {Bytes{'B', 'M'}, 3, 2}};
   write(root / "pack", "car.car", prefixed(1, buildCarPack(car)));
   write(root / "pack", "sky.mrw", prefixed(1, buildSkyPack({{model, 0, 0}, {tga32, 1, 2}})));

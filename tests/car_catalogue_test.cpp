@@ -14,7 +14,7 @@ namespace skid {
 namespace {
 
 using testing::buildCarPack;
-using testing::CarPackSpec;
+using testing::CarPackLayout;
 using testing::MessageRecorder;
 using testing::ShownMessage;
 
@@ -24,11 +24,11 @@ class DataFolder : public testing::TempFolder {
     TempFolder::write(name, std::string(bytes.begin(), bytes.end()));
   }
   void addPack(const std::string& fileName, const std::string& carName, std::uint32_t flags = 0) const {
-    CarPackSpec spec;
-    spec.name = carName;
-    spec.flags = flags;
-    spec.entries = {{{1, 2, 3}}, {{4, 5}, 1, 0}};
-    write(fileName, buildCarPack(spec));
+    CarPackLayout layout;
+    layout.name = carName;
+    layout.flags = flags;
+    layout.entries = {{{1, 2, 3}}, {{4, 5}, 1, 0}};
+    write(fileName, buildCarPack(layout));
   }
 };
 
@@ -37,9 +37,9 @@ TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {
   data.addPack("delta.car", "Delta", 8);
   data.addPack("alpha.car", "Alpha", 4);
   std::vector<std::uint8_t> badMagic = [] {
-    CarPackSpec spec;
-    spec.entries = {{{1}}, {{2}, 1, 0}};
-    return buildCarPack(spec);
+    CarPackLayout layout;
+    layout.entries = {{{1}}, {{2}, 1, 0}};
+    return buildCarPack(layout);
   }();
   badMagic[43] = 'x';
   data.write("charlie.car", badMagic);

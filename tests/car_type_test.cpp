@@ -24,7 +24,7 @@ using testing::addGroup;
 using testing::addSquare;
 using testing::buildCarPack;
 using testing::buildSkyPack;
-using testing::CarPackSpec;
+using testing::CarPackLayout;
 using testing::encodeMs3d;
 using testing::MessageRecorder;
 using testing::PackEntryBytes;
@@ -53,18 +53,18 @@ std::string asText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin
 class CarTypeTest : public testing::GlTest {
  protected:
   // Writes the pack and makes the catalogue entry that names it.
-  CatalogueEntry& addPack(const std::string& fileName, const CarPackSpec& spec) {
-    data_.write(fileName, asText(buildCarPack(spec)));
+  CatalogueEntry& addPack(const std::string& fileName, const CarPackLayout& layout) {
+    data_.write(fileName, asText(buildCarPack(layout)));
     CatalogueEntry& entry = entries_.emplace_back();
     entry.folder = data_.folder();
     entry.fileName = fileName;
     return entry;
   }
-  static CarPackSpec carPack(std::vector<PackEntryBytes> textures) {
-    CarPackSpec spec;
-    spec.entries.push_back({encodeMs3d(carModel())});
-    for (PackEntryBytes& texture : textures) spec.entries.push_back(std::move(texture));
-    return spec;
+  static CarPackLayout carPack(std::vector<PackEntryBytes> textures) {
+    CarPackLayout layout;
+    layout.entries.push_back({encodeMs3d(carModel())});
+    for (PackEntryBytes& texture : textures) layout.entries.push_back(std::move(texture));
+    return layout;
   }
   bool load(CatalogueEntry& entry, float carScale = 1.0f) { return loadCarType(entry, data_.folder(), carScale); }
   void TearDown() override {
@@ -78,13 +78,13 @@ class CarTypeTest : public testing::GlTest {
 };
 
 TEST_F(CarTypeTest, LoadsModelPaintJobsAndDrivingParameters) {
-  CarPackSpec spec = carPack({tgaEntry(255), tgaEntry(128, 1), tgaEntry(64)});
-  spec.flags = 12;
-  spec.maxThrottle = -3;
-  spec.mass = 1450;
-  spec.maxSteer = 250;
-  spec.steerRate = 200;
-  CatalogueEntry& entry = addPack("saloon.car", spec);
+  CarPackLayout layout = carPack({tgaEntry(255), tgaEntry(128, 1), tgaEntry(64)});
+  layout.flags = 12;
+  layout.maxThrottle = -3;
+  layout.mass = 1450;
+  layout.maxSteer = 250;
+  layout.steerRate = 200;
+  CatalogueEntry& entry = addPack("saloon.car", layout);
 
   ASSERT_TRUE(load(entry));
   EXPECT_TRUE(recorder_.messages().empty());
@@ -111,9 +111,9 @@ TEST_F(CarTypeTest, LoadsModelPaintJobsAndDrivingParameters) {
 }
 
 TEST_F(CarTypeTest, ScalesTheModelByPackPercentTimesCarScale) {
-  CarPackSpec spec = carPack({tgaEntry(255)});
-  spec.scalePercent = 200;
-  CatalogueEntry& entry = addPack("big.car", spec);
+  CarPackLayout layout = carPack({tgaEntry(255)});
+  layout.scalePercent = 200;
+  CatalogueEntry& entry = addPack("big.car", layout);
   const float carScale = 90 * 0.01f;  // CarSize 90
 
   ASSERT_TRUE(load(entry, carScale));
@@ -147,15 +147,15 @@ TEST_F(CarTypeTest, RefusesPacksThatCannotMakeACar) {
   Ms3dModel elevenJoints = carModel();
   elevenJoints.joints.resize(11);
   for (Ms3dVertex& vertex : elevenJoints.vertices) vertex.jointIndex = 0;
-  CarPackSpec fewJoints = carPack({tgaEntry(255)});
+  CarPackLayout fewJoints = carPack({tgaEntry(255)});
   fewJoints.entries[0].data = encodeMs3d(elevenJoints);
-  CarPackSpec notAModel = carPack({tgaEntry(255)});
+  CarPackLayout notAModel = carPack({tgaEntry(255)});
   notAModel.entries[0].data = {'M', 'S', '3', 'D'};
-  CarPackSpec brokenImage = carPack({tgaEntry(255), {{1, 2, 3}, kTga, 0}});
+  CarPackLayout brokenImage = carPack({tgaEntry(255), {{1, 2, 3}, kTga, 0}});
 
   struct Case {
     const char* what;
-    CarPackSpec spec;
+    CarPackLayout layout;
     std::string lastMessage;
   };
   const Case cases[] = {
@@ -167,7 +167,7 @@ TEST_F(CarTypeTest, RefusesPacksThatCannotMakeACar) {
   for (const Case& c : cases) {
     recorder_.clear();
     platform::clearQuit();
-    CatalogueEntry& entry = addPack("bad.car", c.spec);
+    CatalogueEntry& entry = addPack("bad.car", c.layout);
     EXPECT_FALSE(load(entry)) << c.what;
     EXPECT_FALSE(entry.loaded) << c.what;
     ASSERT_FALSE(recorder_.messages().empty()) << c.what;

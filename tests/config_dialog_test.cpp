@@ -102,9 +102,9 @@ class ConfigDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"a.car", "b.car", "c.car"}) {
-      testing::CarPackSpec spec;
-      spec.name = std::string("Car ") + name[0];
-      const std::vector<std::uint8_t> pack = testing::buildCarPack(spec);
+      testing::CarPackLayout layout;
+      layout.name = std::string("Car ") + name[0];
+      const std::vector<std::uint8_t> pack = testing::buildCarPack(layout);
       data.write(name, std::string(pack.begin(), pack.end()));
     }
   }

@@ -56,15 +56,15 @@ class FleetSetUp : public testing::GlTest {
     GlTest::TearDown();
   }
   void writeCarPack(const std::string& name, int textures, std::int32_t mass = 1200) {
-    testing::CarPackSpec spec;
-    spec.name = name;
-    spec.maxThrottle = 90;
-    spec.mass = mass;
-    spec.maxSteer = 200;
-    spec.steerRate = 6;
-    spec.entries.push_back({carModelBytes(), 0, 0});
-    for (int i = 0; i < textures; ++i) spec.entries.push_back(texture(static_cast<std::uint8_t>(40 * (i + 1))));
-    const std::vector<std::uint8_t> bytes = testing::buildCarPack(spec);
+    testing::CarPackLayout layout;
+    layout.name = name;
+    layout.maxThrottle = 90;
+    layout.mass = mass;
+    layout.maxSteer = 200;
+    layout.steerRate = 6;
+    layout.entries.push_back({carModelBytes(), 0, 0});
+    for (int i = 0; i < textures; ++i) layout.entries.push_back(texture(static_cast<std::uint8_t>(40 * (i + 1))));
+    const std::vector<std::uint8_t> bytes = testing::buildCarPack(layout);
     data_.write(name + ".car", std::string(bytes.begin(), bytes.end()));
   }
   void writeSkyPack(Vec3 corner) {

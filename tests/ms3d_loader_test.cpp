@@ -240,10 +240,10 @@ TEST(Ms3dLoaderTest, CountsLargerThanTheEntryAreRefusedBeforeAllocating) {
 }
 
 TEST(Ms3dLoaderTest, ReadsInPlaceFromEntryZeroOfAPack) {
-  testing::CarPackSpec spec;
-  spec.entries = {{encodeMs3d(sampleModel()), 0, 0}, {Bytes(64, 0xee), TgaImage, 0}};
+  testing::CarPackLayout layout;
+  layout.entries = {{encodeMs3d(sampleModel()), 0, 0}, {Bytes(64, 0xee), TgaImage, 0}};
   CarPackReader reader;
-  ASSERT_TRUE(reader.open(testing::writeTempFile("model.car", testing::buildCarPack(spec))));
+  ASSERT_TRUE(reader.open(testing::writeTempFile("model.car", testing::buildCarPack(layout))));
   ASSERT_TRUE(reader.seekToEntry(0));
   MessageRecorder recorder;
   Ms3dModel model;

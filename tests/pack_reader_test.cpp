@@ -14,7 +14,7 @@ namespace {
 
 using testing::buildCarPack;
 using testing::buildSkyPack;
-using testing::CarPackSpec;
+using testing::CarPackLayout;
 using testing::PackEntryBytes;
 using testing::patchU32;
 using testing::writeTempFile;
@@ -22,19 +22,19 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
-CarPackSpec threeEntryCar() {
-  CarPackSpec spec;
-  spec.name = "Jeep";
-  spec.flags = 0x0c;
-  spec.scalePercent = 250;
-  spec.maxThrottle = -7;
-  spec.steerRate = 200;
-  spec.maxSteer = 35;
-  spec.mass = 1500;
-  spec.entries = {{bytesOf("model bytes"), 0, 0},
+CarPackLayout threeEntryCar() {
+  CarPackLayout layout;
+  layout.name = "Jeep";
+  layout.flags = 0x0c;
+  layout.scalePercent = 250;
+  layout.maxThrottle = -7;
+  layout.steerRate = 200;
+  layout.maxSteer = 35;
+  layout.mass = 1500;
+  layout.entries = {{bytesOf("model bytes"), 0, 0},
                   {bytesOf("tga"), TgaImage, 1},
                   {bytesOf("jpeg!"), PictureFile, 2}};
-  return spec;
+  return layout;
 }
 
 TEST(CarPackReaderTest, ReadsHeaderFieldsTableAndEntries) {
@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PackReaderTest, PackOfAThousandBytesCarriesTheComplementOfAThousand) {
-  CarPackSpec spec;
-  spec.entries = {{Bytes(1000 - 100 - 16, 7), 0, 0}};
-  Bytes pack = buildCarPack(spec);
+  CarPackLayout layout;
+  layout.entries = {{Bytes(1000 - 100 - 16, 7), 0, 0}};
+  Bytes pack = buildCarPack(layout);
   ASSERT_EQ(pack.size(), 1000u);
   CarPackReader reader;
   ASSERT_TRUE(reader.open(writeTempFile("1000.car", pack)));
@@ -180,10 +180,10 @@ TEST(PackReaderTest, IndexesOutsideTheTableFailWithoutTouchingTheStream) {
 }
 
 TEST(PackReaderTest, EntryOfSizeZeroReadsAsAnEmptyBlock) {
-  CarPackSpec spec;
-  spec.entries = {{bytesOf("model"), 0, 0}, {{}, TgaImage, 0}};
+  CarPackLayout layout;
+  layout.entries = {{bytesOf("model"), 0, 0}, {{}, TgaImage, 0}};
   CarPackReader reader;
-  ASSERT_TRUE(reader.open(writeTempFile("zero.car", buildCarPack(spec))));
+  ASSERT_TRUE(reader.open(writeTempFile("zero.car", buildCarPack(layout))));
   Bytes block{9};
   EXPECT_TRUE(reader.readEntry(1, block));
   EXPECT_TRUE(block.empty());
@@ -198,18 +198,18 @@ Bytes withTableAtTheEnd(Bytes pack, std::size_t countAt, std::size_t tableOffset
 }
 
 TEST(PackReaderTest, TablePastTheEndRefusesACarPackButOpensTheSkyPackWithFailingEntries) {
-  CarPackSpec spec;
-  spec.entries = {{bytesOf("model"), 0, 0}, {bytesOf("pixels"), TgaImage, 0}};
+  CarPackLayout layout;
+  layout.entries = {{bytesOf("model"), 0, 0}, {bytesOf("pixels"), TgaImage, 0}};
   for (std::uint32_t count : {2u, 4000000000u}) {
     CarPackReader car;
     EXPECT_FALSE(car.open(writeTempFile("short-table.car",
-                                        withTableAtTheEnd(buildCarPack(spec), testing::kCarEntryCountAt,
+                                        withTableAtTheEnd(buildCarPack(layout), testing::kCarEntryCountAt,
                                                           testing::kCarTableOffsetAt, count))))
         << count;
 
     SkyPackReader sky;
     ASSERT_TRUE(sky.open(writeTempFile("short-table.mrw",
-                                       withTableAtTheEnd(buildSkyPack(spec.entries), testing::kSkyEntryCountAt,
+                                       withTableAtTheEnd(buildSkyPack(layout.entries), testing::kSkyEntryCountAt,
                                                          testing::kSkyTableOffsetAt, count))))
         << count;
     EXPECT_EQ(sky.header().entryCount, count);
@@ -239,14 +239,14 @@ TEST(PackReaderTest, EntryClaimingMoreThanTheFileIsRefusedBeforeAllocating) {
 }
 
 TEST(PackReaderTest, DisplayNameStopsAtZeroOrAfterFortyBytes) {
-  CarPackSpec spec;
-  spec.name = std::string(45, 'x');  // the builder keeps 40 bytes, no terminator
+  CarPackLayout layout;
+  layout.name = std::string(45, 'x');  // the builder keeps 40 bytes, no terminator
   CarPackReader reader;
-  ASSERT_TRUE(reader.open(writeTempFile("long-name.car", buildCarPack(spec))));
+  ASSERT_TRUE(reader.open(writeTempFile("long-name.car", buildCarPack(layout))));
   EXPECT_EQ(reader.displayName(), std::string(40, 'x'));
 
-  spec.name = std::string("ab\0cd", 5);
-  ASSERT_TRUE(reader.open(writeTempFile("short-name.car", buildCarPack(spec))));
+  layout.name = std::string("ab\0cd", 5);
+  ASSERT_TRUE(reader.open(writeTempFile("short-name.car", buildCarPack(layout))));
   EXPECT_EQ(reader.displayName(), "ab");
 }
 

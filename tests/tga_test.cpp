@@ -203,10 +203,10 @@ TEST(TgaDecodeTest, WithoutAnOpenStreamNothingIsRead) {
 }
 
 TEST(TgaDecodeTest, ReadsInPlaceFromAPackEntry) {
-  testing::CarPackSpec spec;
+  testing::CarPackLayout layout;
   const Bytes image = uncompressedTga(1, 1, 24, {1, 2, 3});
-  spec.entries = {{{'m'}, 0, 0}, {image, TgaImage, 0}, {image, TgaImage, 0}};
-  Bytes pack = testing::buildCarPack(spec);
+  layout.entries = {{{'m'}, 0, 0}, {image, TgaImage, 0}, {image, TgaImage, 0}};
+  Bytes pack = testing::buildCarPack(layout);
   // Entry 1 claims one byte less than its image: the decoder must stop there,
   // not read on into entry 2.
   testing::patchU32(pack, 100 + 16, static_cast<std::uint32_t>(image.size() - 1));

@@ -15,7 +15,7 @@ struct PackEntryBytes {
   std::uint32_t alphaMode = 0;
 };
 
-struct CarPackSpec {
+struct CarPackLayout {
   std::string name = "Test car";
   std::uint32_t flags = 0;
   std::uint32_t scalePercent = 100;
@@ -49,13 +49,13 @@ inline constexpr std::size_t kSkyEntryCountAt = 12;
 inline constexpr std::size_t kSkyLengthCheckAt = 16;
 inline constexpr std::size_t kSkyTableOffsetAt = 20;
 
-inline std::vector<std::uint8_t> buildCarPack(const CarPackSpec& spec) {
+inline std::vector<std::uint8_t> buildCarPack(const CarPackLayout& layout) {
   ByteWriter out;
-  out.text(spec.name, 40).text("CARS", 4).zeros(4);
-  out.u32(spec.flags).u32(static_cast<std::uint32_t>(spec.entries.size())).u32(0).u32(100);
-  out.u32(spec.scalePercent).i32(spec.maxThrottle).u8(spec.steerRate).u8(spec.maxSteer).zeros(2);
-  out.i32(spec.mass).zeros(20);
-  detail::appendTableAndData(out, spec.entries, 16);
+  out.text(layout.name, 40).text("CARS", 4).zeros(4);
+  out.u32(layout.flags).u32(static_cast<std::uint32_t>(layout.entries.size())).u32(0).u32(100);
+  out.u32(layout.scalePercent).i32(layout.maxThrottle).u8(layout.steerRate).u8(layout.maxSteer).zeros(2);
+  out.i32(layout.mass).zeros(20);
+  detail::appendTableAndData(out, layout.entries, 16);
   out.patchU32(kCarLengthCheckAt, ~static_cast<std::uint32_t>(out.size()));
   return out.data();
 }
