@@ -9,6 +9,7 @@
 
 #include "scene/car_model.h"
 #include "scene/ms3d_model.h"
+#include "support/corpus.h"
 
 namespace skid {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 class CorpusBindPose : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CorpusBindPose, CarriesTheJointSpaceMeshBackToTheFile) {
-  const std::string path = std::string(SKID_CORPUS_DIR) + "/ms3d/" + GetParam();
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no corpus file " << path;
+  SKIP_WITHOUT_CORPUS_FILE(std::string("ms3d/") + GetParam());
+  const std::string path = testing::corpusFile(std::string("ms3d/") + GetParam());
   std::ifstream in(path, std::ios::binary);
   Ms3dModel model;
   ASSERT_TRUE(loadMs3d(model, in, std::filesystem::file_size(path)));

@@ -11,6 +11,7 @@
 #include "data/pack_reader.h"
 #include "platform/messages.h"
 #include "scene/ms3d_model.h"
+#include "support/corpus.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"
 #include "support/ms3d_file.h"
@@ -114,6 +115,18 @@ TEST(Ms3dLoaderTest, ReadsEveryFieldBackAsWritten) {
   EXPECT_EQ(model.totalFrames, 30);
   EXPECT_FLOAT_EQ(model.framesPerSecond, 24.0f);
   EXPECT_TRUE(model.bindJoints.empty());
+}
+
+TEST(Ms3dLoaderTest, AModelWithoutJointsReadsBackAsWritten) {
+  Ms3dModel unjointed = sampleModel();
+  unjointed.joints.clear();
+  for (Ms3dVertex& vertex : unjointed.vertices) vertex.jointIndex = -1;
+  const Bytes file = encodeMs3d(unjointed);
+  const LoadResult result = load(file);
+  ASSERT_TRUE(result.loaded);
+  EXPECT_TRUE(result.model.joints.empty());
+  EXPECT_EQ(result.model.triangles.size(), unjointed.triangles.size());
+  EXPECT_EQ(encodeMs3d(result.model), file);
 }
 
 TEST(Ms3dLoaderTest, VersionsThreeAndFourLoadAlikeAndNoOthers) {
@@ -262,21 +275,14 @@ struct CorpusModel {
 
 class Ms3dCorpusTest : public ::testing::TestWithParam<CorpusModel> {};
 
-std::string corpusPath(const std::string& name) { return std::string(SKID_CORPUS_DIR) + "/ms3d/" + name; }
-
 LoadResult loadCorpusFile(const std::string& name) {
-  const std::string path = corpusPath(name);
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(testing::corpusFile("ms3d/" + name), std::ios::binary);
   return load(Bytes(std::istreambuf_iterator<char>(in), {}));
 }
 
-#define SKIP_WITHOUT_CORPUS()                                                      \
-  if (!std::filesystem::exists(SKID_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " \
-                                                              << SKID_CORPUS_DIR
-
 TEST_P(Ms3dCorpusTest, LoadsWithTheExpectedCounts) {
-  SKIP_WITHOUT_CORPUS();
   const CorpusModel& c = GetParam();
+  SKIP_WITHOUT_CORPUS_FILE(std::string("ms3d/") + c.file);
   const LoadResult result = loadCorpusFile(c.file);
   ASSERT_TRUE(result.loaded);
   const Ms3dModel& model = result.model;
@@ -316,7 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Ms3dCorpusDetailTest, NamesPathsAndSignedIndexesAsStored) {
-  SKIP_WITHOUT_CORPUS();
+  for (const char* file : {"nehe/Model.ms3d", "assimp/jeep1.ms3d", "angle3d/ninja.ms3d",
+                           "assimp/twospheres_withmats.ms3d", "glscene/Chair.ms3d"})
+    SKIP_WITHOUT_CORPUS_FILE(std::string("ms3d/") + file);
   const LoadResult nehe = loadCorpusFile("nehe/Model.ms3d");
   ASSERT_TRUE(nehe.loaded);
   EXPECT_STREQ(nehe.model.materials[0].name, "Material01");
@@ -351,7 +359,7 @@ TEST(Ms3dCorpusDetailTest, NamesPathsAndSignedIndexesAsStored) {
 }
 
 TEST(Ms3dCorpusDetailTest, MaterialIndexPastTheMaterialsIsRefused) {
-  SKIP_WITHOUT_CORPUS();
+  SKIP_WITHOUT_CORPUS_FILE("ms3d/assimp/invalid/InvalidMaterialIndex.ms3d");
   expectRefused(loadCorpusFile("assimp/invalid/InvalidMaterialIndex.ms3d"), "InvalidMaterialIndex.ms3d");
 }
 

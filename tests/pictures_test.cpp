@@ -7,6 +7,8 @@
 
 #include "platform/offscreen/png_file.h"
 #include "support/bmp_file.h"
+#include "support/corpus.h"
+#include "support/picture_files.h"
 #include "support/temp_folder.h"
 
 namespace skid::platform {
@@ -14,9 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using skid::testing::bmpBytes;
+using skid::testing::BmpLayout;
+using skid::testing::IndexedPicture;
 using skid::testing::Rgb;
 
-const std::string kCorpus = SKID_CORPUS_DIR;
+using skid::testing::corpusFile;
 
 // The rendered picture, top row first, as R, G, B.
 std::vector<std::uint8_t> uprightRgb(const Picture& picture) {
@@ -48,6 +52,91 @@ int differenceFromReference(const Picture& picture, const std::string& reference
   return worst;
 }
 
+std::unique_ptr<Picture> openBytes(const std::string& bytes) {
+  return Picture::openMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Largest difference of any channel from the picture's own colours.
+int differenceFrom(const Picture& picture, const IndexedPicture& expected) {
+  if (picture.width() != expected.width || picture.height() != expected.height) return 256;
+  const auto rgb = uprightRgb(picture);
+  int worst = 0;
+  for (int y = 0; y < expected.height; ++y)
+    for (int x = 0; x < expected.width; ++x) {
+      const Rgb c = expected.at(x, y);
+      const std::uint8_t* got = &rgb[(static_cast<std::size_t>(y) * expected.width + x) * 3];
+      worst = std::max({worst, std::abs(got[0] - c.r), std::abs(got[1] - c.g), std::abs(got[2] - c.b)});
+    }
+  return worst;
+}
+
+// Our PNG writer's files, as the renderer writes its frames.
+std::string pngFile(const IndexedPicture& picture) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = picture.height - 1; y >= 0; --y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgb c = picture.at(x, y);
+      rgba.insert(rgba.end(), {c.r, c.g, c.b, 255});
+    }
+  skid::testing::TempFolder folder;
+  EXPECT_TRUE(writePng(folder.path("picture.png"), rgba, picture.width, picture.height));
+  return folder.read("picture.png");
+}
+
+const std::vector<Rgb> kTwo = {{250, 240, 10}, {20, 30, 200}};
+const std::vector<Rgb> kFour = {{250, 240, 10}, {20, 30, 200}, {200, 20, 20}, {10, 160, 40}};
+
+// Odd sizes give every row padding; runs of three cross the byte and row ends.
+TEST(PicturesTest, ReadsEachLayoutOfItsOwnMakingPixelForPixel) {
+  const IndexedPicture two = skid::testing::cells(13, 7, 3, kTwo);
+  const IndexedPicture four = skid::testing::cells(13, 7, 3, kFour);
+  struct Case {
+    const char* name;
+    const IndexedPicture& picture;
+    std::string bytes;
+  } cases[] = {
+      {"bmp 1 bit", two, bmpFile(two, 1, BmpLayout::BottomUp)},
+      {"bmp 4 bits", four, bmpFile(four, 4, BmpLayout::BottomUp)},
+      {"bmp 8 bits", four, bmpFile(four, 8, BmpLayout::BottomUp)},
+      {"bmp 24 bits", four, bmpFile(four, 24, BmpLayout::BottomUp)},
+      {"bmp 32 bits", four, bmpFile(four, 32, BmpLayout::BottomUp)},
+      {"bmp 8 bits top-down", four, bmpFile(four, 8, BmpLayout::TopDown)},
+      {"bmp 24 bits top-down", four, bmpFile(four, 24, BmpLayout::TopDown)},
+      {"bmp run-length 4 bits", four, bmpFile(four, 4, BmpLayout::RunLength)},
+      {"bmp run-length 8 bits", four, bmpFile(four, 8, BmpLayout::RunLength)},
+      {"gif", four, gifFile(four, false)},
+      {"gif interlaced", four, gifFile(four, true)},
+      {"png", four, pngFile(four)},
+  };
+  for (const Case& c : cases) {
+    const auto picture = openBytes(c.bytes);
+    ASSERT_TRUE(picture) << c.name;
+    EXPECT_LE(differenceFrom(*picture, c.picture), 1) << c.name;
+  }
+}
+
+// Flat blocks aligned with JPEG's own keep its losses small.
+TEST(PicturesTest, ReadsBaselineAndProgressiveJpeg) {
+  const IndexedPicture blocks = skid::testing::cells(48, 32, 16, kFour);
+  for (bool progressive : {false, true}) {
+    const std::string bytes = jpegFile(blocks, progressive);
+    const bool progressiveFrame = bytes.find(std::string("\xff\xc2", 2)) != std::string::npos;
+    ASSERT_EQ(progressiveFrame, progressive);
+    const auto picture = openBytes(bytes);
+    ASSERT_TRUE(picture) << progressive;
+    EXPECT_LE(differenceFrom(*picture, blocks), 12) << progressive;
+  }
+}
+
+TEST(PicturesTest, TheTransparentColourOfAGifShowsBlack) {
+  const IndexedPicture four = skid::testing::cells(9, 6, 2, kFour);
+  IndexedPicture blackened = four;
+  blackened.palette[2] = {0, 0, 0};
+  const auto picture = openBytes(gifFile(four, false, 2));
+  ASSERT_TRUE(picture);
+  EXPECT_LE(differenceFrom(*picture, blackened), 1);
+}
+
 TEST(PicturesTest, ReadsEveryGoodBmpLikeItsReference) {
   struct Case {
     const char* file;
@@ -61,9 +150,11 @@ TEST(PicturesTest, ReadsEveryGoodBmpLikeItsReference) {
       {"rgb32bf.bmp", "rgb24.png"},
   };
   for (const Case& c : cases) {
-    auto picture = Picture::openFile(kCorpus + "/bmp/g/" + c.file);
+    SKIP_WITHOUT_CORPUS_FILE(std::string("bmp/g/") + c.file);
+    SKIP_WITHOUT_CORPUS_FILE(std::string("bmp/ref/") + c.reference);
+    auto picture = Picture::openFile(corpusFile(std::string("bmp/g/") + c.file));
     ASSERT_TRUE(picture) << c.file;
-    EXPECT_LE(differenceFromReference(*picture, kCorpus + "/bmp/ref/" + c.reference), 1) << c.file;
+    EXPECT_LE(differenceFromReference(*picture, corpusFile(std::string("bmp/ref/") + c.reference)), 1) << c.file;
   }
 }
 
@@ -76,7 +167,8 @@ TEST(PicturesTest, ReadsJpegAndGifBaselineProgressiveAndInterlaced) {
       {"hopper.gif", 128, 128}, {"transparent.gif", 200, 150}, {"interlaced.gif", 32, 32},
   };
   for (const Case& c : cases) {
-    auto picture = Picture::openFile(kCorpus + "/jpeg_gif/" + c.file);
+    SKIP_WITHOUT_CORPUS_FILE(std::string("jpeg_gif/") + c.file);
+    auto picture = Picture::openFile(corpusFile(std::string("jpeg_gif/") + c.file));
     ASSERT_TRUE(picture) << c.file;
     EXPECT_EQ(picture->width(), c.width) << c.file;
     EXPECT_EQ(picture->height(), c.height) << c.file;
@@ -86,18 +178,21 @@ TEST(PicturesTest, ReadsJpegAndGifBaselineProgressiveAndInterlaced) {
   }
 }
 
-TEST(PicturesTest, RefusesBadFilesCleanly) {
-  for (const auto& entry : fs::directory_iterator(kCorpus + "/bmp/b")) {
+TEST(PicturesTest, RefusesBadCorpusFilesCleanly) {
+  SKIP_WITHOUT_CORPUS_FILE("bmp/b");
+  for (const auto& entry : fs::directory_iterator(corpusFile("bmp/b"))) {
     auto picture = Picture::openFile(entry.path().string());
     // Colour indexes beyond the palette may be clamped instead: they read black.
     if (entry.path().filename() == "pal8badindex.bmp" && picture) continue;
     EXPECT_FALSE(picture) << entry.path();
   }
-  EXPECT_FALSE(Picture::openFile(kCorpus + "/jpeg_gif/truncated_jpeg.jpg"));
+  SKIP_WITHOUT_CORPUS_FILE("jpeg_gif/truncated_jpeg.jpg");
+  EXPECT_FALSE(Picture::openFile(corpusFile("jpeg_gif/truncated_jpeg.jpg")));
+}
 
+TEST(PicturesTest, RefusesBadFilesCleanly) {
   skid::testing::TempFolder folder;
-  std::ifstream pngFile(kCorpus + "/bmp/ref/pal8.png", std::ios::binary);
-  std::string png((std::istreambuf_iterator<char>(pngFile)), std::istreambuf_iterator<char>());
+  std::string png = pngFile(skid::testing::cells(8, 8, 2, kFour));
   std::string good = bmpBytes(8, 8, Rgb{1, 2, 3});
   std::string huge = good;
   huge.replace(18, 8, std::string("\xa0\x86\x01\x00\xa0\x86\x01\x00", 8));  // 100000 x 100000
@@ -130,7 +225,8 @@ TEST(PicturesTest, RendersUprightScaledAndTransparentPartsBlack) {
   EXPECT_FALSE(picture->render(1 << 14, 1 << 14, pixels));
 
   // transparent.gif: its transparent colour shows black.
-  auto gif = Picture::openFile(kCorpus + "/jpeg_gif/transparent.gif");
+  SKIP_WITHOUT_CORPUS_FILE("jpeg_gif/transparent.gif");
+  auto gif = Picture::openFile(corpusFile("jpeg_gif/transparent.gif"));
   ASSERT_TRUE(gif);
   auto rgb = uprightRgb(*gif);
   std::size_t black = 0;

@@ -15,6 +15,7 @@
 #include "platform/gl.h"
 #include "platform/offscreen/png_file.h"
 #include "support/byte_writer.h"
+#include "support/corpus.h"
 #include "support/gl_fixture.h"
 #include "support/message_recorder.h"
 #include "support/pack_builder.h"
@@ -65,6 +66,32 @@ TEST(TgaDecodeTest, ThirtyTwoBitsKeepTheirAlphaInBothEncodings) {
   const Bytes rle = tgaHeader(kTgaRunLength, 2, 1, 32).u8(0x81).u8(1).u8(2).u8(3).u8(40).data();
   ASSERT_TRUE(decodeBytes(packed, rle));
   EXPECT_EQ(packed.pixels, (Bytes{3, 2, 1, 40, 3, 2, 1, 40}));
+}
+
+// Rows stay in file order whichever corner the header names, in both encodings
+// and both depths: the saver's own packs name none, and its models' texture
+// coordinates expect the rows as stored.
+TEST(TgaDecodeTest, EveryOriginKeepsTheStoredRowOrder) {
+  for (std::uint8_t type : {kTgaUncompressed, kTgaRunLength}) {
+    for (std::uint8_t bits : {24, 32}) {
+      const std::size_t size = bits / 8;
+      Bytes stored, expected;
+      for (std::uint8_t i = 0; i < 6; ++i)  // 3 x 2 pixels, each its own colour
+        for (std::size_t c = 0; c < size; ++c) stored.push_back(static_cast<std::uint8_t>(i * 16 + c));
+      for (std::size_t at = 0; at < stored.size(); at += size) {
+        expected.insert(expected.end(), {stored[at + 2], stored[at + 1], stored[at]});
+        if (bits == 32) expected.push_back(stored[at + 3]);
+      }
+      Bytes body = stored;
+      if (type == kTgaRunLength) body.insert(body.begin(), 0x05);  // one raw packet of six
+      for (std::uint8_t origin : {0x00, 0x10, 0x20, 0x30}) {
+        Texture texture;
+        ASSERT_TRUE(decodeBytes(texture, tgaHeader(type, 3, 2, bits, 0, origin).bytes(body).data()));
+        EXPECT_EQ(texture.pixels, expected) << "type " << int(type) << ", " << int(bits) << " bits, origin "
+                                            << int(origin);
+      }
+    }
+  }
 }
 
 // Run-length bodies of 24-bit images; pixels are stored B, G, R.
@@ -226,11 +253,7 @@ TEST(TgaDecodeTest, ReadsInPlaceFromAPackEntry) {
 }
 
 // Files from the corpus nobody here wrote.
-std::string corpusPath(const std::string& name) { return std::string(SKID_CORPUS_DIR) + "/tga/" + name; }
-
-#define SKIP_WITHOUT_CORPUS()                                                      \
-  if (!std::filesystem::exists(SKID_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " \
-                                                              << SKID_CORPUS_DIR
+std::string corpusPath(const std::string& name) { return testing::corpusFile("tga/" + name); }
 
 bool decodeFile(Texture& texture, const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -259,8 +282,8 @@ struct CorpusImage {
 class TgaCorpusTest : public ::testing::TestWithParam<CorpusImage> {};
 
 TEST_P(TgaCorpusTest, DecodesWithTheExpectedPixels) {
-  SKIP_WITHOUT_CORPUS();
   const CorpusImage& c = GetParam();
+  SKIP_WITHOUT_CORPUS_FILE(std::string("tga/accept/") + c.file);
   MessageRecorder messages;
   Texture texture;
   ASSERT_TRUE(decodeFile(texture, corpusPath(std::string("accept/") + c.file)));
@@ -291,11 +314,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The golden PNGs are upright; our rows stay in file order, bottom row first.
 TEST(TgaCorpusGoldenTest, MatchesTheGoldenImagesFlipped) {
-  SKIP_WITHOUT_CORPUS();
   const std::pair<const char*, const char*> pairs[] = {{"accept/rgb24_bottom_left_rle.tga", "golden/rgb24.0.png"},
                                                        {"accept/rgb32_bottom_left.tga", "golden/rgb32.0.png"},
                                                        {"accept/bottom_left.tga", "golden/bottom_left.tga.png"}};
   for (const auto& [tga, png] : pairs) {
+    SKIP_WITHOUT_CORPUS_FILE(std::string("tga/") + tga);
+    SKIP_WITHOUT_CORPUS_FILE(std::string("tga/") + png);
     Texture texture;
     ASSERT_TRUE(decodeFile(texture, corpusPath(tga))) << tga;
     Bytes golden;
@@ -316,7 +340,8 @@ TEST(TgaCorpusGoldenTest, MatchesTheGoldenImagesFlipped) {
 }
 
 TEST(TgaCorpusGoldenTest, OriginBitsAreIgnoredAndRealAlphaKept) {
-  SKIP_WITHOUT_CORPUS();
+  for (const char* file : {"bottom_left.tga", "top_right.tga", "Crosshair.tga", "rgb32_bottom_left.tga"})
+    SKIP_WITHOUT_CORPUS_FILE(std::string("tga/accept/") + file);
   Texture bottomLeft, topRight, crosshair, rgb32;
   ASSERT_TRUE(decodeFile(bottomLeft, corpusPath("accept/bottom_left.tga")));
   ASSERT_TRUE(decodeFile(topRight, corpusPath("accept/top_right.tga")));
@@ -336,15 +361,16 @@ TEST(TgaCorpusGoldenTest, OriginBitsAreIgnoredAndRealAlphaKept) {
 }
 
 TEST(TgaCorpusGoldenTest, RefusedFilesGetTheirMessage) {
-  SKIP_WITHOUT_CORPUS();
   const char* typeRefused[] = {"utc24.tga", "ctc32.tga", "utc16.tga", "ucm8.tga", "cbw8.tga",
                                "ubw8.tga", "rgb24_top_left.tga", "rgb24_top_left_colormap.tga", "chair.tga"};
   for (const char* file : typeRefused) {
+    SKIP_WITHOUT_CORPUS_FILE(std::string("tga/refuse/") + file);
     MessageRecorder messages;
     Texture texture;
     EXPECT_FALSE(decodeFile(texture, corpusPath(std::string("refuse/") + file))) << file;
     EXPECT_EQ(messages.only(), kTypeRefused) << file;
   }
+  SKIP_WITHOUT_CORPUS_FILE("tga/refuse/b5-noattrib.tga");
   MessageRecorder messages;
   Texture texture;
   EXPECT_FALSE(decodeFile(texture, corpusPath("refuse/b5-noattrib.tga")));

@@ -24,21 +24,24 @@ seeds=$build_dir/seeds
 rm -rf "$seeds"
 "$build_dir/make_seeds" "$seeds"
 
-# Real files written elsewhere join the seeds, as long as they fit max_len. The
-# TGA target reads its first byte as the share of the rest that the entry owns.
-if [ -d "$corpus_dir" ]; then
-  while IFS= read -r -d '' file; do
-    [ "$(stat -c %s "$file")" -lt $max_len ] || continue
-    { printf '\0'; cat "$file"; } >"$seeds/tga/corpus-$(basename "$file")"
-  done < <(find "$corpus_dir/tga" -name '*.tga' -print0)
-  while IFS= read -r -d '' file; do
-    [ "$(stat -c %s "$file")" -lt $max_len ] || continue
-    cp "$file" "$seeds/ms3d/corpus-$(basename "$file")"
-  done < <(find "$corpus_dir/ms3d" -name '*.ms3d' -print0)
-  mkdir -p "$seeds/bmp_rle"
-  cp "$corpus_dir"/bmp/*/*rle*.bmp "$seeds/bmp_rle/"
-fi
-mkdir -p "$seeds/settings" "$seeds/bmp_rle"
+# Real files written elsewhere join the seeds where they are present, as long as
+# they fit max_len; any part of the corpus may be missing. The TGA target reads
+# its first byte as the share of the rest that the entry owns.
+mkdir -p "$seeds/settings" "$seeds/bmp_rle" "$seeds/tga" "$seeds/ms3d"
+corpus_files() {  # corpus_files FOLDER NAME-PATTERN
+  [ -d "$corpus_dir/$1" ] || return 0
+  find "$corpus_dir/$1" -name "$2" -size -${max_len}c -print0
+}
+while IFS= read -r -d '' file; do
+  { printf '\0'; cat "$file"; } >"$seeds/tga/corpus-$(basename "$file")"
+done < <(corpus_files tga '*.tga')
+while IFS= read -r -d '' file; do
+  cp "$file" "$seeds/ms3d/corpus-$(basename "$file")"
+done < <(corpus_files ms3d '*.ms3d')
+while IFS= read -r -d '' file; do
+  cp "$file" "$seeds/bmp_rle/"
+done < <(corpus_files bmp '*rle*.bmp')
+[ -d "$corpus_dir" ] || echo "no corpus at $corpus_dir: the fuzzers start from the made seeds alone"
 printf '# notes\nNumCars = 5\nCarSize=-3 # small\nBGPath = "/a \\"b\\"\\x41\\t"\nDataSelection = multi "a.car\\0\\0"\nbroken = "\n' \
   >"$seeds/settings/settings.conf"
 
