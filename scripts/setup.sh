@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (only those missing),
-# then configures and builds into build/. Safe to run again: it only catches up.
+# Installs the Debian packages that building and running the Linux programs need
+# (only those missing), then configures and builds into build/. With --tests it
+# also installs what the test suite needs (virtual displays, XScreenSaver, the
+# Windows cross compiler and Wine, the packaging tools) and builds the tests.
+# Safe to run again: it only catches up.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SKID_BUILD_DIR:-$here/build}
+with_tests=false
+[ "${1:-}" = --tests ] && with_tests=true
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libgl-dev libglu1-mesa-dev libosmesa6-dev libpng-dev
   libgdk-pixbuf-2.0-dev libx11-dev libxrandr-dev libxinerama-dev libgtk-3-dev
-  libgtest-dev libbenchmark-dev clang
-  xvfb xdotool x11-utils
+  x11-utils
+)
+test_packages=(
+  libgtest-dev libbenchmark-dev libjpeg-dev clang git
+  xvfb xdotool xscreensaver xscreensaver-gl
+  dpkg-dev fakeroot lintian file man-db
   g++-mingw-w64-x86-64 wine wine64 zip unzip python3
 )
+$with_tests && packages+=("${test_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,5 +35,13 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build_dir" -G Ninja ${SKID_CMAKE_ARGS:-} >/dev/null
+# A first build for running only leaves the tests and benchmarks out; a build
+# that has them keeps them.
+options=()
+if $with_tests; then
+  options=(-DSKID_BUILD_TESTS=ON -DSKID_BUILD_BENCH=ON)
+elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  options=(-DSKID_BUILD_TESTS=OFF -DSKID_BUILD_BENCH=OFF)
+fi
+cmake -S "$here" -B "$build_dir" -G Ninja "${options[@]}" ${SKID_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir"

@@ -3,6 +3,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SKID_BUILD_DIR:-$here/build}
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" --tests
 cd "$build_dir"
 ctest --output-on-failure -j"$(nproc)" "$@"
