@@ -13,7 +13,9 @@ add_library(skidx11 STATIC ${SKID_X11_SOURCES})
 target_include_directories(skidx11 PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(skidx11 PUBLIC skidcore skidposix X11::X11 X11::Xrandr X11::Xinerama skid_desktop_gl)
 
-set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp)
+set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp
+    ${PROJECT_SOURCE_DIR}/src/apps/skidplane/xscreensaver_programs.cpp
+    ${PROJECT_SOURCE_DIR}/src/apps/skidplane/xscreensaver_setup.cpp)
 add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp ${SKID_SAVER_OPTIONS})
 target_link_libraries(skidplane PRIVATE skidx11)
 

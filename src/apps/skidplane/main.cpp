@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/skidplane/saver_options.h"
+#include "apps/skidplane/xscreensaver_setup.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
 #include "platform/x11/companion_program.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     std::fputs(skid::kSaverUsage, stdout);
     return 0;
   }
+  if (options.mode == SaverMode::AddToXScreenSaver) return skid::addToXScreenSaver();
+  if (options.mode == SaverMode::RemoveFromXScreenSaver) return skid::removeFromXScreenSaver();
   if (options.mode == SaverMode::Configure) {
     error = skid::platform::replaceProcessWith("skidplane-settings");
     std::fprintf(stderr, "skidplane: cannot start skidplane-settings: %s\n", error.c_str());

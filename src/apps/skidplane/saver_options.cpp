@@ -20,6 +20,10 @@ const char* const kSaverUsage =
     "  --window-id ID, /p ID inside the window ID (hex 0x... or decimal); also\n"
     "                        $XSCREENSAVER_WINDOW\n"
     "  /c                    the settings dialog (skidplane-settings)\n"
+    "  --add-to-xscreensaver put skidplane into your XScreenSaver list\n"
+    "                        (~/.xscreensaver), then end\n"
+    "  --remove-from-xscreensaver\n"
+    "                        take it out of that list again, then end\n"
     "Options:\n"
     "  --fps                 show the frame rate\n"
     "  --delay MICROSECONDS  at least this long between frames\n"
@@ -29,6 +33,7 @@ const char* const kSaverUsage =
     "  --cars 2..100  --skid-marks 10..2000  --car-size 30..90\n"
     "  --background grab|wallpaper|random  --image-folder DIR\n"
     "  --sky | --no-sky  --all-monitors | --primary-only\n"
+    "  --help, -h            this text\n"
     "Single dashes work too (-root, -window-id, -fps).\n";
 
 namespace {
@@ -154,6 +159,10 @@ struct Parser {
       attached.clear();  // the parent window of the Windows dialog means nothing here
     } else if (name == "--help" || name == "-h") {
       explicitMode = SaverMode::Help;
+    } else if (name == "--add-to-xscreensaver") {
+      explicitMode = SaverMode::AddToXScreenSaver;
+    } else if (name == "--remove-from-xscreensaver") {
+      explicitMode = SaverMode::RemoveFromXScreenSaver;
     } else if (name == "--fps") {
       options.showFps = true;
     } else if (name == "--delay") {

@@ -2,18 +2,16 @@
 // same place in the user's folders as Software\Mirthwerk\<product> in the registry.
 #include "platform/settings_key.h"
 
-#include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 #include "platform/posix/settings_document.h"
+#include "platform/text_files.h"
 
 namespace skid::platform {
 
@@ -26,7 +24,7 @@ struct SettingsKey::State {
 namespace {
 
 // A settings file is a few hundred bytes; anything this big is not one of ours.
-constexpr std::streamoff kLargestSettingsFile = 16 << 20;
+constexpr std::int64_t kLargestSettingsFile = 16 << 20;
 
 struct FileOverride {
   std::string path;
@@ -42,11 +40,8 @@ std::string configFolder() {
   // Relative values are to be ignored, as the base directory rules say.
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg != nullptr && xdg[0] == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return std::string(home) + "/.config";
-  const passwd* user = ::getpwuid(::getuid());
-  if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') return std::string(user->pw_dir) + "/.config";
-  return {};
+  const std::string home = homeFolder();
+  return home.empty() ? home : home + "/.config";
 }
 
 std::string settingsPath(std::string_view product) {
@@ -61,59 +56,12 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-bool readWholeFile(const std::string& path, std::string& text) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  std::streamoff size = file.tellg();
-  if (size < 0 || size > kLargestSettingsFile) return false;
-  file.seekg(0);
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
-}
-
 bool makeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
     std::string folder = path.substr(0, slash);
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
   }
   return true;
-}
-
-// Writes through a link to the file it names, so a settings file kept elsewhere
-// and linked here stays where it is.
-std::string resolvedPath(const std::string& path) {
-  char real[PATH_MAX];
-  return ::realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
-}
-
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-// The new text goes to a temporary file beside the old one, which is then renamed
-// over it: whenever the process stops, the file holds either the old values or
-// the new ones, never half of each.
-bool replaceFile(const std::string& path, const std::string& text) {
-  std::string target = resolvedPath(path);
-  std::string temporary = target + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
 }
 
 // "/a/b/c" gives "/a/b", "/a" gives "/".
@@ -131,7 +79,7 @@ bool SettingsKey::openForRead(std::string_view product) {
   close();
   std::string path = settingsPath(product);
   std::string text;
-  if (path.empty() || !readWholeFile(path, text)) return false;
+  if (path.empty() || !readWholeFile(path, text, kLargestSettingsFile)) return false;
   state_ = std::make_unique<State>(State{path, SettingsDocument::parse(text), false});
   return true;
 }
@@ -142,7 +90,7 @@ bool SettingsKey::openForWrite(std::string_view product) {
   if (path.empty() || fileOverride().readOnly || !makeFolders(path)) return false;
   std::string text;
   SettingsDocument document;
-  if (readWholeFile(path, text)) {
+  if (readWholeFile(path, text, kLargestSettingsFile)) {
     document = SettingsDocument::parse(text);
   } else if (fileExists(path)) {
     return false;  // writing would lose the values it holds

@@ -1,0 +1,120 @@
+#include "apps/skidplane/xscreensaver_setup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/skidplane/xscreensaver_programs.h"
+#include "platform/text_files.h"
+
+namespace skid {
+namespace {
+
+constexpr const char* kProgram = "skidplane";
+// XScreenSaver's settings file is a few kilobytes.
+constexpr std::int64_t kLargestSettingsFile = 4 << 20;
+
+// XScreenSaver's defaults come from its app-defaults file: where $XAPPLRESDIR
+// points, then where Debian and other systems install it.
+std::string appDefaults(std::string& foundAt) {
+  std::vector<std::string> candidates;
+  if (const char* folder = std::getenv("XAPPLRESDIR"); folder != nullptr && folder[0] != '\0')
+    candidates.push_back(std::string(folder) + "/XScreenSaver");
+  candidates.insert(candidates.end(), {"/etc/X11/app-defaults/XScreenSaver", "/usr/share/X11/app-defaults/XScreenSaver",
+                                       "/usr/lib/X11/app-defaults/XScreenSaver"});
+  for (const std::string& path : candidates) {
+    std::string text;
+    if (platform::readWholeFile(path, text, kLargestSettingsFile)) {
+      foundAt = path;
+      return text;
+    }
+  }
+  return {};
+}
+
+struct SettingsFile {
+  std::string path;
+  bool exists = false;
+  std::string text;
+};
+
+// False (with the message shown) when there is a file that cannot be read.
+bool readSettingsFile(SettingsFile& file) {
+  const std::string home = platform::homeFolder();
+  if (home.empty()) {
+    std::fprintf(stderr, "skidplane: cannot tell your home folder: set HOME.\n");
+    return false;
+  }
+  file.path = home + "/.xscreensaver";
+  std::error_code error;
+  file.exists = std::filesystem::exists(file.path, error);
+  if (!file.exists && !error) return true;
+  if (!platform::readWholeFile(file.path, file.text, kLargestSettingsFile)) {
+    std::fprintf(stderr, "skidplane: %s cannot be read, so it was left as it is; check that it is a file you may read.\n",
+                 file.path.c_str());
+    return false;
+  }
+  return true;
+}
+
+int leftAlone(const SettingsFile& file, const std::string& problem, const char* advice) {
+  std::fprintf(stderr, "skidplane: %s was left as it is: %s. %s\n", file.path.c_str(), problem.c_str(), advice);
+  return 1;
+}
+
+bool write(const SettingsFile& file, const std::string& text) {
+  if (platform::replaceFile(file.path, text)) return true;
+  std::fprintf(stderr, "skidplane: could not write %s (%s); it was left as it is.\n", file.path.c_str(),
+               std::strerror(errno));
+  return false;
+}
+
+}  // namespace
+
+int addToXScreenSaver() {
+  SettingsFile file;
+  if (!readSettingsFile(file)) return 1;
+  std::string defaultsPath;
+  const std::string defaults = appDefaults(defaultsPath);
+  const ProgramsEdit edit = addProgram(file.text, kProgram, defaults);
+  switch (edit.outcome) {
+    case ProgramsEdit::Outcome::Unreadable:
+      return leftAlone(file, edit.problem,
+                       "Add \"GL: skidplane --root\" to its programs: list with xscreensaver-settings or by hand.");
+    case ProgramsEdit::Outcome::Unchanged:
+      std::printf("skidplane is already in XScreenSaver's list in %s; nothing changed.%s\n", file.path.c_str(),
+                  edit.switchedOff ? " It is switched off there: switch it on in xscreensaver-settings." : "");
+      return 0;
+    case ProgramsEdit::Outcome::Changed:
+      break;
+  }
+  if (!write(file, edit.text)) return 1;
+  std::printf("Added skidplane to XScreenSaver's list in %s", file.path.c_str());
+  if (edit.startedFromDefaults) std::printf(" (XScreenSaver's own list from %s, and skidplane)", defaultsPath.c_str());
+  std::printf(". Choose \"3D Skidplane\" in xscreensaver-settings.\n");
+  return 0;
+}
+
+int removeFromXScreenSaver() {
+  SettingsFile file;
+  if (!readSettingsFile(file)) return 1;
+  const ProgramsEdit edit = removeProgram(file.text, kProgram);
+  switch (edit.outcome) {
+    case ProgramsEdit::Outcome::Unreadable:
+      return leftAlone(file, edit.problem, "Take skidplane out of its programs: list by hand.");
+    case ProgramsEdit::Outcome::Unchanged:
+      std::printf("skidplane is not in XScreenSaver's list in %s; nothing changed.\n", file.path.c_str());
+      return 0;
+    case ProgramsEdit::Outcome::Changed:
+      break;
+  }
+  if (!write(file, edit.text)) return 1;
+  std::printf("Took skidplane out of XScreenSaver's list in %s.\n", file.path.c_str());
+  return 0;
+}
+
+}  // namespace skid
