@@ -13,7 +13,8 @@ constexpr std::string_view kUsage =
     "  skidpack check FILE...             load each pack as the saver does; exit 1 if any is bad\n"
     "  skidpack extract FILE DIR          write a pack's model and pictures into DIR\n"
     "  skidpack build car|sky OUT ...     make a pack (run 'skidpack build' for its options)\n"
-    "  skidpack preview OUT.png FILE...   draw every paint job of car packs into a PNG\n";
+    "  skidpack preview OUT.png FILE...   draw every paint job of car packs into a PNG\n"
+    "  skidpack --help                    this text\n";
 
 }  // namespace
 
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string_view command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
   const skid::tools::Arguments arguments(argv + 2, argv + argc);
   if (command == "list") return skid::tools::listPack(arguments);
   if (command == "check") return skid::tools::checkPacks(arguments);

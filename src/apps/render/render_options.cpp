@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "                        (default: a test card)\n"
     "Settings for this run only (the stored settings are never written):\n"
     "  --cars N --skids N --car-size N --sky on|off --tile on|off\n"
-    "  --background grab|wallpaper|random --bg-path DIR --data DIR\n";
+    "  --background grab|wallpaper|random --bg-path DIR --data DIR\n"
+    "  --help, -h            this text\n";
 
 template <typename T>
 bool parseNumber(std::string_view text, T& value) {

@@ -9,7 +9,23 @@
 #include "platform/gtk/gtk_config_dialog.h"
 #include "platform/messages.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: skidplane-settings [--help]\n"
+    "Opens the settings dialog of the 3D Skidplane screen saver on the desktop. Its\n"
+    "OK button stores the settings that every later run of skidplane uses.\n"
+    "GTK's own options (--display NAME and others) work too.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "skidplane-settings: cannot open the display; run it on a desktop.\n");
     return 1;
