@@ -46,6 +46,8 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/tools/CMakeLists.txt)
   add_subdirectory(tools)
 endif()
 
+include(${PROJECT_SOURCE_DIR}/cmake/Package.cmake)
+
 if(SKID_BUILD_TESTS)
   enable_testing()
   add_subdirectory(tests)

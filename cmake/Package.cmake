@@ -1,0 +1,79 @@
+# Manual pages, the copyright file and the Debian package. CPack's DEB generator
+# builds the package straight from the install rules that `cmake --install` uses,
+# so the package and a hand install hold the same files:
+#   cmake --build build --target package-deb   ->  build/skidplane_<version>_amd64.deb
+include(GNUInstallDirs)
+find_program(SKID_GZIP gzip REQUIRED)
+
+install(TARGETS skidplane-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Manual pages go compressed, as Debian keeps them; -n leaves the time out so that
+# a rebuild gives the same bytes.
+set(_manual_pages skidplane.6 skidplane-render.1 skidpack.1)
+if(TARGET skidplane-settings)
+  list(APPEND _manual_pages skidplane-settings.1)
+endif()
+set(_compressed_pages "")
+foreach(page ${_manual_pages})
+  string(REGEX MATCH "[0-9]$" _section ${page})
+  set(_source ${PROJECT_SOURCE_DIR}/man/${page})
+  set(_copy ${CMAKE_BINARY_DIR}/man/${page})
+  add_custom_command(
+    OUTPUT ${_copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_copy}
+    COMMAND ${SKID_GZIP} -9nf ${_copy}
+    DEPENDS ${_source}
+    VERBATIM)
+  list(APPEND _compressed_pages ${_copy}.gz)
+  install(FILES ${_copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${_section})
+endforeach()
+add_custom_target(manual-pages ALL DEPENDS ${_compressed_pages})
+
+set(SKID_PACKAGE_MAINTAINER "3D Skidplane developers <skidplane@users.noreply.invalid>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/skidplane)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  COMMAND ${SKID_GZIP} -9nkf ${CMAKE_BINARY_DIR}/packaging/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(package-changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${_doc_dir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME skidplane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_PACKAGE_CONTACT ${SKID_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS xscreensaver)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cars drifting over your desktop in 3D, as a screen saver")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The picture on your screen becomes a ground plane in 3D, and a fleet of small
+jointed cars drives over it, drifts, knocks into each other and leaves fading
+skid marks, under a sky, while the camera switches between a view from above
+and orbiting, chasing and car-mounted shots.
+
+The package holds the saver (a display mode for XScreenSaver, with its page in
+XScreenSaver's settings), its settings dialog, a headless renderer that writes
+the saver's frames as PNG files, and skidpack, which builds and checks car
+packs.")
+include(CPack)
+add_custom_target(package-deb
+  COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Building the Debian package"
+  VERBATIM)
+# CPack packs what is built; the target builds it first.
+foreach(_packaged skidplane skidplane-settings skidplane-render skidpack default-content manual-pages
+        package-changelog)
+  if(TARGET ${_packaged})
+    add_dependencies(package-deb ${_packaged})
+  endif()
+endforeach()
