@@ -24,11 +24,12 @@ cmake --build "$clone/build" -j2 --target "${targets[@]}" >"$work/build.log" 2>&
 cd "$clone/build"
 status=0
 ctest -j2 --output-on-failure -E '^script\.' >"$work/ctest.log" 2>&1 || status=$?
-tail -5 "$work/ctest.log"
+grep -E 'tests passed|Total Test time' "$work/ctest.log" || true
 if [ "$status" -ne 0 ]; then
   grep -E '\*\*\*Failed|Not Run|Exception' "$work/ctest.log" || true
   exit 1
 fi
-skipped=$(grep -c 'Skipped' "$work/ctest.log" || true)
-echo "$skipped tests skipped without the corpus, for instance:"
-grep -m3 'is absent' "$work/ctest.log" || true
+# A skip names the file it lacks.
+GALLIUM_DRIVER=llvmpipe bin/skidplane_tests --gtest_filter='PicturesTest.ReadsEveryGoodBmpLikeItsReference' >"$work/skip.log" 2>&1 || true
+grep -m1 'is absent' "$work/skip.log" || { cat "$work/skip.log"; echo "the corpus test did not say why it skipped"; exit 1; }
+echo "$(grep -c 'Skipped' "$work/ctest.log" || true) tests skipped without the corpus, each naming its file"
