@@ -20,7 +20,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev libjpeg-dev clang git
   xvfb xdotool xscreensaver xscreensaver-gl
   dpkg-dev fakeroot lintian file man-db
-  g++-mingw-w64-x86-64 wine wine64 zip unzip python3
+  g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
 )
 $with_tests && packages+=("${test_packages[@]}")
 missing=()

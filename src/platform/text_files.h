@@ -1,5 +1,5 @@
-// Whole files of text, read at once and replaced atomically, and the user's home
-// folder they usually live in.
+// Whole files of text read at once, where a link to one leads, and the user's
+// home folder they usually live in.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,11 +10,9 @@ namespace skid::platform {
 // largestSize bytes.
 bool readWholeFile(const std::string& path, std::string& text, std::int64_t largestSize);
 
-// The new text goes to a temporary file beside the old one, which is then renamed
-// over it: whenever the process stops, the file holds either the old text or the
-// new one, never half of each. A link is written through to the file it names,
-// and the old file's permissions are kept.
-bool replaceFile(const std::string& path, const std::string& text);
+// The file a link names, so that a file kept elsewhere and linked is written
+// where it is; path itself when it is no link or cannot be resolved.
+std::string resolvedPath(const std::string& path);
 
 // $HOME, or the account's home folder; empty when neither is an absolute path.
 std::string homeFolder();

@@ -1,14 +1,13 @@
 #include "apps/skidplane/xscreensaver_setup.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apps/skidplane/xscreensaver_programs.h"
+#include "platform/posix/replacing_file.h"
 #include "platform/text_files.h"
 
 namespace skid {
@@ -66,10 +65,12 @@ int leftAlone(const SettingsFile& file, const std::string& problem, const char* 
   return 1;
 }
 
+// Through a link to the file it names; whole or not at all.
 bool write(const SettingsFile& file, const std::string& text) {
-  if (platform::replaceFile(file.path, text)) return true;
+  std::string failure;
+  if (platform::replaceFileWith(platform::resolvedPath(file.path), text, failure)) return true;
   std::fprintf(stderr, "skidplane: could not write %s (%s); it was left as it is.\n", file.path.c_str(),
-               std::strerror(errno));
+               failure.c_str());
   return false;
 }
 

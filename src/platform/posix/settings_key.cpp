@@ -2,14 +2,19 @@
 // same place in the user's folders as Software\Mirthwerk\<product> in the registry.
 #include "platform/settings_key.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
+#include "platform/posix/replacing_file.h"
 #include "platform/posix/settings_document.h"
 #include "platform/text_files.h"
 
@@ -62,6 +67,27 @@ bool makeFolders(const std::string& path) {
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
   }
   return true;
+}
+
+// Earlier saves that were killed between making their temporary file and
+// renaming it leave "<name>.XXXXXX" beside the settings (mkstemp's six letters and
+// digits); nothing else of that shape is ours to remove.
+void removeLeftovers(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = path.substr(0, slash + 1);
+  const std::string prefix = path.substr(slash + 1) + ".";
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view tail = name.substr(prefix.size());
+    if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    const std::string leftover = folder + std::string(name);
+    struct stat info {};
+    if (::lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(leftover.c_str());
+  }
 }
 
 // "/a/b/c" gives "/a/b", "/a" gives "/".
@@ -128,7 +154,7 @@ namespace {
 bool writeValue(SettingsKey::State* state, std::string_view name, const SettingsValue& value) {
   if (state == nullptr || !state->writable) return false;
   state->document.set(name, value);
-  return replaceFile(state->path, state->document.format());
+  return true;
 }
 }  // namespace
 
@@ -143,6 +169,15 @@ bool SettingsKey::writeString(std::string_view name, std::string_view text) {
 bool SettingsKey::writeMultiString(std::string_view name, const std::uint8_t* bytes, std::size_t size) {
   std::string data(reinterpret_cast<const char*>(bytes), size);
   return writeValue(state_.get(), name, {SettingsValue::Kind::MultiText, 0, std::move(data)});
+}
+
+bool SettingsKey::commit() {
+  if (!state_ || !state_->writable) return false;
+  const std::string target = resolvedPath(state_->path);
+  std::string failure;
+  if (!replaceFileWith(target, state_->document.format(), failure)) return false;
+  removeLeftovers(target);
+  return true;
 }
 
 void SettingsKey::close() { state_.reset(); }
