@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SKID_BUILD_DIR:-$here/build}
 bin="$build_dir/bin"
 [ -x "$bin/skidplane" ] && [ -x "$bin/skidplane-settings" ] && [ -x "$bin/skidplane-xshot" ] ||
-  "$here/scripts/setup.sh"
+  "$here/scripts/setup.sh" --tests  # Xvfb, xdotool and skidplane-xshot come with the tests
 
 work=$(mktemp -d)
 pids=()
