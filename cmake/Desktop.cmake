@@ -14,7 +14,8 @@ target_include_directories(skidx11 PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(skidx11 PUBLIC skidcore skidposix X11::X11 X11::Xrandr X11::Xinerama skid_desktop_gl)
 
 set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp)
-add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp ${SKID_SAVER_OPTIONS})
+add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp
+               ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_x11.cpp ${SKID_SAVER_OPTIONS})
 target_link_libraries(skidplane PRIVATE skidx11)
 
 if(SKID_BUILD_TESTS)
@@ -31,6 +32,7 @@ if(SKID_BUILD_TESTS)
   add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)
   target_link_libraries(skidplane-xshot PRIVATE skidx11 skidoffscreen)
 endif()
+include(cmake/Wayland.cmake)
 
 if(TARGET PkgConfig::GTK3)
   skid_platform_sources(SKID_GTK_SOURCES gtk)

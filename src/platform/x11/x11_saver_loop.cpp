@@ -3,22 +3,15 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include <csignal>
-#include <cstdlib>
-
+#include "host/pointer_slack.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
+#include "platform/posix/stop_signals.h"
 #include "platform/x11/frame_pacer.h"
 #include "platform/x11/x11_display.h"
 
 namespace skid::platform {
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-void requestStop(int) { stopRequested = 1; }
-
-// A nudge of the desk is not a wish to stop the saver.
-constexpr int kMouseSlack = 4;
 
 class InputRules {
  public:
@@ -33,7 +26,8 @@ class InputRules {
       case ButtonPress:
         return window_.kind() == SaverWindowKind::FullScreen;
       case MotionNotify:
-        return window_.kind() == SaverWindowKind::FullScreen && movedFarEnough(event.xmotion);
+        return window_.kind() == SaverWindowKind::FullScreen &&
+               slack_.movedFarEnough(event.xmotion.x_root, event.xmotion.y_root);
       case ClientMessage:
         return window_.closeRequest() != 0 && static_cast<Atom>(event.xclient.data.l[0]) == window_.closeRequest();
       case DestroyNotify:
@@ -49,31 +43,11 @@ class InputRules {
     return symbol == XK_Escape || symbol == XK_q;
   }
 
-  bool movedFarEnough(const XMotionEvent& motion) {
-    if (!anchored_) {
-      anchored_ = true;
-      anchorX_ = motion.x_root;
-      anchorY_ = motion.y_root;
-      return false;
-    }
-    return std::abs(motion.x_root - anchorX_) > kMouseSlack || std::abs(motion.y_root - anchorY_) > kMouseSlack;
-  }
-
   X11SaverWindow& window_;
-  bool anchored_ = false;
-  int anchorX_ = 0;
-  int anchorY_ = 0;
+  PointerSlack slack_;
 };
 
 }  // namespace
-
-void catchStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = requestStop;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
-}
 
 int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeconds) {
   InputRules input(window);
@@ -96,7 +70,7 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
   }
 
   while (!quitPosted()) {
-    if (stopRequested) postQuit(0);
+    if (stopSignalled()) postQuit(0);
     while (!quitPosted() && XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);

@@ -1,0 +1,12 @@
+// SIGTERM and SIGINT end the saver the ordinary way, through its loop's
+// teardown: XScreenSaver and the idle daemons stop a saver with SIGTERM.
+#pragma once
+
+namespace skid::platform {
+
+// From here on the two signals only set a flag; they also cut short a wait in
+// poll or select, so the loop sees the flag at once.
+void catchStopSignals();
+bool stopSignalled();
+
+}  // namespace skid::platform
