@@ -11,21 +11,26 @@ endif()
 
 set(_protocol_out ${CMAKE_BINARY_DIR}/wayland-protocols)
 file(MAKE_DIRECTORY ${_protocol_out})
-set(_protocol_sources "")
-foreach(_xml
-    ${SKID_WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml
-    ${SKID_WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml
-    ${PROJECT_SOURCE_DIR}/src/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml
-    ${PROJECT_SOURCE_DIR}/src/platform/wayland/protocols/wlr-screencopy-unstable-v1.xml)
-  get_filename_component(_name ${_xml} NAME_WE)
-  add_custom_command(
-    OUTPUT ${_protocol_out}/${_name}-client-protocol.h ${_protocol_out}/${_name}-protocol.c
-    COMMAND ${SKID_WAYLAND_SCANNER} client-header ${_xml} ${_protocol_out}/${_name}-client-protocol.h
-    COMMAND ${SKID_WAYLAND_SCANNER} private-code ${_xml} ${_protocol_out}/${_name}-protocol.c
-    DEPENDS ${_xml}
-    VERBATIM)
-  list(APPEND _protocol_sources ${_protocol_out}/${_name}-protocol.c ${_protocol_out}/${_name}-client-protocol.h)
-endforeach()
+# skid_wayland_protocol(out xml...): the client code of each protocol, appended to out.
+function(skid_wayland_protocol out)
+  set(_sources ${${out}})
+  foreach(_xml ${ARGN})
+    get_filename_component(_name ${_xml} NAME_WE)
+    add_custom_command(
+      OUTPUT ${_protocol_out}/${_name}-client-protocol.h ${_protocol_out}/${_name}-protocol.c
+      COMMAND ${SKID_WAYLAND_SCANNER} client-header ${_xml} ${_protocol_out}/${_name}-client-protocol.h
+      COMMAND ${SKID_WAYLAND_SCANNER} private-code ${_xml} ${_protocol_out}/${_name}-protocol.c
+      DEPENDS ${_xml}
+      VERBATIM)
+    list(APPEND _sources ${_protocol_out}/${_name}-protocol.c ${_protocol_out}/${_name}-client-protocol.h)
+  endforeach()
+  set(${out} ${_sources} PARENT_SCOPE)
+endfunction()
+skid_wayland_protocol(_protocol_sources
+  ${SKID_WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml
+  ${SKID_WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml
+  ${PROJECT_SOURCE_DIR}/src/platform/wayland/protocols/wlr-layer-shell-unstable-v1.xml
+  ${PROJECT_SOURCE_DIR}/src/platform/wayland/protocols/wlr-screencopy-unstable-v1.xml)
 
 skid_platform_sources(SKID_WAYLAND_SOURCES wayland)
 add_library(skidwayland STATIC ${SKID_WAYLAND_SOURCES} ${_protocol_sources})
@@ -41,4 +46,10 @@ if(TARGET skidplane_desktop_tests)
   file(GLOB _wayland_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/wayland/*_test.cpp)
   target_sources(skidplane_desktop_tests PRIVATE ${_wayland_tests})
   target_link_libraries(skidplane_desktop_tests PRIVATE skidwayland)
+
+  # A pointer to move and click for the scripts, on a compositor without input devices.
+  skid_wayland_protocol(_pointer_sources ${PROJECT_SOURCE_DIR}/tests/tools/protocols/wlr-virtual-pointer-unstable-v1.xml)
+  add_executable(skidplane-wlpointer ${PROJECT_SOURCE_DIR}/tests/tools/wl_pointer.cpp ${_pointer_sources})
+  target_include_directories(skidplane-wlpointer PRIVATE ${_protocol_out})
+  target_link_libraries(skidplane-wlpointer PRIVATE PkgConfig::WAYLAND)
 endif()

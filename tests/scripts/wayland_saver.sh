@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The saver on a headless sway: it covers the output with the copy of the
 # desktop on its ground and cars driving, a key or SIGTERM ends it within a
-# second, swayidle starts it, two outputs are spanned or the second left black,
+# second, so does moving the pointer beyond a nudge or a click, swayidle starts it, two outputs are spanned or the second left black,
 # and without screen copy the wallpaper takes the grab's place, with no wait and
 # no message.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
 skid_need_tools sway swaybg swaymsg grim wtype swayidle python3 timeout
+[ -x "$SKID_BIN_DIR/skidplane-wlpointer" ] || { echo "skipped: no skidplane-wlpointer (tests built without Wayland)"; exit 77; }
 grep -q libwayland-client <(ldd "$SKID_BIN_DIR/skidplane" 2>/dev/null) ||
   { echo "skipped: skidplane was built without Wayland"; exit 77; }
 
@@ -25,19 +26,9 @@ start_saver() {
   skid_pids+=($saver)
 }
 
-# wait_covered NAME OUTPUT: waits until the saver's picture, not the background,
-# fills the output; the last shot is NAME.
+# wait_covered NAME OUTPUT: the saver covers the output; a shot in NAME.
 wait_covered() {
-  local name=$1 output=$2 i
-  for i in $(seq 150); do
-    kill -0 "$saver" 2>/dev/null || { echo "the saver ended early:"; cat "$skid_work/$name.log"; exit 1; }
-    if skid_wl_shot "$name" "$output" $orange 2>/dev/null && [ "$(skid_figure "$skid_work/$name.txt" lit)" -ge 95 ] &&
-      [ "$(skid_figure "$skid_work/$name.txt" like)" -lt 95 ]; then
-      return 0
-    fi
-    sleep 0.2
-  done
-  echo "the saver never covered $output:"; cat "$skid_work/$name.txt" "$skid_work/$name.log"; exit 1
+  skid_wait_covered "$saver" "$1" "$2" $orange || { cat "$skid_work/$1.log"; exit 1; }
 }
 
 # ends_within_a_second HOW: the saver is gone a second after HOW, with code 0.
@@ -51,13 +42,19 @@ first=$(skid_output 1)
 
 start_saver grab --background grab
 wait_covered grab "$first"
-sleep 0.5
-skid_wl_shot later "$first"
+lit=$(skid_figure "$skid_work/grab.txt" lit)
 like=$(skid_figure "$skid_work/grab.txt" like)
-changed=$(skid_changed grab later)
-echo "covered: like the desktop $like%, changed half a second later $changed%"
+echo "covered: lit $lit%, like the desktop $like%"
+[ "$lit" -ge 95 ] || { echo "the saver left black where it should draw"; exit 1; }
 [ "$like" -ge 30 ] || { echo "the ground does not show the copy of the desktop"; exit 1; }
-[ "$changed" -ge 1 ] || { echo "nothing moves"; exit 1; }
+# Seen from high above, the cars are small: a few pixels in a thousand.
+for i in $(seq 20); do
+  sleep 0.5
+  skid_wl_shot later "$first"
+  [ "$(skid_changed grab later)" -ge 3 ] && break
+done
+echo "changed since: $(skid_changed grab later) per mille"
+[ "$(skid_changed grab later)" -ge 3 ] || { echo "nothing moves"; exit 1; }
 # The key comes after wtype's keyboard has been announced to the saver.
 timeout 10 wtype -s 300 -k space
 ends_within_a_second key
@@ -66,6 +63,20 @@ start_saver term
 wait_covered term "$first"
 kill -TERM "$saver"
 ends_within_a_second SIGTERM
+
+start_saver mouse
+wait_covered mouse "$first"
+timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" move 40 30
+ends_within_a_second "pointer move"
+
+# A nudge of the desk leaves it running; a click ends it.
+start_saver click
+wait_covered click "$first"
+timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" move 2 1
+sleep 1
+kill -0 "$saver" 2>/dev/null || { echo "a nudge of two pixels ended the saver"; exit 1; }
+timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" click
+ends_within_a_second click
 
 # Without screen copy: the wallpaper GNOME's settings name, read from a key file.
 export GSETTINGS_BACKEND=keyfile
@@ -102,4 +113,4 @@ for i in $(seq 10); do
   sleep 0.1
 done
 [ -z "$state" ] || [ "${state:0:1}" = Z ] || { echo "the saver swayidle started did not end on a key"; exit 1; }
-echo "one output: drew, ended on a key and on SIGTERM, fell back to the wallpaper, started when idle"
+echo "one output: drew, ended on a key, SIGTERM, a pointer move and a click, fell back to the wallpaper, started when idle"

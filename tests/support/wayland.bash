@@ -25,13 +25,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 export SKIDPLANE_MESSAGES=stderr
 
-# skid_picture FILE RRGGBB: a plain PNG of that colour.
+# skid_picture FILE RRGGBB: a PNG checkered in that colour and its half, so that
+# no drawing of it by the saver matches the background pixel for pixel.
 skid_picture() {
   python3 - "$1" "$2" <<'PY'
 import struct, sys, zlib
 path, colour = sys.argv[1], bytes.fromhex(sys.argv[2])
-width, height = 64, 64
-rows = b"".join(b"\0" + colour * width for _ in range(height))
+half = bytes(c // 2 for c in colour)
+width, height = 64, 48
+rows = b"".join(b"\0" + b"".join(colour if (x + y) % 2 else half for x in range(width)) for y in range(height))
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 with open(path, "wb") as out:
@@ -40,14 +42,14 @@ with open(path, "wb") as out:
 PY
 }
 
-# skid_start_sway OUTPUTS WALLPAPER.png: a headless sway with that many 640x480
+# skid_start_sway OUTPUTS WALLPAPER.png: a headless sway with that many 480x360
 # outputs side by side, the picture as their background (drawn by swaybg).
 skid_start_sway() {
   local outputs=$1 wallpaper=$2
   cat >"$skid_work/sway.conf" <<CONF
 xwayland disable
 default_border none
-output * mode 640x480
+output * mode 480x360
 output * bg $wallpaper stretch
 CONF
   WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=$outputs WLR_LIBINPUT_NO_DEVICES=1 \
@@ -110,12 +112,28 @@ print("like", 100 * like // count)
 PY
 }
 
-# skid_changed A B: percent of pixels that differ between two shots.
+# skid_changed A B: per mille of pixels that differ between two shots.
 skid_changed() {
   python3 - "$skid_work/$1.ppm" "$skid_work/$2.ppm" <<'PY'
 import sys
 a, b = (open(p, "rb").read() for p in sys.argv[1:3])
 n = min(len(a), len(b)) // 3
-print(100 * sum(a[3 * i:3 * i + 3] != b[3 * i:3 * i + 3] for i in range(n)) // max(n, 1))
+print(1000 * sum(a[3 * i:3 * i + 3] != b[3 * i:3 * i + 3] for i in range(n)) // max(n, 1))
 PY
+}
+
+# skid_wait_covered PID NAME OUTPUT [RRGGBB]: waits until the saver's picture, not
+# the background, fills the output; the last shot is NAME, its figures against
+# RRGGBB.
+skid_wait_covered() {
+  local pid=$1 name=$2 output=$3 colour=${4:-000000} i
+  for i in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { echo "the saver ended early"; return 1; }
+    if skid_wl_shot "$name" "$output" "$colour" 2>/dev/null && [ "$(skid_changed wallpaper "$name")" -ge 500 ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "the saver never covered $output"
+  return 1
 }

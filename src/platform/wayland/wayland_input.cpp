@@ -35,20 +35,30 @@ WaylandInput::~WaylandInput() {
   if (pointer_ != nullptr) wl_pointer_release(pointer_);
 }
 
+// Devices come and go (a mouse plugged in, a virtual keyboard made and gone);
+// a device that left takes its object with it.
 void WaylandInput::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
   auto* self = static_cast<WaylandInput*>(data);
-  if ((caps & WL_SEAT_CAPABILITY_KEYBOARD) != 0 && self->keyboard_ == nullptr) {
+  const bool keyboard = (caps & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
+  if (keyboard && self->keyboard_ == nullptr) {
     static const wl_keyboard_listener keyboardListener = {keymap,          ignoreKeyboardEnter, ignoreKeyboardLeave,
                                                           key,             ignoreModifiers,     ignoreRepeat};
     self->keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(self->keyboard_, &keyboardListener, self);
+  } else if (!keyboard && self->keyboard_ != nullptr) {
+    wl_keyboard_release(self->keyboard_);
+    self->keyboard_ = nullptr;
   }
-  if ((caps & WL_SEAT_CAPABILITY_POINTER) != 0 && self->pointer_ == nullptr) {
+  const bool pointer = (caps & WL_SEAT_CAPABILITY_POINTER) != 0;
+  if (pointer && self->pointer_ == nullptr) {
     static const wl_pointer_listener pointerListener = {
         enter,          ignorePointerLeave, motion, button, ignoreAxis, ignoreFrame, ignoreAxisSource,
         ignoreAxisStop, ignoreAxisDiscrete, ignoreAxisValue120};
     self->pointer_ = wl_seat_get_pointer(seat);
     wl_pointer_add_listener(self->pointer_, &pointerListener, self);
+  } else if (!pointer && self->pointer_ != nullptr) {
+    wl_pointer_release(self->pointer_);
+    self->pointer_ = nullptr;
   }
 }
 
