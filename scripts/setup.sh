@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang
   xvfb xdotool x11-utils
   sway swaybg grim wtype swayidle
-  g++-mingw-w64-x86-64 wine wine64 zip unzip python3
+  g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 // SIGTERM and SIGINT end the saver the ordinary way, through its loop's
-// teardown: XScreenSaver and the idle daemons stop a saver with SIGTERM.
+// teardown: XScreenSaver and the idle daemons stop a saver with SIGTERM. Whatever
+// the saver is doing, it is gone a second after the signal.
 #pragma once
 
 namespace skid::platform {
