@@ -9,13 +9,6 @@
 namespace skid::platform {
 namespace {
 
-constexpr const char* kCaption = "Error Creating Window";
-
-bool fail(const char* text) {
-  messageBox(text, kCaption);
-  return false;
-}
-
 // An opaque picture: a config with alpha would let the compositor blend the
 // desktop through wherever the scene leaves alpha below one.
 EGLConfig chooseConfig(EGLDisplay display) {
@@ -43,12 +36,12 @@ bool EglContext::create(wl_display* display) {
   EGLint minor = 0;
   if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor) || !eglBindAPI(EGL_OPENGL_API)) {
     display_ = EGL_NO_DISPLAY;
-    return fail("Sorry dude. Can't set the pixel format.");
+    return windowCreationFailed("Sorry dude. Can't set the pixel format.");
   }
   config_ = chooseConfig(display_);
-  if (config_ == nullptr) return fail("Sorry dude. Can't set the pixel format.");
+  if (config_ == nullptr) return windowCreationFailed("Sorry dude. Can't set the pixel format.");
   context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, nullptr);
-  if (context_ == EGL_NO_CONTEXT) return fail("Sorry dude. Can't get a rendering context.");
+  if (context_ == EGL_NO_CONTEXT) return windowCreationFailed("Sorry dude. Can't get a rendering context.");
   return true;
 }
 
@@ -64,9 +57,9 @@ void EglContext::destroy() {
 bool EglWindowSurface::create(EglContext& context, wl_surface* surface, int width, int height) {
   context_ = &context;
   window_ = wl_egl_window_create(surface, width, height);
-  if (window_ == nullptr) return fail("Sorry dude. Can't create the window.");
+  if (window_ == nullptr) return windowCreationFailed("Sorry dude. Can't create the window.");
   surface_ = eglCreatePlatformWindowSurface(context.display(), context.config(), window_, nullptr);
-  if (surface_ == EGL_NO_SURFACE) return fail("Sorry dude. Can't create the window.");
+  if (surface_ == EGL_NO_SURFACE) return windowCreationFailed("Sorry dude. Can't create the window.");
   return true;
 }
 

@@ -113,10 +113,7 @@ Rect WaylandSaverWindow::surfaceArea(std::size_t index) const {
 
 bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   if (!egl_.create(client_.display())) return false;
-  if (!makeSurfaces()) {
-    messageBox("Sorry dude. Can't create the window.", "Error Creating Window");
-    return false;
-  }
+  if (!makeSurfaces()) return windowCreationFailed("Sorry dude. Can't create the window.");
   glArea_ = {x, y, width, height};
   if (!plan_.fullScreen) glArea_ = {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
   return arrange();
@@ -140,10 +137,8 @@ bool WaylandSaverWindow::arrange() {
     if (sceneSurfaces_.empty()) first = surfaceArea(i);
     sceneSurfaces_.push_back(surfaces_[i].get());
   }
-  if (sceneSurfaces_.empty() || !sceneSurfaces_.front()->gl()->makeCurrent()) {
-    messageBox("Sorry dude. Can't activate the RC.", "Error Creating Window");
-    return false;
-  }
+  if (sceneSurfaces_.empty() || !sceneSurfaces_.front()->gl()->makeCurrent())
+    return windowCreationFailed("Sorry dude. Can't activate the RC.");
   direct_ = sceneSurfaces_.size() == 1 && first.left == scene.left && first.top == scene.top &&
             first.right == scene.right && first.bottom == scene.bottom;
   if (direct_) {

@@ -1,29 +1,21 @@
 // The screen as it was: a copy of the primary output, taken the first time it is
 // asked for, which is before any surface of the saver shows.
 #pragma once
-#include <optional>
-
-#include "platform/desktop.h"
 #include "platform/wayland/wayland_client.h"
-#include "platform/x11/screen_stretch.h"
+#include "platform/x11/captured_screen_source.h"
 
 namespace skid::platform {
 
-class WaylandScreenSource final : public ScreenSource {
+class WaylandScreenSource final : public CapturedScreenSource {
  public:
   // output: null where there is none to copy.
   WaylandScreenSource(WaylandClient& client, const WaylandOutput* output) : client_(client), output_(output) {}
 
-  bool screenSize(int& width, int& height) override;
-  bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
-
  private:
-  const ScreenPixels* picture();
+  std::optional<ScreenPixels> capture() override;
 
   WaylandClient& client_;
   const WaylandOutput* output_;
-  std::optional<ScreenPixels> picture_;
-  bool taken_ = false;
 };
 
 }  // namespace skid::platform
