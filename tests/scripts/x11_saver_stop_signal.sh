@@ -20,9 +20,17 @@ for signal in TERM INT; do
   touch "$skid_work/stall"  # the next frame never ends
   sleep 1
   kill -0 "$saver" || { echo "the saver ended before the signal"; cat "$skid_work/saver.log"; exit 1; }
+  # The saver gives itself under a second; the rest is slack for a busy test
+  # machine. Before, it stayed until killed with SIGKILL, as the guard does here.
+  (sleep 5 && kill -KILL "$saver" 2>/dev/null) &
+  guard=$!
+  sent=$(date +%s%N)
   kill "-$signal" "$saver"
-  skid_wait_gone "$saver" 2 || { echo "still running two seconds after SIG$signal in a stuck frame"; exit 1; }
-  code=$(skid_exit_code "$saver")
+  code=0
+  wait "$saver" || code=$?
+  took=$((($(date +%s%N) - sent) / 1000000))
+  kill "$guard" 2>/dev/null || true
+  [ "$code" -ne 137 ] || { echo "still running five seconds after SIG$signal in a stuck frame"; exit 1; }
   [ "$code" -ne 0 ] || { echo "a stuck frame cut short reads as a clean end"; exit 1; }
-  echo "SIG$signal in a stuck frame: gone, exit status $code"
+  echo "SIG$signal in a stuck frame: gone after about $took ms, exit status $code"
 done
