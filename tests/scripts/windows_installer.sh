@@ -91,8 +91,11 @@ FRAME_AFTER=6 run_saver "a key" press_key
 
 echo "# Upgrade"
 reg_query >"$work/settings-before.txt"
+: >"$default_folder/racer.car"
 install /S && pass "a second install ends with code 0" || fail "the second install failed"
 expect_installed "$default_folder"
+cmp -s "$default_folder/racer.car" "$build_dir/data/racer.car" && pass "the upgrade replaces the files" ||
+  fail "the upgrade left a damaged file as it was"
 reg_query >"$work/settings-after.txt"
 cmp -s "$work/settings-before.txt" "$work/settings-after.txt" && pass "the upgrade keeps the settings" ||
   { diff "$work/settings-before.txt" "$work/settings-after.txt"; fail "the upgrade changed the settings"; }
@@ -101,6 +104,7 @@ expect_equal "the uninstall entry is there once more" "$(reg_value "$uninstall_k
 echo "# Silent uninstall"
 uninstall "$default_folder" /S && pass "the silent uninstall ends with code 0" || fail "the silent uninstall failed"
 expect_removed "$default_folder"
+[ -e "$drive_c/Program Files/Mirthwerk" ] && fail "the folder Mirthwerk is left" || pass "the folder Mirthwerk is gone"
 expect_equal "the earlier screen saver is back" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
 expect_equal "and as it was, off" "$(reg_value "$desktop_key" ScreenSaveActive)" 0
 reg_query >"$work/settings-left.txt"
@@ -117,7 +121,7 @@ expect_equal "/KEEPSAVER keeps the current saver" "$(reg_value "$desktop_key" SC
 uninstall "$other_folder" /S /REMOVESETTINGS && pass "the uninstall with /REMOVESETTINGS ends with code 0" ||
   fail "the uninstall with /REMOVESETTINGS failed"
 expect_removed "$other_folder"
-expect_equal "the settings are gone" "$(reg_query "$settings_key")" ""
+win reg query 'HKCU\Software\Mirthwerk' >/dev/null 2>&1 && fail "the settings are left" || pass "the settings are gone"
 expect_equal "the saver choice is left alone" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
 
 echo "$passes passed, $failures failed"
