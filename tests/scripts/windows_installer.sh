@@ -2,6 +2,7 @@
 # The setup program under Wine: builds skidplane-setup.exe, installs silently,
 # starts the installed saver as Windows starts the current one, opens its
 # settings, upgrades, and uninstalls with and without the user's settings.
+needs_makensis=yes
 source "$(dirname "$0")/../support/wine.bash"
 
 [ -d "$build_dir/data" ] || skip "no data folder in $build_dir/data: build natively first"
