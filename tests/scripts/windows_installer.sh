@@ -2,12 +2,15 @@
 # The setup program under Wine: builds skidplane-setup.exe, installs silently,
 # starts the installed saver as Windows starts the current one, opens its
 # settings, upgrades, and uninstalls with and without the user's settings.
+needs_makensis=yes
 source "$(dirname "$0")/../support/wine.bash"
 
 [ -d "$build_dir/data" ] || skip "no data folder in $build_dir/data: build natively first"
 cmake --build "$windows_build" --target windows-installer >"$work/makensis.log" 2>&1 ||
   { cat "$work/makensis.log"; echo "FAIL: skidplane-setup.exe is not made"; exit 1; }
 setup=$windows_build/skidplane-setup.exe
+x86_64-w64-mingw32-objdump -f "$setup" | grep -q 'file format pei-x86-64' && pass "the setup program is 64-bit" ||
+  fail "the setup program is not a 64-bit program"
 version=$(sed -n 's/^project(skidplane VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 
 drive_c=$WINEPREFIX/drive_c
