@@ -31,6 +31,11 @@ if(SKID_BUILD_TESTS)
   # Screenshots and pixel figures for the scripts under tests/scripts and scripts/.
   add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)
   target_link_libraries(skidplane-xshot PRIVATE skidx11 skidoffscreen)
+
+  # Preloaded by a script test to make the saver's frames never end.
+  add_library(skidplane-stall-frames SHARED ${PROJECT_SOURCE_DIR}/tests/tools/stall_frames.cpp)
+  set_target_properties(skidplane-stall-frames PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  target_link_libraries(skidplane-stall-frames PRIVATE ${CMAKE_DL_LIBS})
 endif()
 include(cmake/Wayland.cmake)
 

@@ -1,5 +1,6 @@
 #include "platform/posix/stop_signals.h"
 
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -8,16 +9,24 @@ namespace skid::platform {
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
-// How long the ordinary way out may take once a stop was asked for.
-constexpr unsigned kStopGraceSeconds = 1;
+// How long the ordinary way out may take once a stop was asked for: the rest of
+// the second is for the process to end.
+constexpr suseconds_t kStopGraceMicroseconds = 750000;
 
 // The loop sees the request between frames. A frame that does not end (a driver
 // stuck in a call, a load that takes minutes) must not keep the saver on screen,
 // so the grace period's alarm ends the process by the signal it was sent.
+void armStopAlarm(time_t seconds, suseconds_t microseconds) {
+  itimerval grace{};
+  grace.it_value.tv_sec = seconds;
+  grace.it_value.tv_usec = microseconds;
+  ::setitimer(ITIMER_REAL, &grace, nullptr);  // a plain system call, safe in a handler on Linux
+}
+
 void requestStop(int number) {
   if (stopRequested == 0) {
     stopRequested = number;
-    ::alarm(kStopGraceSeconds);
+    armStopAlarm(0, kStopGraceMicroseconds);
   }
 }
 
@@ -41,5 +50,9 @@ void catchStopSignals() {
 }
 
 bool stopSignalled() { return stopRequested != 0; }
+
+void giveTeardownItsOwnSecond() {
+  if (stopRequested != 0) armStopAlarm(1, 0);
+}
 
 }  // namespace skid::platform

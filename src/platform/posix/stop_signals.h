@@ -9,5 +9,8 @@ namespace skid::platform {
 // poll or select, so the loop sees the flag at once.
 void catchStopSignals();
 bool stopSignalled();
+// The frames have stopped in time after a signal; the teardown has a second of
+// its own.
+void giveTeardownItsOwnSecond();
 
 }  // namespace skid::platform

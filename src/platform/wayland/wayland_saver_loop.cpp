@@ -32,6 +32,7 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
     }
   }
   const int exitCode = quitExitCode();
+  giveTeardownItsOwnSecond();
   host.destroy();
   return exitCode;
 }

@@ -81,6 +81,7 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
     pacer.wait();
   }
   const int exitCode = quitExitCode();
+  giveTeardownItsOwnSecond();
   {
     // A handed window may be gone already, and our window with it.
     XErrorTrap trap(display);
