@@ -78,18 +78,26 @@ kill -0 "$saver" 2>/dev/null || { echo "a nudge of two pixels ended the saver"; 
 timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" click
 ends_within_a_second click
 
-# Without screen copy: the wallpaper GNOME's settings name, read from a key file.
+# Without screen copy: a socket of ours in front of sway hides it, and the ground
+# is the wallpaper GNOME's settings name, read from a key file.
+timeout 300 python3 "$SKID_SOURCE_DIR/tests/tools/wayland_filter.py" "$XDG_RUNTIME_DIR/wayland-nocopy" \
+  "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" zwlr_screencopy_manager_v1 2>"$skid_work/filter.log" &
+skid_pids+=($!)
+for i in $(seq 50); do
+  [ -S "$XDG_RUNTIME_DIR/wayland-nocopy" ] && break
+  sleep 0.1
+done
 export GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
 printf "[org/gnome/desktop/background]\npicture-uri='file://%s'\npicture-options='stretched'\n" \
   "$skid_work/blue.png" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
-SKIDPLANE_SCREENCOPY=0 start_saver nocopy --background grab
+WAYLAND_DISPLAY=wayland-nocopy start_saver nocopy --background grab
 wait_covered nocopy "$first"
 skid_wl_shot nocopy "$first" $blue
 echo "without screen copy: like the wallpaper $(skid_figure "$skid_work/nocopy.txt" like)%"
 [ "$(skid_figure "$skid_work/nocopy.txt" like)" -ge 30 ] || { echo "the ground does not show the wallpaper"; exit 1; }
-kill -TERM "$saver"
-ends_within_a_second SIGTERM
+timeout 10 wtype -s 300 -k space
+ends_within_a_second key
 if [ -s "$skid_work/nocopy.log" ]; then echo "the saver said something:"; cat "$skid_work/nocopy.log"; exit 1; fi
 unset GSETTINGS_BACKEND
 
