@@ -2,9 +2,9 @@
 // the 512 x 512 texture, and a grab of a full-HD screen.
 #include <benchmark/benchmark.h>
 
-#include "background/background_loader.h"
-#include "background/background_texture.h"
-#include "background/screen_grab.h"
+#include "render/background_loader.h"
+#include "render/background_texture.h"
+#include "render/screen_grab.h"
 #include "platform/offscreen/offscreen_context.h"
 #include "platform/offscreen/picture_screen.h"
 #include "support/bmp_file.h"

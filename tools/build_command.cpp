@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "commands.h"
-#include "data/pack_writer.h"
+#include "formats/pack_writer.h"
 
 namespace skid::tools {
 

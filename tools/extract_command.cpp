@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "commands.h"
-#include "data/pack_reader.h"
-#include "data/pack_writer.h"
+#include "formats/pack_reader.h"
+#include "formats/pack_writer.h"
 
 namespace skid::tools {
 
