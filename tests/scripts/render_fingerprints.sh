@@ -30,6 +30,7 @@ runs=(
 for run in "${runs[@]}"; do
   read -r name options <<<"$run"
   mkdir -p "$work/$name"
+  : >"$work/$name.settings"  # an empty settings file: every value at its default
   # shellcheck disable=SC2086  # the options are words on purpose
   timeout 300 "$SKID_BIN_DIR/skidplane-render" --dt 0.1 --frames 500 --every 100 \
     --data "$data" --settings "$work/$name.settings" $options \
