@@ -39,13 +39,11 @@ struct Vec3 {
   }
 };
 
+// Texture coordinates of the content generator's meshes.
 struct Vec2 {
   float x = 0.0f;
   float y = 0.0f;
 };
-
-inline Vec3 makeVec3(float x, float y, float z) { return {x, y, z}; }
-inline Vec2 makeVec2(float a, float b) { return {a, b}; }
 
 inline Vec3 subtract(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline Vec3 scale(Vec3 v, double s) {
@@ -145,10 +143,6 @@ struct Matrix4 {
   float operator[](int i) const { return m[i]; }
   void setZero() {
     for (float& e : m) e = 0.0f;
-  }
-  void setIdentity() {
-    setZero();
-    m[0] = m[5] = m[10] = m[15] = 1.0f;
   }
   void setTranslation(float x, float y, float z) {
     m[12] = x;

@@ -13,8 +13,8 @@ enum AlphaMode : std::int32_t { kAlphaOpaque = 0, kAlphaColourKey = 1, kAlphaFro
 // transparent itself; brightness counts three times: min(255, 3 x max(R, G, B)).
 void applyPictureAlpha(std::vector<std::uint8_t>& pixels, std::int32_t alphaMode);
 
-// The alpha of one resource-bitmap pixel: the key is the bitmap's top-left pixel,
-// and brightness counts once: max(R, G, B).
+// The alpha of one resource-bitmap or TGA pixel given as R, G, B: the key is the
+// image's first pixel (a bitmap's top-left one), and brightness counts once: max(R, G, B).
 std::uint8_t bitmapAlpha(std::int32_t alphaMode, const std::uint8_t* rgb, const std::uint8_t* keyRgb);
 
 }  // namespace skid

@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <istream>
 
+#include "formats/alpha_modes.h"
 #include "render/texture.h"
 
 namespace skid {
-
-// How uploadTexture makes the alpha of an image without its own.
-enum AlphaMode : std::int32_t {
-  kAlphaOpaque = 0,
-  kAlphaColourKey = 1,        // transparent where the colour equals the first pixel's
-  kAlphaFromBrightness = 2,   // the brightest of R, G and B
-};
 
 // Reads one TGA from the stream as positioned, never more than entrySize bytes.
 // On success fills pixels (rows in file order, R, G, B[, A]), bitsPerPixel,
@@ -23,7 +17,8 @@ enum AlphaMode : std::int32_t {
 bool decodeTga(Texture& texture, std::istream* stream, std::uint64_t entrySize);
 
 // Creates the texture from the decoded pixels and frees them. A 32-bit image
-// keeps its own alpha; otherwise alphaMode decides (any unknown mode: opaque).
+// keeps its own alpha; otherwise alphaMode decides as for a resource bitmap
+// (bitmapAlpha, the key being the first pixel in file order).
 // Needs the OpenGL context current.
 bool uploadTexture(Texture& texture, std::int32_t alphaMode);
 

@@ -1,6 +1,7 @@
 // Filling the World when the saver starts and emptying it at the end.
 #include <algorithm>
 
+#include "formats/alpha_modes.h"
 #include "render/picture_texture.h"
 #include "sim/car.h"
 #include "sim/skid_trail.h"
@@ -19,7 +20,6 @@ namespace skid {
 namespace {
 
 constexpr int kShadowBitmap = 110;
-constexpr std::int32_t kAlphaFromBrightness = 2;
 
 // A random entry, from the user's selection when there is one; the first draw is
 // made either way.

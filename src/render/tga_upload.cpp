@@ -1,25 +1,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "formats/alpha_modes.h"
 #include "formats/entry_stream.h"
 #include "formats/tga.h"
 #include "platform/gl.h"
 
 namespace skid {
-namespace {
-
-std::uint8_t alphaFor(const std::uint8_t* rgb, const std::uint8_t* key, std::int32_t alphaMode) {
-  switch (alphaMode) {
-    case kAlphaColourKey:
-      return std::equal(rgb, rgb + 3, key) ? 0 : 255;
-    case kAlphaFromBrightness:
-      return std::max({rgb[0], rgb[1], rgb[2]});
-    default:
-      return 255;
-  }
-}
-
-}  // namespace
 
 bool uploadTexture(Texture& texture, std::int32_t alphaMode) {
   const std::size_t bytesPerPixel = texture.format == GL_RGBA ? 4 : 3;
@@ -39,7 +26,7 @@ bool uploadTexture(Texture& texture, std::int32_t alphaMode) {
     const std::uint8_t* source = texture.pixels.data() + i * bytesPerPixel;
     std::uint8_t* target = rgba.data() + i * 4;
     std::copy(source, source + 3, target);
-    target[3] = bytesPerPixel == 4 ? source[3] : alphaFor(source, key, alphaMode);
+    target[3] = bytesPerPixel == 4 ? source[3] : bitmapAlpha(alphaMode, source, key);
   }
 
   glTexImage2D(GL_TEXTURE_2D, 0, 4, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
