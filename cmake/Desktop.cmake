@@ -36,8 +36,8 @@ if(TARGET PkgConfig::GTK3)
   skid_platform_sources(SKID_GTK_SOURCES gtk)
   file(GLOB _app_settings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/apps/settings/*.cpp)
   add_executable(skidplane-settings ${_app_settings} ${SKID_GTK_SOURCES})
-  # The car types' release code calls GL, so the dialog links the desktop GL too.
-  target_link_libraries(skidplane-settings PRIVATE skid_saver skidposix PkgConfig::GTK3 skid_desktop_gl)
+  # The dialog needs the settings and the formats below them, never the renderer or GL.
+  target_link_libraries(skidplane-settings PRIVATE skid_settings skidposix PkgConfig::GTK3)
 else()
   message(STATUS "GTK 3 missing: no skidplane-settings")
 endif()

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "sim/world.h"
 #include "platform/gl.h"
+#include "render/car_type.h"
 #include "render/fleet.h"
 #include "settings/settings.h"
 #include "support/gl_feedback.h"

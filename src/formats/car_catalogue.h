@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "render/car_type.h"
 
 namespace skid {
+
+struct CarType;
 
 struct CatalogueEntry {
   std::string folder;       // with its final separator
   std::string fileName;     // as the directory search reported it; stored in "DataSelection"
   std::string displayName;  // the pack header's name, at most 39 characters
-  std::unique_ptr<CarType> carType;
+  // Loaded by the renderer. Shared, so that its deleter comes from where it is
+  // made: the catalogue and the dialog release it without the renderer's code.
+  std::shared_ptr<CarType> carType;
   bool loaded = false;
   bool selected = true;
   std::uint32_t packFlags = 0;

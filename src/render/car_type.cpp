@@ -33,7 +33,7 @@ bool loadCarType(CatalogueEntry& entry, const std::string& dataFolder, float car
   CarPackReader reader;
   if (!reader.open(dataFolder + entry.fileName)) return refuse();
   // A failed fill leaves the part-filled type with the entry, released with it.
-  entry.carType = std::make_unique<CarType>();
+  entry.carType = std::make_shared<CarType>();
   if (!fillCarType(*entry.carType, reader, carScale)) return false;
   entry.loaded = true;
   return true;
