@@ -11,6 +11,7 @@
 #include "host/saver_host.h"
 #include "platform/messages.h"
 #include "platform/x11/companion_program.h"
+#include "platform/x11/first_swap_signal.h"
 #include "platform/x11/fps_overlay.h"
 #include "platform/x11/frame_pacer.h"
 #include "platform/x11/x11_display.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     skid::applyRunSettings(options, record, skid::PrimaryOnly);
   };
   if (!host.create(hostOptions)) return 1;
+  skid::platform::signalFirstSwap();
   if (!skid::platform::quitPosted()) window.show();
 
   const double period = skid::platform::minimumFramePeriod(window.layout().refreshHz, window.syncedToDisplay(),
