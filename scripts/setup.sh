@@ -8,7 +8,7 @@ build_dir=${SKID_BUILD_DIR:-$here/build}
 packages=(
   build-essential cmake ninja-build pkg-config
   libgl-dev libglu1-mesa-dev libosmesa6-dev libpng-dev
-  libgdk-pixbuf-2.0-dev libx11-dev libxrandr-dev libxinerama-dev libgtk-3-dev
+  libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
   libgtest-dev libbenchmark-dev clang
   xvfb xdotool x11-utils
   g++-mingw-w64-x86-64 wine wine64 zip unzip python3

@@ -1,21 +1,26 @@
-// The screen picture squeezed or stretched into the texture's size the way GDI's
-// StretchBlt does in COLORONCOLOR mode: whole pixels dropped or repeated, no
-// blending.
+// The screen picture made into the ground texture in one pass: squeezed or
+// stretched the way GDI's StretchBlt does in COLORONCOLOR mode (whole pixels
+// dropped or repeated, no blending), turned upside down and laid out as the
+// texture's R, G, B, A bytes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace skid::platform {
 
-// A picture as four bytes per pixel, B, G, R, x, rows top first.
+// A picture held elsewhere (an X image, a test card) as four bytes per pixel,
+// B, G, R, x, rows top first: data is the top row, each row stride bytes after
+// the one above it (a negative stride walks a picture stored bottom row first).
 struct ScreenPixels {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> bytes;
+  std::ptrdiff_t stride = 0;
+  const std::uint8_t* data = nullptr;
 };
 
-// width x height pixels of B, G, R, x, bottom row first, as ScreenSource::grab
-// delivers them.
-void stretchToBottomUp(const ScreenPixels& source, int width, int height, std::vector<std::uint8_t>& out);
+// width x height pixels of R, G, B, 255, bottom row first, as ScreenSource::grab
+// delivers them; opaque black when the picture is empty.
+void stretchToTexture(const ScreenPixels& source, int width, int height, std::vector<std::uint8_t>& out);
 
 }  // namespace skid::platform

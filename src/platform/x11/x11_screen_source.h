@@ -5,11 +5,11 @@
 #pragma once
 #include <X11/Xlib.h>
 
-#include <optional>
+#include <memory>
 
 #include "platform/desktop.h"
 #include "platform/saver_window.h"
-#include "platform/x11/screen_stretch.h"
+#include "platform/x11/x11_image.h"
 
 namespace skid::platform {
 
@@ -19,19 +19,20 @@ class X11ScreenSource final : public ScreenSource {
   // given by XScreenSaver or another host, 0 when we made our own. rootIsCovered:
   // the root already shows the saver, so only the screenshot property will do.
   X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered);
+  ~X11ScreenSource() override;
 
   bool screenSize(int& width, int& height) override;
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
 
  private:
-  const ScreenPixels* picture();
+  const DrawableImage* picture();
 
   Display* display_;
   int screen_;
   Rect primary_;
   Window handedWindow_;
   bool rootIsCovered_;
-  std::optional<ScreenPixels> picture_;
+  std::unique_ptr<DrawableImage> picture_;
   bool taken_ = false;
 };
 
