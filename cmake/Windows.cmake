@@ -47,4 +47,22 @@ if(SKID_DATA_DIR)
     DEPENDS skidplane
     COMMENT "Packing skidplane-windows.zip"
     VERBATIM)
+
+  # The setup program: makensis (Debian's nsis) builds it from installer/.
+  find_program(SKID_MAKENSIS makensis)
+  if(SKID_MAKENSIS)
+    set(_inputs ${CMAKE_BINARY_DIR}/installer)
+    add_custom_target(windows-installer
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_inputs}
+      COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${SKID_DATA_DIR} -DREADME=${SKID_DATA_DIR}/readme.htm
+              -DOUTPUT_DIR=${_inputs} -P ${PROJECT_SOURCE_DIR}/installer/installer_inputs.cmake
+      COMMAND ${SKID_MAKENSIS} -V2 -NOCD
+              -DVERSION=${PROJECT_VERSION} -DSAVER=$<TARGET_FILE:skidplane> -DDATA_DIR=${SKID_DATA_DIR}
+              -DINPUTS_DIR=${_inputs} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+              -DOUTFILE=${CMAKE_BINARY_DIR}/skidplane-setup.exe
+              ${PROJECT_SOURCE_DIR}/installer/skidplane-setup.nsi
+      DEPENDS skidplane
+      COMMENT "Building skidplane-setup.exe"
+      VERBATIM)
+  endif()
 endif()

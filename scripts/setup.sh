@@ -11,7 +11,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
   libgtest-dev libbenchmark-dev clang
   xvfb xdotool x11-utils
-  g++-mingw-w64-x86-64 wine wine64 zip unzip python3
+  g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -234,6 +235,31 @@ TEST_F(ConfigDialogTest, CancelWritesNothingEvenAfterEdits) {
   EXPECT_EQ(controls.endResult, 1);
   EXPECT_EQ(record.NumCars, 9);
   EXPECT_EQ(isolated.readSettings(), before);
+}
+
+TEST_F(ConfigDialogTest, ASaveThatFailsSaysSoAndKeepsTheDialogOpenWithTheEdits) {
+  open("NumCars = 8\n");
+  const std::string before = isolated.readSettings();
+  dialog.scroll(dialog::kCarCount, ScrollRequest::LineRight, 0);
+  // A folder where the settings file goes: the new file cannot be renamed there.
+  const std::string settings = isolated.settingsFile();
+  std::filesystem::rename(settings, settings + ".moved");
+  std::filesystem::create_directories(settings + "/in the way");
+  dialog.command(dialog::kOk);
+  EXPECT_EQ(messages.only(), (testing::ShownMessage{kSaveFailedMessage, kSaveFailedCaption}));
+  EXPECT_FALSE(controls.endResult.has_value());
+  EXPECT_EQ(record.NumCars, 9);
+  EXPECT_EQ(dialog.catalogue().entryCount(), 3);
+
+  // Once the way is clear, OK saves the same edits and ends the dialog.
+  std::filesystem::remove_all(settings);
+  std::filesystem::rename(settings + ".moved", settings);
+  messages.clear();
+  dialog.command(dialog::kOk);
+  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(controls.endResult, 1);
+  EXPECT_EQ(storedNumber("NumCars"), 9);
+  EXPECT_NE(isolated.readSettings(), before);
 }
 
 TEST_F(ConfigDialogTest, HelpWebPageAndFolderBrowser) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace skid {
 namespace {
@@ -42,6 +44,31 @@ TEST(WrapRange, KeepsAnglesInsideOnePeriod) {
   EXPECT_DOUBLE_EQ(wrapRange(725, 0, 360), 5);
   EXPECT_DOUBLE_EQ(wrapRange(360, 0, 360), 0);
   EXPECT_DOUBLE_EQ(wrapRange(359.5, 0, 360), 359.5);
+}
+
+// Stepping a period at a time is exact for these values, so constant-time wrapping
+// must land on the very same number; far beyond them it must still end at once.
+TEST(WrapRange, FarAnglesLandWhereSteppingWouldInConstantTime) {
+  for (double value : {1440.5, -7200.25, 3600.0, -3600.0, 123456.789, -0.0000001, 1e-300}) {
+    double stepped = value;
+    while (stepped < 0) stepped += 360;
+    while (stepped >= 360) stepped -= 360;
+    EXPECT_EQ(wrapRange(value, 0, 360), stepped) << value;
+  }
+  for (double value : {1e13, -1e13, 1e300, -1e300}) {
+    const double wrapped = wrapRange(value, 0, 360);
+    EXPECT_TRUE(wrapped >= 0 && wrapped < 360) << value;
+  }
+  EXPECT_TRUE(std::isinf(wrapRange(INFINITY, 0, 360)));
+}
+
+TEST(WithoutWholeTurns, LeavesWhatSteppingDownToPlusOrMinus360Leaves) {
+  const std::pair<float, float> cases[] = {{0.0f, 0.0f},      {360.0f, 360.0f},   {-360.0f, -360.0f}, {720.0f, 360.0f},
+                                           {-1080.0f, -360.0f}, {725.5f, 5.5f},     {-725.5f, -5.5f},   {359.0f, 359.0f},
+                                           {3601.25f, 1.25f}};
+  for (auto [degrees, expected] : cases) EXPECT_EQ(withoutWholeTurns(degrees), expected) << degrees;
+  for (float far : {1e13f, -1e13f, 3e38f}) EXPECT_LE(std::fabs(withoutWholeTurns(far)), 360.0f) << far;
+  EXPECT_TRUE(std::isnan(withoutWholeTurns(NAN)));
 }
 
 TEST(EulerConventions, MatrixAndQuaternionTurnZTheOppositeWay) {

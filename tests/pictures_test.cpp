@@ -138,5 +138,37 @@ TEST(PicturesTest, RendersUprightScaledAndTransparentPartsBlack) {
   EXPECT_GT(black, 0u);
 }
 
+// A 4 x 4 logical screen holding one 2 x 2 blue frame at (1, 1), the rest of the
+// screen left to the background: valid GIF, shown by picture viewers.
+std::string gifWithSmallFrame() {
+  const unsigned char bytes[] = {
+      'G', 'I', 'F', '8', '9', 'a', 4, 0, 4, 0, 0x80, 0, 0,  // screen 4 x 4, two global colours
+      255, 0, 0, 0, 0, 255,                                  // red, blue
+      0x2C, 1, 0, 1, 0, 2, 0, 2, 0, 0,                       // the frame: (1, 1), 2 x 2
+      2, 3, 0x4C, 0x98, 0x14, 0,                             // clear 1 1 clear 1 1 end, 3-bit codes
+      0x3B};
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+TEST(PicturesTest, AGifFrameSmallerThanItsScreenShowsOnTheWholeScreen) {
+  const std::string gif = gifWithSmallFrame();
+  auto picture = Picture::openMemory(reinterpret_cast<const std::uint8_t*>(gif.data()), gif.size());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 4);
+  EXPECT_EQ(picture->height(), 4);
+  const std::vector<std::uint8_t> rgb = uprightRgb(*picture);
+  const auto at = [&](int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * 4 + x) * 3;
+    return std::vector<std::uint8_t>{rgb[i], rgb[i + 1], rgb[i + 2]};
+  };
+  EXPECT_EQ(at(1, 1), (std::vector<std::uint8_t>{0, 0, 255}));
+  EXPECT_EQ(at(2, 2), (std::vector<std::uint8_t>{0, 0, 255}));
+  EXPECT_NE(at(0, 0), at(1, 1));  // outside the frame: not the frame's colour
+
+  // Cut inside its image data, it is still refused.
+  const std::string cut = gif.substr(0, gif.size() - 4);
+  EXPECT_FALSE(Picture::openMemory(reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size()));
+}
+
 }  // namespace
 }  // namespace skid::platform

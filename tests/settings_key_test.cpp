@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/isolated_settings.h"
 
@@ -32,6 +35,7 @@ TEST_F(SettingsKeyTest, WritesCreateTheFileUnderTheConfigFolderAndKeepOtherValue
     EXPECT_TRUE(key.writeString("BGPath", "/home/me/Pictures/"));
     const std::uint8_t list[] = {'a', 0, 0};
     EXPECT_TRUE(key.writeMultiString("DataSelection", list, sizeof list));
+    EXPECT_TRUE(key.commit());
   }
   std::string text = isolated.readSettings();
   EXPECT_NE(text.find("# my notes\nWallpaperMood = \"calm\"\nNumCars = not a number\n"), std::string::npos) << text;
@@ -55,6 +59,7 @@ TEST_F(SettingsKeyTest, ANewFileExplainsItsFormat) {
   SettingsKey key;
   ASSERT_TRUE(key.openForWrite("Skidplane"));
   ASSERT_TRUE(key.writeDword("NumCars", 9));
+  ASSERT_TRUE(key.commit());
   std::string text = isolated.readSettings();
   EXPECT_EQ(text.front(), '#');
   EXPECT_NE(text.find("\nNumCars = 9\n"), std::string::npos);
@@ -69,6 +74,7 @@ TEST_F(SettingsKeyTest, StringsOfMoreThan259BytesWithTheirZeroGiveTheFallback) {
     key.writeString("Fits", fits);
     key.writeString("TooLong", tooLong);
     key.writeString("Zero", std::string("before\0after", 12));
+    ASSERT_TRUE(key.commit());
   }
   SettingsKey key;
   ASSERT_TRUE(key.openForRead("Skidplane"));
@@ -94,12 +100,35 @@ TEST_F(SettingsKeyTest, AChosenFileIsReadInsteadAndNeverWrittenWhenReadOnly) {
   EXPECT_EQ(key.readDword("NumCars", 5), 42);
   EXPECT_FALSE(key.openForWrite("Skidplane"));
   EXPECT_FALSE(key.writeDword("NumCars", 1));
+  EXPECT_FALSE(key.commit());
   EXPECT_EQ(isolated.config().read("chosen.conf"), "NumCars = 42\n");
 
   useSettingsFile(chosen, false);
   ASSERT_TRUE(key.openForWrite("Skidplane"));
   EXPECT_TRUE(key.writeDword("NumCars", 1));
+  ASSERT_TRUE(key.commit());
   EXPECT_EQ(isolated.config().read("chosen.conf"), "NumCars = 1\n");
+}
+
+TEST_F(SettingsKeyTest, WritesReachTheFileOnlyTogetherAndClearAwayKilledSavesLeftovers) {
+  isolated.writeSettings("NumCars = 5\nNumSkids = 500\n");
+  // What saves killed before their rename left behind, and files that only look alike.
+  const std::string folder = isolated.config().path("config/Mirthwerk/");
+  for (const char* name : {"Skidplane.conf.a1B2c3", "Skidplane.conf.ZZZZZZ"}) isolated.config().write("config/Mirthwerk/" + std::string(name), "NumCars = 7\n");
+  for (const char* name : {"Skidplane.conf.bak", "Skidplane.conf.a1B2c3d", "Other.conf.a1B2c3"}) isolated.config().write("config/Mirthwerk/" + std::string(name), "mine\n");
+  {
+    SettingsKey key;
+    ASSERT_TRUE(key.openForWrite("Skidplane"));
+    key.writeDword("NumCars", 9);
+    key.writeDword("NumSkids", 10);
+    EXPECT_EQ(isolated.readSettings(), "NumCars = 5\nNumSkids = 500\n");  // nothing yet
+    ASSERT_TRUE(key.commit());
+  }
+  EXPECT_EQ(isolated.readSettings(), "NumCars = 9\nNumSkids = 10\n");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"Other.conf.a1B2c3", "Skidplane.conf", "Skidplane.conf.a1B2c3d", "Skidplane.conf.bak"}));
 }
 
 TEST_F(SettingsKeyTest, SomethingThatCannotBeReadIsNeverOverwritten) {

@@ -110,8 +110,17 @@ TEST_F(SettingsStoreTest, AMissingRandomFolderFallsBackToTheWallpaperAndTheCurre
   EXPECT_EQ(record.BGPath, before);  // as the system reports it: no final separator
 }
 
+CarCatalogue catalogueOf(std::initializer_list<const char*> names) {
+  CarCatalogue catalogue;
+  for (const char* name : names) {
+    catalogue.entries.emplace_back();
+    catalogue.entries.back().fileName = name;
+  }
+  return catalogue;
+}
+
 TEST_F(SettingsStoreTest, SavingWritesTheDialogsValuesAndKeepsTheRest) {
-  isolated.writeSettings("dataPath = \"/my/data/\"\nDataSelection = multi \"old.car\\0\\0\"\n");
+  isolated.writeSettings("dataPath = \"/my/data/\"\nMood = \"calm\"\nDataSelection = multi \"old.car\\0\\0\"\n");
   Settings record;
   record.NumCars = 100;
   record.NumSkids = 10;
@@ -121,7 +130,7 @@ TEST_F(SettingsStoreTest, SavingWritesTheDialogsValuesAndKeepsTheRest) {
   record.BGType = UseMyWallpaper;
   record.BGPath = "/home/me/with \"quotes\"/";
   record.dataPath = "/somewhere/else/";
-  ASSERT_TRUE(saveSettings(record, false));
+  ASSERT_TRUE(saveSettings(record, false, catalogueOf({"a.car", "b.car"}), {1}));
 
   Settings loaded = load();
   EXPECT_EQ(loaded.NumCars, 100);
@@ -133,15 +142,12 @@ TEST_F(SettingsStoreTest, SavingWritesTheDialogsValuesAndKeepsTheRest) {
   EXPECT_EQ(loaded.BGPath, record.BGPath);
   EXPECT_FALSE(primaryOnly);
   EXPECT_EQ(loaded.dataPath, "/my/data/");  // never written by the program
-  EXPECT_EQ(loaded.DataSelection, bytes(std::string_view("old.car\0\0", 9)));
+  EXPECT_EQ(loaded.DataSelection, bytes(std::string_view("a.car\0\0", 7)));
+  EXPECT_NE(isolated.readSettings().find("Mood = \"calm\"\n"), std::string::npos);
 }
 
 TEST_F(SettingsStoreTest, TheCarSelectionStoresTheUnselectedFileNames) {
-  CarCatalogue catalogue;
-  for (const char* name : {"a.car", "Truck.car", "z.car"}) {
-    catalogue.entries.emplace_back();
-    catalogue.entries.back().fileName = name;
-  }
+  const CarCatalogue catalogue = catalogueOf({"a.car", "Truck.car", "z.car"});
   struct Case {
     std::vector<std::int32_t> selected;
     std::string_view stored;
@@ -151,7 +157,7 @@ TEST_F(SettingsStoreTest, TheCarSelectionStoresTheUnselectedFileNames) {
       {{1}, std::string_view("a.car\0z.car\0\0", 13)},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(saveCarSelection(catalogue, c.selected));
+    ASSERT_TRUE(saveSettings(Settings{}, true, catalogue, c.selected));
     EXPECT_EQ(load().DataSelection, bytes(c.stored));
   }
 }
@@ -160,8 +166,7 @@ TEST_F(SettingsStoreTest, NothingIsSavedToAReadOnlySettingsFile) {
   std::string chosen = isolated.config().write("render.conf", "NumCars = 3\n");
   platform::useSettingsFile(chosen, true);
   EXPECT_EQ(load().NumCars, 3);
-  EXPECT_FALSE(saveSettings(Settings{}, true));
-  EXPECT_FALSE(saveCarSelection(CarCatalogue{}, {}));
+  EXPECT_FALSE(saveSettings(Settings{}, true, CarCatalogue{}, {}));
   EXPECT_EQ(isolated.config().read("render.conf"), "NumCars = 3\n");
 }
 

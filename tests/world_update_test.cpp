@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "behaviour/car.h"
@@ -75,6 +76,39 @@ TEST(UpdateWorld, LongRunOfAHundredCarsStaysFiniteAndNearTheGround) {
   EXPECT_TRUE(std::all_of(world.cars.begin(), world.cars.end(), [](const Car& car) { return car.state == Driving; }));
   EXPECT_TRUE(skidded);
   EXPECT_GT(farthest, hz);  // they did come in from beyond the edges
+}
+
+// Driving numbers far beyond any sensible car: the light car and the huge
+// throttle would make the drag overshoot, the quick wheel swing past its target.
+TEST(UpdateWorld, WildDrivingNumbersStayFiniteAtEveryFrameTime) {
+  struct Case {
+    const char* what;
+    std::int32_t maxThrottle, mass, steerRate;
+  } cases[] = {
+      {"huge throttle", INT32_MAX, 1500, 8},       {"throttle of ten million", 10000000, 1500, 8},
+      {"backward throttle", INT32_MIN, 1500, 8},  {"feather-light car", 100, 1, 8},
+      {"huge mass", 100, INT32_MAX, 8},           {"quickest steering", 100, 1500, 255},
+      {"all at once", INT32_MAX, 1, 255},
+  };
+  for (const Case& c : cases) {
+    for (float t : {1.0f / 30.0f, 0.1f}) {
+      SCOPED_TRACE(::testing::Message() << c.what << " at t = " << t);
+      sharedRandom().seed(3);
+      auto type = testing::makeCarType();
+      type->maxThrottle = c.maxThrottle;
+      type->mass = c.mass;
+      type->steerRate = c.steerRate;
+      World world;
+      testing::fillWorld(world, *type, 6);
+      for (int frame = 0; frame < 300; ++frame) updateWorld(world, t);
+      for (const Car& car : world.cars) {
+        for (float value : {car.position.x, car.position.z, car.velocity.x, car.velocity.z, car.heading, car.yawRate,
+                            car.steerAngle, car.orientation.y, car.model->joints[9].animRotation.y})
+          ASSERT_TRUE(std::isfinite(value));
+        EXPECT_LE(std::fabs(car.orientation.y), 360.0f);
+      }
+    }
+  }
 }
 
 }  // namespace

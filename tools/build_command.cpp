@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "data/regular_file.h"
 #include "data/pack_writer.h"
 
 namespace skid::tools {
@@ -24,6 +25,7 @@ constexpr const char* kBuildUsage =
     "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n";
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+  if (!isRegularFile(path)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

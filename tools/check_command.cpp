@@ -24,14 +24,18 @@ std::string checkOne(SaverLoading& loading, const std::string& path, std::string
     case PackKind::Sky: {
       Ms3dModel model;
       std::vector<Texture> textures;
-      if (!loading.loadSky(path, model, textures)) return "the saver cannot load this sky and runs without it";
+      switch (loading.loadSky(path, model, textures)) {
+        case SaverLoading::SkyVerdict::SaverEnds: return "the saver ends on this sky pack";
+        case SaverLoading::SkyVerdict::RunsWithoutSky: return "the saver cannot load this sky and runs without it";
+        case SaverLoading::SkyVerdict::Loaded: break;
+      }
       summary = "sky pack, " + std::to_string(textures.size()) + " texture(s), " +
                 std::to_string(model.triangles.size()) + " triangles";
       return {};
     }
     case PackKind::Unknown: break;
   }
-  return "not a car pack or a sky pack";
+  return notAPackReason(path);
 }
 
 }  // namespace

@@ -18,5 +18,7 @@ int previewPacks(const Arguments& arguments);
 // What a file claims to be by its magic bytes.
 enum class PackKind { Car, Sky, Unknown };
 PackKind packKindOf(const std::string& path);
+// Why a file of kind Unknown is no pack: a pipe or a folder is not even read.
+std::string notAPackReason(const std::string& path);
 
 }  // namespace skid::tools

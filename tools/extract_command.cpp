@@ -1,10 +1,12 @@
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
 #include "commands.h"
 #include "data/pack_reader.h"
-#include "data/pack_writer.h"
+#include "platform/posix/replacing_file.h"
 
 namespace skid::tools {
 
@@ -31,7 +33,35 @@ std::string entryFileName(std::size_t index, const PackEntry& entry, const std::
   return stem + ".bin";
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// One word for a POSIX shell, whatever the text holds: a pack's name is anyone's
+// text, and the printed command is meant to be pasted. Plain words stay as they are.
+std::string quoted(const std::string& text) {
+  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("%+,-./:=@_", c) != nullptr;
+  });
+  if (plain) return text;
+  std::string word = "'";
+  for (char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
+// The entry's file in the folder, written under a temporary name and renamed into
+// place: the rename replaces a link of that name instead of writing where it
+// points. Anything but a regular file already there is left alone.
+bool writeEntryFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    std::cerr << file.string() << " is in the way: it is not a regular file\n";
+    return false;
+  }
+  std::string failure;
+  if (!platform::replaceFileWith(file.string(), std::string(bytes.begin(), bytes.end()), failure)) {
+    std::cerr << "cannot write " << file.string() << ": " << failure << "\n";
+    return false;
+  }
+  return true;
+}
 
 int extractEntries(PackFile& pack, const std::filesystem::path& folder, std::string& buildCommand) {
   int alpha = -1;
@@ -43,10 +73,7 @@ int extractEntries(PackFile& pack, const std::filesystem::path& folder, std::str
     }
     const PackEntry& entry = pack.entries()[i];
     const std::filesystem::path file = folder / entryFileName(i, entry, bytes);
-    if (!writeFileBytes(file.string(), bytes)) {
-      std::cerr << "cannot write " << file.string() << "\n";
-      return 1;
-    }
+    if (!writeEntryFile(file, bytes)) return 1;
     std::cout << file.string() << "\n";
     if (i == 0) {
       buildCommand += " --model " + quoted(file.string());
@@ -98,7 +125,7 @@ int extractPack(const Arguments& arguments) {
       break;
     }
     case PackKind::Unknown:
-      std::cerr << path << ": not a car pack or a sky pack\n";
+      std::cerr << path << ": " << notAPackReason(path) << "\n";
       return 1;
   }
   if (command.empty()) {

@@ -61,7 +61,7 @@ int listPack(const Arguments& arguments) {
       return 0;
     }
     case PackKind::Unknown:
-      std::cerr << path << ": not a car pack or a sky pack\n";
+      std::cerr << path << ": " << notAPackReason(path) << "\n";
       return 1;
   }
   std::cerr << path << ": the pack does not open (damaged, truncated or extended)\n";

@@ -33,10 +33,13 @@ bool SaverLoading::loadCar(const std::string& path, float carScale, CatalogueEnt
   return loaded;
 }
 
-bool SaverLoading::loadSky(const std::string& path, Ms3dModel& model, std::vector<Texture>& textures) {
+SaverLoading::SkyVerdict SaverLoading::loadSky(const std::string& path, Ms3dModel& model,
+                                               std::vector<Texture>& textures) {
   const bool loaded = loadSkyPackage(path, &model, textures);
+  const bool ends = platform::quitPosted();
   platform::clearQuit();
-  return loaded;
+  if (ends) return SkyVerdict::SaverEnds;
+  return loaded ? SkyVerdict::Loaded : SkyVerdict::RunsWithoutSky;
 }
 
 std::vector<std::string> SaverLoading::takeMessages() { return std::exchange(messages_, {}); }

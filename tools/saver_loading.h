@@ -26,8 +26,10 @@ class SaverLoading {
   // A car pack through loadCarType at the given car scale; the entry keeps the
   // loaded car type.
   bool loadCar(const std::string& path, float carScale, CatalogueEntry& entry);
-  // The sky pack through loadSkyPackage.
-  bool loadSky(const std::string& path, Ms3dModel& model, std::vector<Texture>& textures);
+  // The sky pack through loadSkyPackage. A sky that does not load costs the saver
+  // its sky, unless loading it showed a fatal error, which ends the saver.
+  enum class SkyVerdict { Loaded, RunsWithoutSky, SaverEnds };
+  SkyVerdict loadSky(const std::string& path, Ms3dModel& model, std::vector<Texture>& textures);
 
   // "Caption: text" of every message shown since the last call, then forgets them.
   std::vector<std::string> takeMessages();

@@ -111,7 +111,13 @@ void think(Car& car, float t, World& world) {
     car.destination = randomDestination(world);
   }
 
-  car.steerAngle += (car.steerTarget - car.steerAngle) * static_cast<float>(car.carType->steerRate) * t;
+  // A wheel that would follow its target by more than the whole gap in one frame
+  // swings past it, wider every frame; it arrives instead.
+  const float steerRate = static_cast<float>(car.carType->steerRate);
+  if (steerRate * t > 1.0f)
+    car.steerAngle = car.steerTarget;
+  else
+    car.steerAngle += (car.steerTarget - car.steerAngle) * steerRate * t;
 
   skidStep(car, t, world);
 }

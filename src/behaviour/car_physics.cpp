@@ -15,7 +15,19 @@ float sideForce(float stiffness, float slip, float weight) {
   return std::clamp(-stiffness * slip, -2.0f, 2.0f) * weight;
 }
 
-float resistance(float speed) { return -(std::fabs(speed) * 5.0f + 30.0f) * speed; }
+// The drag on one axis, which grows with the square of the speed. Taken at the
+// speed the step starts with, it is stable only while one step cannot carry the
+// speed past the point where the forces balance: t times the drag's slope at most
+// the mass. Beyond that (a light car, a huge throttle, a long frame) the speed
+// would swing wider every frame, so the drag is taken at the speed the step ends
+// with, which never overshoots.
+float resistance(float speed, float otherForce, float mass, float t) {
+  const float perSpeed = std::fabs(speed) * 5.0f + 30.0f;
+  const float slope = perSpeed + std::fabs(speed) * 5.0f;
+  if (t * slope <= mass) return -perSpeed * speed;
+  const float endSpeed = (speed + t * otherForce / mass) / (1.0f + t * perSpeed / mass);
+  return -perSpeed * endSpeed;
+}
 
 float directionOf(float speed) { return speed > 0.0f ? 1.0f : (speed < 0.0f ? -1.0f : 0.0f); }
 
@@ -46,8 +58,9 @@ void physicsStep(Car& car, float t) {
   const float latRear = sideForce(5.2f, car.rearSlip, weight);
 
   const float traction = (car.throttle - directionOf(vLong) * car.brake) * 100.0f;
-  const float forceLong = traction + resistance(vLong);
-  const float forceLat = std::cos(car.steerAngle) * latFront + resistance(vLat) + latRear;
+  const float frontGrip = std::cos(car.steerAngle) * latFront;
+  const float forceLong = traction + resistance(vLong, traction, car.mass, t);
+  const float forceLat = frontGrip + resistance(vLat, frontGrip + latRear, car.mass, t) + latRear;
   const float aLong = forceLong / car.mass;
   const float aLat = forceLat / car.mass;
   car.localAcceleration = {aLong, 0.0f, aLat};
@@ -67,11 +80,7 @@ void physicsStep(Car& car, float t) {
   }
 
   car.heading += t * car.yawRate;
-  float degrees = static_cast<float>(car.heading * kRadiansToDegrees);
-  if (std::isfinite(degrees)) {  // an infinite angle would never leave the loops
-    while (degrees > 360.0f) degrees -= 360.0f;
-    while (degrees < -360.0f) degrees += 360.0f;
-  }
+  const float degrees = withoutWholeTurns(static_cast<float>(car.heading * kRadiansToDegrees));
   car.orientation = {0.0f, degrees, 0.0f};
   car.rotation = matrixFromEulerDegrees(car.orientation.x, car.orientation.y, car.orientation.z);
 }

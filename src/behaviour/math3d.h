@@ -114,12 +114,26 @@ inline void rotateEulerDegrees(Vec3& v, float ax, float ay, float az) {
   }
 }
 
-// Brings value into [low, period); the system only calls it with low = 0.
+// Brings value into [low, period); the system only calls it with low = 0. A value
+// whole periods away is first reduced by fmod, which is exact and so lands where
+// stepping period by period would, in constant time: the steps below then run at
+// most twice, however long the saver has run or however wild a pack's numbers.
 inline double wrapRange(double value, double low, double period) {
   if (!(period > 0.0) || !std::isfinite(value)) return value;
+  if (value < low || value >= period) value = std::fmod(value, period);
   while (value < low) value += period;
   while (value >= period) value -= period;
   return value;
+}
+
+// What "take 360 while above 360, add 360 while below -360" leaves of an angle in
+// degrees, in constant time: fmod is exact, and whole turns stop at +-360 as those
+// steps do.
+inline float withoutWholeTurns(float degrees) {
+  if (std::fabs(degrees) <= 360.0f || !std::isfinite(degrees)) return degrees;
+  const float rest = std::fmod(degrees, 360.0f);
+  if (rest != 0.0f) return rest;
+  return degrees > 0.0f ? 360.0f : -360.0f;
 }
 
 // 4x4 floats in column-major order, as glMultMatrixf takes them: element index =

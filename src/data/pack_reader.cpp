@@ -7,12 +7,14 @@
 
 #include "data/entry_stream.h"
 #include "data/little_endian.h"
+#include "data/regular_file.h"
 
 namespace skid {
 
 bool PackFile::openAndReadHeader(const std::string& path, std::span<std::uint8_t> headerBytes) {
   close();
   stream_.clear();
+  if (!isRegularFile(path)) return false;
   stream_.open(path, std::ios::binary);
   if (!stream_) return false;
 

@@ -37,11 +37,14 @@ class SettingsKey {
   // zero byte. Empty when the value is missing.
   std::vector<std::uint8_t> readMultiString(std::string_view name);
 
-  // Each write is on disk (or in the registry) when it returns true; the other
-  // values of the key are kept.
+  // Writes change the key opened for writing; the other values are kept. Only
+  // commit() makes them last: the settings file is replaced once, by a document
+  // holding every value, so that it is always the old one or the new one, whole.
+  // The registry takes each value at once and commit() flushes the key.
   bool writeDword(std::string_view name, std::int32_t value);
   bool writeString(std::string_view name, std::string_view text);
   bool writeMultiString(std::string_view name, const std::uint8_t* bytes, std::size_t size);
+  bool commit();
 
   void close();
 

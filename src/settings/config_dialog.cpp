@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/messages.h"
 #include "settings/folder_path.h"
 #include "settings/settings_store.h"
 
@@ -107,11 +108,14 @@ void ConfigDialog::chooseImageFolder() {
   controls_.setControlText(dialog::kImageFolder, record_.BGPath);
 }
 
-// A key that cannot be written loses the changes quietly; the dialog closes all the same.
+// Settings that cannot be saved are not lost without a word: the user is told, and
+// the dialog stays open with the values, to try again or to cancel.
 void ConfigDialog::accept() {
   record_.BGType = controls_.comboSelection(dialog::kBackground);
-  saveSettings(record_, primaryOnly_);
-  saveCarSelection(catalogue_, controls_.selectedListItems(dialog::kCarList));
+  if (!saveSettings(record_, primaryOnly_, catalogue_, controls_.selectedListItems(dialog::kCarList))) {
+    platform::messageBox(kSaveFailedMessage, kSaveFailedCaption);
+    return;
+  }
   close();
 }
 

@@ -36,6 +36,9 @@ inline constexpr int kCarSize = 1019;
 inline constexpr const char* kDialogCaption = "3D Skidplane Screen Saver Settings";
 inline constexpr const char* kWebAddress = "https://skidplane.example.org/";
 inline constexpr const char* kHelpFileName = "readme.htm";
+inline constexpr const char* kSaveFailedMessage =
+    "Unable to save settings! Your changes are still in the dialog: press OK to try again, or Cancel to leave them.";
+inline constexpr const char* kSaveFailedCaption = "Error!";
 // In the order of BackgroundType: the item index is the "BGType" value.
 inline constexpr std::array<const char*, 3> kBackgroundNames = {"Grab Current Screen", "Use My Wallpaper",
                                                                 "Load Random Image"};
@@ -95,7 +98,8 @@ class ConfigDialogControls {
 
 class ConfigDialog {
  public:
-  // Edits the given settings in place; only OK writes them.
+  // Edits the given settings in place; only OK writes them, and ends the dialog
+  // only when they are saved.
   ConfigDialog(ConfigDialogControls& controls, Settings& record, bool& primaryOnly);
   ~ConfigDialog() { catalogue_.release(); }
   ConfigDialog(const ConfigDialog&) = delete;

@@ -59,7 +59,8 @@ void loadSettings(Settings& record, bool& primaryOnly) {
   record.DataSelection = key.readMultiString("DataSelection");
 }
 
-bool saveSettings(const Settings& record, bool primaryOnly) {
+bool saveSettings(const Settings& record, bool primaryOnly, const CarCatalogue& catalogue,
+                  const std::vector<std::int32_t>& selectedItems) {
   platform::SettingsKey key;
   if (!key.openForWrite(kSettingsProduct)) return false;
   bool ok = key.writeDword("NumCars", record.NumCars);
@@ -70,14 +71,9 @@ bool saveSettings(const Settings& record, bool primaryOnly) {
   ok = key.writeDword("BGType", record.BGType) && ok;
   ok = key.writeString("BGPath", record.BGPath) && ok;
   ok = key.writeDword("PrimaryOnly", primaryOnly ? 1 : 0) && ok;
-  return ok;
-}
-
-bool saveCarSelection(const CarCatalogue& catalogue, const std::vector<std::int32_t>& selectedItems) {
-  platform::SettingsKey key;
-  if (!key.openForWrite(kSettingsProduct)) return false;
-  std::vector<std::uint8_t> bytes = unselectedNames(catalogue, selectedItems);
-  return key.writeMultiString("DataSelection", bytes.data(), bytes.size());
+  const std::vector<std::uint8_t> unselected = unselectedNames(catalogue, selectedItems);
+  ok = key.writeMultiString("DataSelection", unselected.data(), unselected.size()) && ok;
+  return ok && key.commit();
 }
 
 }  // namespace skid

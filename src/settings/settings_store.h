@@ -20,12 +20,11 @@ inline constexpr std::string_view kSettingsProduct = "Skidplane";
 // directory to BGPath when the background is random.
 void loadSettings(Settings& record, bool& primaryOnly);
 
-// Writes every value but "dataPath" and "DataSelection"; false when the key
-// cannot be written.
-bool saveSettings(const Settings& record, bool primaryOnly);
-
-// Writes "DataSelection": the file names of the catalogue entries whose indexes
-// are not among selectedItems (all of them when none is selected).
-bool saveCarSelection(const CarCatalogue& catalogue, const std::vector<std::int32_t>& selectedItems);
+// What the dialog's OK keeps: every value but "dataPath", then "DataSelection",
+// the file names of the catalogue entries whose indexes are not among
+// selectedItems (all of them when none is selected). Saved as one document, so a
+// failure leaves the stored settings as they were; false then.
+bool saveSettings(const Settings& record, bool primaryOnly, const CarCatalogue& catalogue,
+                  const std::vector<std::int32_t>& selectedItems);
 
 }  // namespace skid

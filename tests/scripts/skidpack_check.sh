@@ -11,6 +11,7 @@ if [ ! -x "$skidpack" ] || [ ! -f "$data/saloon.car" ]; then
   echo "skidpack or the generated data folder is missing"
   exit 77
 fi
+skidpack=$(realpath "$skidpack")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -52,6 +53,23 @@ expect_bad "$work/paint.car" "Invalid Image: TGA file be type 2 or type 10 "
 head -c 5000 "$data/b1.mrw" >"$work/b1.mrw"
 expect_bad "$work/b1.mrw" "runs without it"
 
+# A sky whose model is damaged ends the saver; check says so, and the saver agrees.
+mkdir "$work/sky-data"
+cp "$data/saloon.car" "$data/b1.mrw" "$work/sky-data/"
+poke "$work/sky-data/b1.mrw" "$(u32 "$work/sky-data/b1.mrw" $(($(u32 "$work/sky-data/b1.mrw" 20) + 4)))" 0x58  # the model: "XS3D000000"
+expect_bad "$work/sky-data/b1.mrw" "the saver ends on this sky pack"
+grep -qF "Error!: Not a valid MS3D file!" "$work/out.txt" || fail "the sky's message is missing"
+status=0
+timeout 60 "$bin/skidplane-render" --seed 1 --frames 3 --size 64x48 --out "$work/sky-run" --data "$work/sky-data" \
+  >/dev/null 2>"$work/sky-run.txt" || status=$?
+[ "$status" -ne 0 ] && grep -qF "Not a valid MS3D file!" "$work/sky-run.txt" || fail "the saver ran on the damaged sky"
+
+# A pipe named like a pack is refused unread, never waited on.
+mkfifo "$work/pipe.car"
+status=0
+timeout 20 "$skidpack" check "$work/pipe.car" >"$work/out.txt" || status=$?
+[ "$status" -eq 1 ] && grep -qF "not a regular file" "$work/out.txt" || fail "check of a pipe: $status"
+
 # One bad pack among good ones still fails the run.
 status=0
 "$skidpack" check "$data/saloon.car" "$work/truncated.car" >/dev/null 2>&1 || status=$?
@@ -66,4 +84,23 @@ for pack in saloon.car b1.mrw; do
   eval "$rebuild" >/dev/null
   cmp "$data/$pack" "$work/again-$pack" || fail "$pack built again differs"
 done
+# extract never writes through a link already in its folder.
+mkdir "$work/trap"
+echo "keep me" >"$work/victim"
+ln -s "$work/victim" "$work/trap/model.ms3d"
+status=0
+"$skidpack" extract "$data/saloon.car" "$work/trap" >/dev/null 2>"$work/err.txt" || status=$?
+[ "$status" -eq 1 ] && grep -qF "is in the way" "$work/err.txt" || fail "extract through a link: $status"
+[ "$(cat "$work/victim")" = "keep me" ] || fail "extract wrote through a link"
+
+# A name made to run when the printed command is pasted stays a name.
+"$skidpack" extract "$data/saloon.car" "$work/named" >"$work/extract.txt"
+model=$(grep -m1 'model.ms3d$' "$work/extract.txt")
+"$skidpack" build car "$work/hostile.car" --model "$model" --name "it's \$(touch pwned) \`touch pwned\`" \
+  "$work/named/texture1.tga" >/dev/null
+"$skidpack" extract "$work/hostile.car" "$work/hostile" >"$work/extract.txt"
+rebuild=$(tail -n 1 "$work/extract.txt" | sed "s|OUT\.car|$work/again-hostile.car|; s|^ *skidpack|\"$skidpack\"|")
+(cd "$work" && eval "$rebuild") >/dev/null
+[ ! -e "$work/pwned" ] || fail "pasting the rebuild command ran the pack's name"
+cmp "$work/hostile.car" "$work/again-hostile.car" || fail "the hostile name did not come back as it was"
 echo "skidpack: all checks passed"

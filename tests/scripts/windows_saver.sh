@@ -2,102 +2,15 @@
 # The Windows saver under Wine on a virtual X display: cross-builds skidplane.scr
 # and its Win32 checks, then runs the saver as Windows would (/s, /p, /c) and
 # checks what it draws, how it ends and what it writes to the registry.
-set -uo pipefail
+source "$(dirname "$0")/../support/wine.bash"
 
-source_dir=${SKID_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
-build_dir=${SKID_BUILD_DIR:-$source_dir/build}
-windows_build=$build_dir/windows
-
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok   $*"; passes=$((passes + 1)); }
-failures=0
-passes=0
-
-# --- Tools -------------------------------------------------------------------
-need_install=()
-command -v x86_64-w64-mingw32-g++ >/dev/null || need_install+=(g++-mingw-w64-x86-64)
-[ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null || need_install+=(wine wine64)
-command -v Xvfb >/dev/null || need_install+=(xvfb)
-command -v xdotool >/dev/null || need_install+=(xdotool)
-command -v zip >/dev/null || need_install+=(zip)
-command -v unzip >/dev/null || need_install+=(unzip)
-if ((${#need_install[@]})); then
-  [ "$(id -u)" -eq 0 ] || skip "cannot install ${need_install[*]} without root"
-  { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need_install[@]}"; } >/dev/null 2>&1 ||
-    skip "cannot install ${need_install[*]}"
-fi
-if [ -x /usr/lib/wine/wine64 ]; then wine=/usr/lib/wine/wine64; else wine=$(command -v wine64); fi
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-command -v python3 >/dev/null || skip "python3 is needed to read the saver's frame"
-
-# --- Cross build ---------------------------------------------------------------
-data_args=()
-[ -d "$build_dir/data" ] && data_args=(-DSKID_DATA_DIR="$build_dir/data")
-cmake -S "$source_dir" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64.cmake" "${data_args[@]}" >/dev/null ||
-  { echo "FAIL: cannot configure the Windows build"; exit 1; }
-cmake --build "$windows_build" -j2 || { echo "FAIL: the Windows build fails"; exit 1; }
 if ((${#data_args[@]})); then
   cmake --build "$windows_build" --target windows-zip >/dev/null || fail "the Windows zip is not made"
   unzip -l "$windows_build/skidplane-windows.zip" | grep -q "Skidplane/skidplane.scr" && pass "the zip holds the saver"
 fi
-saver=$windows_build/bin/skidplane.scr
-checks=$windows_build/bin/skidplane-win32-check.exe
-[ -f "$saver" ] && [ -f "$checks" ] || { echo "FAIL: the Windows programs are missing"; exit 1; }
 if x86_64-w64-mingw32-objdump -p "$saver" | grep -i 'DLL Name' | grep -qiE 'libstdc|libgcc|libwinpthread'; then
   fail "the saver needs MinGW's DLLs"
 fi
-
-# --- Display and Wine prefix -----------------------------------------------------
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && timeout 20 "$wineserver" -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and says which.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || skip "no X display could be started"
-display=$(head -1 "$work/display")
-export DISPLAY=:$display
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-
-# An initialised prefix takes a while to make: it is made once and copied.
-prefix_cache=$build_dir/wine-prefix
-if [ ! -f "$prefix_cache/.ready" ]; then
-  rm -rf "$prefix_cache"
-  WINEPREFIX=$prefix_cache timeout 300 "$wine" wineboot -i >/dev/null 2>&1
-  # Unmanaged windows close at once instead of waiting for the window manager.
-  WINEPREFIX=$prefix_cache timeout 60 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  WINEPREFIX=$prefix_cache timeout 60 "$wineserver" -w
-  [ -f "$prefix_cache/system.reg" ] || skip "Wine cannot make a prefix here"
-  touch "$prefix_cache/.ready"
-fi
-export WINEPREFIX=$work/prefix
-cp -a "$prefix_cache" "$WINEPREFIX"
-
-win() { timeout "${WIN_TIMEOUT:-60}" "$wine" "$@"; }
-winpath() { echo "Z:${1//\//\\}"; }
-reg_query() { win reg query 'HKCU\Software\Mirthwerk\Skidplane' 2>/dev/null | tr -d '\r' | grep REG_ | sort; }
-wait_for_window() { # name, seconds
-  local i
-  for ((i = 0; i < $2 * 4; i++)); do
-    xdotool search --name "$1" 2>/dev/null | head -1 | grep . && return 0
-    sleep 0.25
-  done
-  return 1
-}
 
 # --- The Win32 services ------------------------------------------------------------
 echo "# Win32 checks"
@@ -126,37 +39,6 @@ win reg add "$key" /v NumCars /t REG_DWORD /d 60 /f >/dev/null
 win reg add "$key" /v CarSize /t REG_DWORD /d 90 /f >/dev/null
 [ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
 
-run_saver() { # name of the ending, then the command that ends it
-  local ending=$1
-  shift
-  rm -f "$work/frame.bmp"
-  SKIDPLANE_FRAME_DUMP=$(winpath "$work/frame.bmp") SKIDPLANE_FRAME_DUMP_AFTER=${FRAME_AFTER:-3} \
-    WIN_TIMEOUT=120 win "$saver" /s >"$work/saver-$ending.log" 2>&1 &
-  local saver_pid=$!
-  local i
-  for ((i = 0; i < 240; i++)); do
-    [ -f "$work/frame.bmp" ] && break
-    kill -0 "$saver_pid" 2>/dev/null || break
-    sleep 0.25
-  done
-  [ -f "$work/frame.bmp" ] && pass "the saver draws a frame ($ending)" || fail "the saver wrote no frame ($ending)"
-  "$@"
-  local ended=
-  for ((i = 0; i < 120; i++)); do
-    kill -0 "$saver_pid" 2>/dev/null || { ended=yes; break; }
-    sleep 0.25
-  done
-  if [ -z "$ended" ]; then
-    fail "the saver did not end on $ending"
-    kill "$saver_pid" 2>/dev/null
-  fi
-  wait "$saver_pid"
-  local code=$?
-  [ -n "$ended" ] && { [ "$code" -eq 0 ] && pass "the saver ends on $ending with code 0" || fail "the saver ended on $ending with code $code"; }
-  sed 's/^/  saver: /' "$work/saver-$ending.log" | head -20
-}
-
-press_key() { xdotool key --clearmodifiers space; }
 move_mouse() { # a nudge of two pixels is no user; a real move is
   xdotool mousemove 402 301
   sleep 1
@@ -192,20 +74,6 @@ win "$checks" preview "$(winpath "$saver")" >"$work/preview.log" 2>&1 && pass "t
 
 # --- The settings dialog ------------------------------------------------------------------
 echo "# The settings dialog"
-dialog_title="3D Skidplane Screen Saver Settings"
-run_dialog() { # the key that closes it
-  win "$saver" /c >"$work/dialog.log" 2>&1 &
-  local dialog_pid=$!
-  if wait_for_window "$dialog_title" 30 >/dev/null; then
-    sleep 1
-    xdotool key "$1"
-  else
-    fail "the settings dialog did not open"
-  fi
-  wait "$dialog_pid" && pass "the dialog closes on $1 with code 0" || fail "the dialog did not close on $1"
-  sed 's/^/  dialog: /' "$work/dialog.log" | head -20
-}
-
 win reg delete "$key" /v NumCars /f >/dev/null 2>&1
 win reg delete "$key" /v CarSize /f >/dev/null 2>&1
 run_dialog Return

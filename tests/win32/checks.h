@@ -15,5 +15,7 @@ void runPictureChecks(const std::string& corpus);
 void runPreviewCheck(const std::string& saverPath);
 // Tells the running saver, as the system does, that the monitor powers down.
 void runPowerOff();
+// Prints the car types in the list of the open settings dialog, "car: NAME" each.
+void runCarListDump();
 
 }  // namespace skid::win32check

@@ -5,6 +5,8 @@
 //   skidplane-win32-check.exe preview SCR    the saver in a preview window
 //   skidplane-win32-check.exe power-off      tells the running saver the monitor
 //                                            powers down
+//   skidplane-win32-check.exe dialog-cars    the car types the open settings
+//                                            dialog lists
 #include <cstdio>
 #include <string>
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     runPreviewCheck(argv[2]);
   } else if (what == "power-off") {
     runPowerOff();
+  } else if (what == "dialog-cars") {
+    runCarListDump();
   } else if (what == "pictures" && argc > 2) {
     runPictureChecks(argv[2]);
   } else {

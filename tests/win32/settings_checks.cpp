@@ -7,6 +7,7 @@
 
 #include "check.h"
 #include "checks.h"
+#include "data/car_catalogue.h"
 #include "platform/settings_key.h"
 #include "settings/settings_store.h"
 
@@ -62,7 +63,7 @@ void checkSettingsRoundTrip() {
   written.WantSky = false;
   written.BGType = UseMyWallpaper;
   written.BGPath = "C:\\Users\\Public\\Pictures\\";
-  expect(saveSettings(written, false), "the settings are saved");
+  expect(saveSettings(written, false, CarCatalogue{}, {}), "the settings are saved");
 
   Settings read;
   bool primaryOnly = true;
@@ -80,6 +81,7 @@ void checkSettingsRoundTrip() {
   platform::SettingsKey key;
   key.openForWrite(kSettingsProduct);
   key.writeMultiString("DataSelection", unselected.data(), unselected.size());
+  key.commit();
   key.close();
   loadSettings(read, primaryOnly);
   expect(read.DataSelection == unselected, "DataSelection reads back byte for byte");

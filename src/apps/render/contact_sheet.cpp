@@ -24,8 +24,11 @@ void ContactSheet::add(const std::vector<std::uint8_t>& pixels, int width, int h
   thumbnails_.push_back(std::move(thumb));
 }
 
-bool ContactSheet::write(const std::string& path) const {
-  if (thumbnails_.empty()) return false;
+bool ContactSheet::write(const std::string& path, std::string& failure) const {
+  if (thumbnails_.empty()) {
+    failure = "no frame was written";
+    return false;
+  }
   constexpr int kGap = 4;
   const int cellWidth = thumbnails_.front().width, cellHeight = thumbnails_.front().height;
   const int columns = std::min(columns_, count());
@@ -42,7 +45,7 @@ bool ContactSheet::write(const std::string& path) const {
                   std::min(thumb.width, cellWidth) * 4,
                   sheet.begin() + (static_cast<std::ptrdiff_t>(bottom + y) * width + left) * 4);
   }
-  return platform::writePng(path, sheet, width, height);
+  return platform::writePng(path, sheet, width, height, &failure);
 }
 
 }  // namespace skid

@@ -14,7 +14,9 @@ class ContactSheet {
 
   // A frame as RGBA bytes, bottom row first.
   void add(const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height);
-  bool write(const std::string& path) const;
+  // False with the reason in failure when there is nothing to write or the file
+  // cannot be written.
+  bool write(const std::string& path, std::string& failure) const;
   int count() const { return static_cast<int>(thumbnails_.size()); }
 
  private:

@@ -39,20 +39,40 @@ struct RunOutputs {
   int written = 0;
 };
 
+// Every write is checked as the run goes, so a full disk ends it at once.
+bool traceFailed(skid::TraceFile& trace, const std::string& path) {
+  trace.finish();  // says why the stream failed
+  fail("cannot write " + path + ": " + trace.failure());
+  return false;
+}
+
 bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost& host,
                  const skid::platform::OffscreenContext& context, RunOutputs& outputs) {
   if (const skid::World* world = host.scene()->world.get()) {
     if (outputs.cameraTrace.get()) skid::writeCameraTrace(outputs.cameraTrace.get(), frame, world->camera);
     if (outputs.carTrace.get()) skid::writeCarTrace(outputs.carTrace.get(), frame, *world);
   }
+  if (outputs.cameraTrace.get() && !outputs.cameraTrace.good()) return traceFailed(outputs.cameraTrace, options.cameraTrace);
+  if (outputs.carTrace.get() && !outputs.carTrace.good()) return traceFailed(outputs.carTrace, options.carTrace);
   if (frame % options.every != 0) return true;
   const std::string path = framePath(options.outDir, frame);
-  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height())) {
-    fail("cannot write " + path);
+  std::string failure;
+  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height(), &failure)) {
+    fail("cannot write " + path + ": " + failure);
     return false;
   }
   ++outputs.written;
   if (!options.contactSheet.empty()) outputs.sheet.add(context.pixels(), context.width(), context.height());
+  return true;
+}
+
+// The traces appear under their names only now, complete.
+bool finishTraces(const skid::RenderOptions& options, RunOutputs& outputs) {
+  for (auto [trace, path] : {std::pair{&outputs.cameraTrace, &options.cameraTrace}, std::pair{&outputs.carTrace, &options.carTrace}})
+    if (trace->get() && !trace->finish()) {
+      fail("cannot write " + *path + ": " + trace->failure());
+      return false;
+    }
   return true;
 }
 
@@ -61,8 +81,10 @@ int run(const skid::RenderOptions& options) {
   std::filesystem::create_directories(options.outDir, error);
   if (error) return fail("cannot make " + options.outDir + ": " + error.message());
   RunOutputs outputs(options);
-  if (!options.cameraTrace.empty() && !outputs.cameraTrace.get()) return fail("cannot write " + options.cameraTrace);
-  if (!options.carTrace.empty() && !outputs.carTrace.get()) return fail("cannot write " + options.carTrace);
+  if (!options.cameraTrace.empty() && !outputs.cameraTrace.get())
+    return fail("cannot write " + options.cameraTrace + ": " + outputs.cameraTrace.failure());
+  if (!options.carTrace.empty() && !outputs.carTrace.get())
+    return fail("cannot write " + options.carTrace + ": " + outputs.carTrace.failure());
   if (outputs.cameraTrace.get()) skid::writeCameraTraceHeader(outputs.cameraTrace.get());
   if (outputs.carTrace.get()) skid::writeCarTraceHeader(outputs.carTrace.get());
   if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
@@ -91,9 +113,12 @@ int run(const skid::RenderOptions& options) {
   host.destroy();
   if (frame < options.frames) return fail("the saver ended after " + std::to_string(frame) + " frames");
 
+  if (!finishTraces(options, outputs)) return 1;
   std::printf("Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
   if (!options.contactSheet.empty()) {
-    if (!outputs.sheet.write(options.contactSheet)) return fail("cannot write " + options.contactSheet);
+    std::string failure;
+    if (!outputs.sheet.write(options.contactSheet, failure))
+      return fail("cannot write " + options.contactSheet + ": " + failure);
     std::printf("Contact sheet: %s\n", options.contactSheet.c_str());
   }
   return 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "data/regular_file.h"
 #include "platform/files.h"
 #include "settings/settings.h"
 
@@ -116,6 +117,11 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       options.carTrace = value;
     } else if (name == "--settings") {
       options.settingsFile = value;
+      // A misspelt name must not quietly run on the defaults.
+      if (!isRegularFile(options.settingsFile)) {
+        std::fprintf(stderr, "skidplane-render: cannot read the settings file %s\n", argv[i]);
+        return false;
+      }
     } else if (name == "--desktop") {
       options.desktopPicture = value;
     } else if (name == "--cars") {

@@ -2,25 +2,30 @@
 // so that anyone can check what the simulation did.
 #pragma once
 #include <cstdio>
-#include <memory>
 #include <string>
+
+#include "platform/posix/replacing_file.h"
 
 namespace skid {
 
 struct CameraDirector;
 struct World;
 
-// An output file that closes itself; no file at all for an empty path.
+// A trace being written: none at all for an empty path. It appears under its name
+// only once complete (see ReplacingFile).
 class TraceFile {
  public:
-  explicit TraceFile(const std::string& path) : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "w")) {}
-  std::FILE* get() const { return file_.get(); }
+  explicit TraceFile(const std::string& path) : file_(path) {
+    if (!path.empty()) file_.open();
+  }
+  std::FILE* get() const { return file_.stream(); }
+  // True while no write has failed.
+  bool good() const { return file_.good(); }
+  bool finish() { return file_.commit(); }
+  const std::string& failure() const { return file_.failure(); }
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  platform::ReplacingFile file_;
 };
 
 void writeCameraTraceHeader(std::FILE* out);

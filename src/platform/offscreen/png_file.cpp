@@ -3,34 +3,36 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
+
+#include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
-namespace {
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-}  // namespace
 
-bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height) {
+bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
+              std::string* failure) {
   if (width <= 0 || height <= 0 ||
       rgbaBottomUp.size() < static_cast<std::size_t>(width) * height * 4)
     return false;
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
+  ReplacingFile file(path);
+  const auto failed = [&] {
+    if (failure != nullptr) *failure = file.failure().empty() ? "the picture could not be encoded" : file.failure();
+    return false;
+  };
+  if (!file.open()) return failed();
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    return false;
+    return failed();
   }
   std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return false;
+    // A write that failed has left the stream's error set; finishing says why.
+    if (!file.good()) file.finishWriting();
+    return failed();
   }
-  png_init_io(png, file.get());
+  png_init_io(png, file.stream());
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 6);
@@ -46,7 +48,7 @@ bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBott
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return file.commit() || failed();
 }
 
 bool readPng(const std::string& path, std::vector<std::uint8_t>& rgbaTopDown, int& width, int& height) {

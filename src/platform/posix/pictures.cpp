@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/posix/bmp_rle_check.h"
@@ -49,7 +50,7 @@ class Decoder {
     closed_ = true;
     if (!gdk_pixbuf_loader_close(loader_, nullptr) || refused_) return nullptr;
     GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader_);
-    if (image == nullptr || rowsDelivered_ < gdk_pixbuf_get_height(image) || gdk_pixbuf_get_bits_per_sample(image) != 8 ||
+    if (image == nullptr || !wholeImageDelivered(image) || gdk_pixbuf_get_bits_per_sample(image) != 8 ||
         gdk_pixbuf_get_colorspace(image) != GDK_COLORSPACE_RGB ||
         !acceptableSize(gdk_pixbuf_get_width(image), gdk_pixbuf_get_height(image))) {
       return nullptr;
@@ -58,6 +59,17 @@ class Decoder {
   }
 
  private:
+  // A GIF's frame may cover only part of its logical screen, the rest staying
+  // transparent, as picture viewers show it; its decoder reports data that end
+  // early by itself. Other decoders are trusted only with every row delivered.
+  bool wholeImageDelivered(GdkPixbuf* image) const {
+    GdkPixbufFormat* format = gdk_pixbuf_loader_get_format(loader_);
+    gchar* name = format != nullptr ? gdk_pixbuf_format_get_name(format) : nullptr;
+    const bool gif = name != nullptr && std::string_view(name) == "gif";
+    g_free(name);
+    return gif || rowsDelivered_ >= gdk_pixbuf_get_height(image);
+  }
+
   static void sizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer self) {
     auto* decoder = static_cast<Decoder*>(self);
     if (acceptableSize(width, height)) {

@@ -2,17 +2,21 @@
 // same place in the user's folders as Software\Mirthwerk\<product> in the registry.
 #include "platform/settings_key.h"
 
-#include <fcntl.h>
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
+#include "platform/posix/replacing_file.h"
 #include "platform/posix/settings_document.h"
 
 namespace skid::platform {
@@ -88,32 +92,25 @@ std::string resolvedPath(const std::string& path) {
   return ::realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
 }
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<std::size_t>(written);
+// Earlier saves that were killed between making their temporary file and
+// renaming it leave "<name>.XXXXXX" beside the settings (mkstemp's six letters and
+// digits); nothing else of that shape is ours to remove.
+void removeLeftovers(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = path.substr(0, slash + 1);
+  const std::string prefix = path.substr(slash + 1) + ".";
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view tail = name.substr(prefix.size());
+    if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    const std::string leftover = folder + std::string(name);
+    struct stat info {};
+    if (::lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(leftover.c_str());
   }
-  return true;
-}
-
-// The new text goes to a temporary file beside the old one, which is then renamed
-// over it: whenever the process stops, the file holds either the old values or
-// the new ones, never half of each.
-bool replaceFile(const std::string& path, const std::string& text) {
-  std::string target = resolvedPath(path);
-  std::string temporary = target + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
 }
 
 // "/a/b/c" gives "/a/b", "/a" gives "/".
@@ -180,7 +177,7 @@ namespace {
 bool writeValue(SettingsKey::State* state, std::string_view name, const SettingsValue& value) {
   if (state == nullptr || !state->writable) return false;
   state->document.set(name, value);
-  return replaceFile(state->path, state->document.format());
+  return true;
 }
 }  // namespace
 
@@ -195,6 +192,15 @@ bool SettingsKey::writeString(std::string_view name, std::string_view text) {
 bool SettingsKey::writeMultiString(std::string_view name, const std::uint8_t* bytes, std::size_t size) {
   std::string data(reinterpret_cast<const char*>(bytes), size);
   return writeValue(state_.get(), name, {SettingsValue::Kind::MultiText, 0, std::move(data)});
+}
+
+bool SettingsKey::commit() {
+  if (!state_ || !state_->writable) return false;
+  const std::string target = resolvedPath(state_->path);
+  std::string failure;
+  if (!replaceFileWith(target, state_->document.format(), failure)) return false;
+  removeLeftovers(target);
+  return true;
 }
 
 void SettingsKey::close() { state_.reset(); }

@@ -88,6 +88,8 @@ bool SettingsKey::writeMultiString(std::string_view name, const std::uint8_t* by
   return setValue(state_.get(), name, REG_MULTI_SZ, bytes, size);
 }
 
+bool SettingsKey::commit() { return state_ && RegFlushKey(state_->key) == ERROR_SUCCESS; }
+
 void SettingsKey::close() {
   if (state_) RegCloseKey(state_->key);
   state_.reset();

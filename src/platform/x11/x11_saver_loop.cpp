@@ -3,6 +3,8 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -15,7 +17,25 @@ namespace skid::platform {
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
-void requestStop(int) { stopRequested = 1; }
+// How long the ordinary way out may take once a stop was asked for.
+constexpr unsigned kStopGraceSeconds = 1;
+
+// The loop sees the request between frames. A frame that does not end (a driver
+// stuck in a call, a load that takes minutes) must not keep the saver on screen,
+// so the grace period's alarm ends the process by the signal it was sent.
+void requestStop(int number) {
+  if (stopRequested == 0) {
+    stopRequested = number;
+    ::alarm(kStopGraceSeconds);
+  }
+}
+
+void stopNow(int) {
+  const int number = stopRequested != 0 ? static_cast<int>(stopRequested) : SIGTERM;
+  std::signal(number, SIG_DFL);
+  std::raise(number);
+  ::_exit(128 + number);
+}
 
 // A nudge of the desk is not a wish to stop the saver.
 constexpr int kMouseSlack = 4;
@@ -73,6 +93,8 @@ void catchStopSignals() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  action.sa_handler = stopNow;
+  sigaction(SIGALRM, &action, nullptr);
 }
 
 int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeconds) {

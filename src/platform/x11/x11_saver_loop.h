@@ -12,7 +12,8 @@ class SaverHost;
 namespace skid::platform {
 
 // From here on SIGTERM and SIGINT end the saver the ordinary way, through the
-// loop's teardown; XScreenSaver stops its hacks with SIGTERM.
+// loop's teardown; XScreenSaver stops its hacks with SIGTERM. Whatever the saver
+// is doing, it is gone a second after the signal.
 void catchStopSignals();
 
 // Runs until the saver is to end (input over a full-screen saver, a closed

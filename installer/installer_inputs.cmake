@@ -1,0 +1,40 @@
+# The setup script's inputs that come from the build, written into OUTPUT_DIR:
+#   data_files.nsh  every file of DATA_DIR as a call of the macro given to
+#                   SKID_DATA_FILES, so that the setup and the uninstaller
+#                   handle exactly the same files
+#   readme.txt      README (the help page, HTML) as plain text for the readme page
+# Run with cmake -DDATA_DIR=... -DREADME=... -DOUTPUT_DIR=... -P installer_inputs.cmake
+
+file(GLOB _files RELATIVE ${DATA_DIR} ${DATA_DIR}/*)
+list(SORT _files)
+set(_list "!macro SKID_DATA_FILES ACTION\n")
+foreach(_file ${_files})
+  if(IS_DIRECTORY ${DATA_DIR}/${_file})
+    message(FATAL_ERROR "The data folder holds a folder (${_file}); the setup installs files only")
+  endif()
+  string(APPEND _list "  !insertmacro \${ACTION} \"${_file}\"\n")
+endforeach()
+string(APPEND _list "!macroend\n")
+file(WRITE ${OUTPUT_DIR}/data_files.nsh "${_list}")
+
+# The page is simple HTML: headings, paragraphs and two-column tables.
+file(READ ${README} _html)
+string(REGEX REPLACE ".*<body>" "" _text "${_html}")
+string(REGEX REPLACE "</body>.*" "" _text "${_text}")
+string(REGEX REPLACE "[ \t\r\n]+" " " _text "${_text}")
+# A table's head row says nothing the rows do not.
+string(REGEX REPLACE "<tr> *<th>[^<]*</th> *<th>[^<]*</th> *</tr>" "" _text "${_text}")
+string(REGEX REPLACE " *</(h1|h2|p|table)> *" "\n\n" _text "${_text}")
+string(REGEX REPLACE " *</t[dh]> *<t[dh]> *" " - " _text "${_text}")
+string(REGEX REPLACE " *</tr> *" "\n" _text "${_text}")
+string(REGEX REPLACE " *<tr> *" "  " _text "${_text}")
+string(REGEX REPLACE "<[^>]*>" "" _text "${_text}")
+string(REPLACE "&lt;" "<" _text "${_text}")
+string(REPLACE "&gt;" ">" _text "${_text}")
+string(REPLACE "&amp;" "&" _text "${_text}")
+string(REGEX REPLACE "\n\n\n+" "\n\n" _text "${_text}")
+string(REGEX REPLACE "\n +\n" "\n\n" _text "${_text}")
+string(STRIP "${_text}" _text)
+# The rich edit box of the page wants Windows line ends.
+string(REPLACE "\n" "\r\n" _text "${_text}\n")
+file(WRITE ${OUTPUT_DIR}/readme.txt "${_text}")

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The setup program under Wine: builds skidplane-setup.exe, installs silently,
+# starts the installed saver as Windows starts the current one, opens its
+# settings, upgrades, and uninstalls with and without the user's settings.
+source "$(dirname "$0")/../support/wine.bash"
+
+[ -d "$build_dir/data" ] || skip "no data folder in $build_dir/data: build natively first"
+cmake --build "$windows_build" --target windows-installer >"$work/makensis.log" 2>&1 ||
+  { cat "$work/makensis.log"; echo "FAIL: skidplane-setup.exe is not made"; exit 1; }
+setup=$windows_build/skidplane-setup.exe
+version=$(sed -n 's/^project(skidplane VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+
+drive_c=$WINEPREFIX/drive_c
+default_folder="$drive_c/Program Files/Mirthwerk/Skidplane"
+installed_saver=$drive_c/windows/system32/skidplane.scr
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skidplane'
+desktop_key='HKCU\Control Panel\Desktop'
+data_files=$(cd "$build_dir/data" && ls)
+
+# An uninstaller runs on from a copy of itself: wait for every program of the prefix.
+install() { WIN_TIMEOUT=120 win "$setup" "$@" && timeout 120 "$wineserver" -w; }
+uninstall() { # folder, options
+  local folder=$1
+  shift
+  WIN_TIMEOUT=120 win "$folder/uninstall.exe" "$@" && timeout 120 "$wineserver" -w
+}
+reg_value() { # key, name: the data alone
+  reg_query "$1" | awk -v name="$2" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ */, ""); print; exit }'
+}
+expect_equal() { # what, got, want
+  [ "$2" = "$3" ] && pass "$1" || fail "$1 (got '$2', want '$3')"
+}
+expect_installed() { # folder
+  local missing=() file
+  for file in $data_files uninstall.exe; do [ -f "$1/$file" ] || missing+=("$file"); done
+  [ -f "$installed_saver" ] || missing+=(system32/skidplane.scr)
+  expect_equal "every file is installed" "${missing[*]}" ""
+}
+expect_removed() { # folder
+  local left
+  left=$( (ls -A "$1" 2>/dev/null; [ -e "$installed_saver" ] && echo skidplane.scr) | tr '\n' ' ')
+  expect_equal "every installed file is gone" "$left" ""
+  [ -e "$1" ] && fail "the folder $1 is left" || pass "the installed folder is gone"
+  expect_equal "the uninstall entry is gone" "$(reg_query "$uninstall_key")" ""
+}
+
+# The user's screen saver before: the uninstaller must give it back.
+win reg add "$desktop_key" /v SCRNSAVE.EXE /d 'C:\windows\system32\other.scr' /f >/dev/null
+win reg add "$desktop_key" /v ScreenSaveActive /d 0 /f >/dev/null
+
+echo "# Silent install"
+install /S && pass "the silent install ends with code 0" || fail "the silent install failed"
+expect_installed "$default_folder"
+expect_equal "the uninstall entry names the product" "$(reg_value "$uninstall_key" DisplayName)" "3D Skidplane"
+expect_equal "its publisher" "$(reg_value "$uninstall_key" Publisher)" "Mirthwerk"
+expect_equal "its version" "$(reg_value "$uninstall_key" DisplayVersion)" "$version"
+expect_equal "its icon" "$(reg_value "$uninstall_key" DisplayIcon)" 'C:\windows\system32\skidplane.scr,-100'
+expect_equal "its uninstall command" "$(reg_value "$uninstall_key" UninstallString)" \
+  '"C:\Program Files\Mirthwerk\Skidplane\uninstall.exe"'
+size=$(reg_value "$uninstall_key" EstimatedSize)
+[ $((size)) -gt 1000 ] && pass "its size ($((size)) KB)" || fail "its size is '$size'"
+current=$(reg_value "$desktop_key" SCRNSAVE.EXE)
+expect_equal "the saver is the current one" "$current" 'C:\windows\system32\skidplane.scr'
+expect_equal "the screen saver is on" "$(reg_value "$desktop_key" ScreenSaveActive)" 1
+expect_equal "the default folder needs no \"dataPath\"" "$(reg_value "$settings_key" dataPath)" ""
+
+echo "# The installed saver's settings"
+saver=$current
+list_cars() { win "$checks" dialog-cars | tr -d '\r' | sed -n 's/^car: //p' | sort >"$work/listed.txt"; }
+on_dialog=list_cars
+run_dialog Return
+for pack in "$default_folder"/*.car; do
+  "${SKID_BIN_DIR:-$build_dir/bin}/skidpack" list "$pack" | sed -n 's/^name: //p'
+done | sort >"$work/packs.txt"
+[ -s "$work/listed.txt" ] && cmp -s "$work/listed.txt" "$work/packs.txt" &&
+  pass "the dialog lists the installed car types: $(paste -sd, "$work/listed.txt")" ||
+  { diff "$work/packs.txt" "$work/listed.txt"; fail "the dialog does not list the installed car types"; }
+expect_equal "OK writes the settings" "$(reg_value "$settings_key" NumCars)" 0x5
+
+echo "# The installed saver, started as Windows starts the current one"
+python3 "$source_dir/tests/win32/frame_check.py" --make-ground "$work/ground.bmp"
+win reg add "$desktop_key" /v Wallpaper /d "$(winpath "$work/ground.bmp")" /f >/dev/null
+win reg add "$settings_key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
+win reg add "$settings_key" /v WantSky /t REG_DWORD /d 0 /f >/dev/null
+win reg add "$settings_key" /v NumCars /t REG_DWORD /d 60 /f >/dev/null
+win reg add "$settings_key" /v CarSize /t REG_DWORD /d 90 /f >/dev/null
+xdotool mousemove 400 300
+FRAME_AFTER=6 run_saver "a key" press_key
+[ -f "$work/frame.bmp" ] && python3 "$source_dir/tests/win32/frame_check.py" --cars "$work/frame.bmp" &&
+  pass "the installed saver draws its cars on the ground" || fail "the installed saver's frame shows no cars on the ground"
+
+echo "# Upgrade"
+reg_query >"$work/settings-before.txt"
+install /S && pass "a second install ends with code 0" || fail "the second install failed"
+expect_installed "$default_folder"
+reg_query >"$work/settings-after.txt"
+cmp -s "$work/settings-before.txt" "$work/settings-after.txt" && pass "the upgrade keeps the settings" ||
+  { diff "$work/settings-before.txt" "$work/settings-after.txt"; fail "the upgrade changed the settings"; }
+expect_equal "the uninstall entry is there once more" "$(reg_value "$uninstall_key" DisplayName)" "3D Skidplane"
+
+echo "# Silent uninstall"
+uninstall "$default_folder" /S && pass "the silent uninstall ends with code 0" || fail "the silent uninstall failed"
+expect_removed "$default_folder"
+expect_equal "the earlier screen saver is back" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
+expect_equal "and as it was, off" "$(reg_value "$desktop_key" ScreenSaveActive)" 0
+reg_query >"$work/settings-left.txt"
+cmp -s "$work/settings-before.txt" "$work/settings-left.txt" && pass "the settings stay" ||
+  { diff "$work/settings-before.txt" "$work/settings-left.txt"; fail "the uninstall changed the settings"; }
+
+echo "# Another folder, the current saver kept, the settings removed"
+other_folder=$drive_c/Games/Skidplane
+install /S /KEEPSAVER '/D=C:\Games\Skidplane' && pass "an install elsewhere ends with code 0" ||
+  fail "the install elsewhere failed"
+expect_installed "$other_folder"
+expect_equal "\"dataPath\" names the folder" "$(reg_value "$settings_key" dataPath)" 'C:\Games\Skidplane\'
+expect_equal "/KEEPSAVER keeps the current saver" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
+uninstall "$other_folder" /S /REMOVESETTINGS && pass "the uninstall with /REMOVESETTINGS ends with code 0" ||
+  fail "the uninstall with /REMOVESETTINGS failed"
+expect_removed "$other_folder"
+expect_equal "the settings are gone" "$(reg_query "$settings_key")" ""
+expect_equal "the saver choice is left alone" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
