@@ -59,6 +59,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) ${PUBLISHER}"
 ; --- Pages -----------------------------------------------------------------------
 !define MUI_ICON "${SOURCE_DIR}/resources/skidplane.ico"
 !define MUI_UNICON "${SOURCE_DIR}/resources/skidplane.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SOURCE_DIR}/installer/wizard.bmp"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 

@@ -5,6 +5,9 @@
                               drifting on a road seen from above, with the title
   110_shadow.bmp   128 x 128  the car shadow: a grey square, (152, 152, 152) in the
                               middle, fading to black toward its rounded edges
+and, into installer/:
+  wizard.bmp       164 x 314  the side picture of the setup program's first and
+                              last pages: the product picture's road, untitled
 
 Everything is drawn from code; run it again after changing it and commit the files.
 Only the standard library is needed.
@@ -168,13 +171,16 @@ def ground(px, py):
     return grass
 
 
-def product_sample(px, py):
+def scene_sample(px, py):
     colour = ground(px, py)
     shade = car_shadow(px, py)
     colour = tuple(ch * (1 - shade) for ch in colour)
     car = car_colour(px, py)
-    if car is not None:
-        colour = car
+    return colour if car is None else car
+
+
+def product_sample(px, py):
+    colour = scene_sample(px, py)
     # the title band: a dark strip fading downward
     if py < 52:
         k = 0.72 * (1 - smoothstep(38, 52, py))
@@ -188,17 +194,26 @@ def product_sample(px, py):
     return colour
 
 
-def product(x, y):
-    total = [0.0, 0.0, 0.0]
-    for oy in (0.17, 0.5, 0.83):
-        for ox in (0.17, 0.5, 0.83):
-            for i, ch in enumerate(product_sample(x + ox, y + oy)):
-                total[i] += ch
-    return tuple(max(0, min(255, round(ch / 9))) for ch in total)
+def antialiased(sample, left=0, top=0):
+    """pixel(x, y) averaging nine samples of sample(px, py) shifted by (left, top)."""
+    def pixel(x, y):
+        total = [0.0, 0.0, 0.0]
+        for oy in (0.17, 0.5, 0.83):
+            for ox in (0.17, 0.5, 0.83):
+                for i, ch in enumerate(sample(x + left + ox, y + top + oy)):
+                    total[i] += ch
+        return tuple(max(0, min(255, round(ch / 9))) for ch in total)
+    return pixel
+
+
+# The setup program's picture is narrower and taller: the middle of the road.
+WIZARD_W, WIZARD_H = 164, 314
 
 
 if __name__ == "__main__":
     out = os.path.join(HERE, "bitmaps")
     os.makedirs(out, exist_ok=True)
     write_bmp(os.path.join(out, "110_shadow.bmp"), 128, 128, shadow)
-    write_bmp(os.path.join(out, "109_product.bmp"), W, H, product)
+    write_bmp(os.path.join(out, "109_product.bmp"), W, H, antialiased(product_sample))
+    write_bmp(os.path.join(HERE, "..", "installer", "wizard.bmp"), WIZARD_W, WIZARD_H,
+              antialiased(scene_sample, (W - WIZARD_W) // 2, (H - WIZARD_H) // 2))

@@ -15,7 +15,7 @@ struct Numbered {
       bytes.insert(bytes.end(), kPadding, 99);
     }
   }
-  ScreenPixels pixels() const { return {width, height, static_cast<std::ptrdiff_t>(width * 4 + kPadding), bytes.data()}; }
+  PixelRows pixels() const { return {width, height, static_cast<std::ptrdiff_t>(width * 4 + kPadding), bytes.data()}; }
   static constexpr int kPadding = 8;
   int width, height;
   std::vector<std::uint8_t> bytes;
@@ -52,7 +52,7 @@ TEST(ScreenStretch, StretchesByRepeatingPixelsAsOpaqueRgba) {
 
 TEST(ScreenStretch, AnEmptyPictureGivesOpaqueBlack) {
   std::vector<std::uint8_t> out(3, 7);
-  stretchToTexture(ScreenPixels{}, 2, 2, out);
+  stretchToTexture(PixelRows{}, 2, 2, out);
   EXPECT_EQ(out, std::vector<std::uint8_t>({0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}));
 }
 

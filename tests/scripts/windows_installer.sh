@@ -2,12 +2,15 @@
 # The setup program under Wine: builds skidplane-setup.exe, installs silently,
 # starts the installed saver as Windows starts the current one, opens its
 # settings, upgrades, and uninstalls with and without the user's settings.
+needs_makensis=yes
 source "$(dirname "$0")/../support/wine.bash"
 
 [ -d "$build_dir/data" ] || skip "no data folder in $build_dir/data: build natively first"
 cmake --build "$windows_build" --target windows-installer >"$work/makensis.log" 2>&1 ||
   { cat "$work/makensis.log"; echo "FAIL: skidplane-setup.exe is not made"; exit 1; }
 setup=$windows_build/skidplane-setup.exe
+x86_64-w64-mingw32-objdump -f "$setup" | grep -q 'file format pei-x86-64' && pass "the setup program is 64-bit" ||
+  fail "the setup program is not a 64-bit program"
 version=$(sed -n 's/^project(skidplane VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 
 drive_c=$WINEPREFIX/drive_c
@@ -91,8 +94,11 @@ FRAME_AFTER=6 run_saver "a key" press_key
 
 echo "# Upgrade"
 reg_query >"$work/settings-before.txt"
+: >"$default_folder/racer.car"
 install /S && pass "a second install ends with code 0" || fail "the second install failed"
 expect_installed "$default_folder"
+cmp -s "$default_folder/racer.car" "$build_dir/data/racer.car" && pass "the upgrade replaces the files" ||
+  fail "the upgrade left a damaged file as it was"
 reg_query >"$work/settings-after.txt"
 cmp -s "$work/settings-before.txt" "$work/settings-after.txt" && pass "the upgrade keeps the settings" ||
   { diff "$work/settings-before.txt" "$work/settings-after.txt"; fail "the upgrade changed the settings"; }
@@ -101,6 +107,7 @@ expect_equal "the uninstall entry is there once more" "$(reg_value "$uninstall_k
 echo "# Silent uninstall"
 uninstall "$default_folder" /S && pass "the silent uninstall ends with code 0" || fail "the silent uninstall failed"
 expect_removed "$default_folder"
+[ -e "$drive_c/Program Files/Mirthwerk" ] && fail "the folder Mirthwerk is left" || pass "the folder Mirthwerk is gone"
 expect_equal "the earlier screen saver is back" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
 expect_equal "and as it was, off" "$(reg_value "$desktop_key" ScreenSaveActive)" 0
 reg_query >"$work/settings-left.txt"
@@ -117,7 +124,7 @@ expect_equal "/KEEPSAVER keeps the current saver" "$(reg_value "$desktop_key" SC
 uninstall "$other_folder" /S /REMOVESETTINGS && pass "the uninstall with /REMOVESETTINGS ends with code 0" ||
   fail "the uninstall with /REMOVESETTINGS failed"
 expect_removed "$other_folder"
-expect_equal "the settings are gone" "$(reg_query "$settings_key")" ""
+win reg query 'HKCU\Software\Mirthwerk' >/dev/null 2>&1 && fail "the settings are left" || pass "the settings are gone"
 expect_equal "the saver choice is left alone" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
 
 echo "$passes passed, $failures failed"

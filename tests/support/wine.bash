@@ -2,6 +2,7 @@
 # display. Sourcing it installs what is missing (as root), cross-builds the
 # Windows programs into $windows_build, starts Xvfb and makes a Wine prefix of
 # the script's own; all of it goes away, by process id, when the script ends.
+# A script that builds the setup program sets needs_makensis=yes first.
 #   skip, fail, pass         report lines; $failures and $passes count them
 #   $saver, $checks          the built skidplane.scr and skidplane-win32-check.exe
 #   $work                    a scratch folder
@@ -30,7 +31,7 @@ command -v Xvfb >/dev/null || need_install+=(xvfb)
 command -v xdotool >/dev/null || need_install+=(xdotool)
 command -v zip >/dev/null || need_install+=(zip)
 command -v unzip >/dev/null || need_install+=(unzip)
-command -v makensis >/dev/null || need_install+=(nsis)
+[ -n "${needs_makensis:-}" ] && ! command -v makensis >/dev/null && need_install+=(nsis)
 if ((${#need_install[@]})); then
   [ "$(id -u)" -eq 0 ] || skip "cannot install ${need_install[*]} without root"
   { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need_install[@]}"; } >/dev/null 2>&1 ||

@@ -87,14 +87,14 @@ bool PictureScreen::grab(int width, int height, std::vector<std::uint8_t>& pixel
     std::vector<std::uint8_t> rendered;
     if (!picture_->render(width, height, rendered)) return false;
     const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(width) * 4;
-    stretchToTexture({width, height, -row, rendered.data() + (height - 1) * row}, width, height, pixels);
+    stretchToTexture(PixelRows{width, height, -row, rendered.data() + (height - 1) * row}, width, height, pixels);
     return true;
   }
   if (static_cast<std::int64_t>(width) * height > kLargestPicturePixels ||
       static_cast<std::int64_t>(width_) * height_ > kLargestPicturePixels)
     return false;
   if (testCard_.empty()) paintTestCard();
-  stretchToTexture({width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, testCard_.data()}, width, height, pixels);
+  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, testCard_.data()}, width, height, pixels);
   return true;
 }
 

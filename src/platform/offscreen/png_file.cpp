@@ -7,6 +7,10 @@
 #include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
+namespace {
+// The caller says what failed, with the system's reason; libpng need not add its own.
+[[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+}  // namespace
 
 bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
               std::string* failure) {
@@ -19,7 +23,7 @@ bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBott
     return false;
   };
   if (!file.open()) return failed();
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &quietError, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);

@@ -4,7 +4,7 @@
 
 namespace skid::platform {
 
-void stretchToTexture(const ScreenPixels& source, int width, int height, std::vector<std::uint8_t>& out) {
+void stretchToTexture(const PixelRows& source, int width, int height, std::vector<std::uint8_t>& out) {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   out.resize(row * static_cast<std::size_t>(height));
   if (source.width <= 0 || source.height <= 0 || source.data == nullptr) {

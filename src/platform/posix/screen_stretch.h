@@ -12,15 +12,24 @@ namespace skid::platform {
 // A picture held elsewhere (an X image, a test card) as four bytes per pixel,
 // B, G, R, x, rows top first: data is the top row, each row stride bytes after
 // the one above it (a negative stride walks a picture stored bottom row first).
-struct ScreenPixels {
+struct PixelRows {
   int width = 0;
   int height = 0;
   std::ptrdiff_t stride = 0;
   const std::uint8_t* data = nullptr;
 };
 
+// A picture of its own in that layout, rows packed.
+struct ScreenPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+
+  PixelRows rows() const { return {width, height, static_cast<std::ptrdiff_t>(width) * 4, bytes.data()}; }
+};
+
 // width x height pixels of R, G, B, 255, bottom row first, as ScreenSource::grab
 // delivers them; opaque black when the picture is empty.
-void stretchToTexture(const ScreenPixels& source, int width, int height, std::vector<std::uint8_t>& out);
+void stretchToTexture(const PixelRows& source, int width, int height, std::vector<std::uint8_t>& out);
 
 }  // namespace skid::platform

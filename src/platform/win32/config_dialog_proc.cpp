@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/win32/message_owner.h"
 #include "platform/win32/screen_saver_library.h"
 #include "settings/config_dialog.h"
 
@@ -109,6 +110,8 @@ INT_PTR CALLBACK ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM wP
     case WM_INITDIALOG:
       openDialog = std::make_unique<OpenDialog>(dialog);
       openDialog->rules.initialise();
+      // A save that fails says so over the dialog, which stays open behind it.
+      setMessageOwner(dialog);
       return TRUE;
     case WM_HSCROLL:
       if (openDialog)
@@ -119,6 +122,7 @@ INT_PTR CALLBACK ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM wP
       if (openDialog) openDialog->rules.command(LOWORD(wParam));
       return TRUE;
     case WM_DESTROY:
+      setMessageOwner(nullptr);
       openDialog.reset();
       return FALSE;
     default:

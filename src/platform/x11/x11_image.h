@@ -23,7 +23,7 @@ class DrawableImage {
   DrawableImage& operator=(const DrawableImage&) = delete;
 
   // B, G, R, x bytes, top row first; valid while this image lives.
-  ScreenPixels pixels() const { return pixels_; }
+  PixelRows pixels() const { return pixels_; }
 
  private:
   DrawableImage(Display* display, XImage* image, const XShmSegmentInfo* segment);
@@ -35,7 +35,7 @@ class DrawableImage {
   bool shared_ = false;
   // The pixels converted, when the server's layout is not B, G, R, x already.
   std::vector<std::uint8_t> converted_;
-  ScreenPixels pixels_;
+  PixelRows pixels_;
 };
 
 }  // namespace skid::platform
