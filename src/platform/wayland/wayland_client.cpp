@@ -33,7 +33,9 @@ void outputMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width,
   output->refreshHz = refreshMilliHz / 1000.0;
 }
 void outputDone(void*, wl_output*) {}
-void outputScale(void*, wl_output*, std::int32_t) {}
+void outputScale(void* data, wl_output*, std::int32_t factor) {
+  static_cast<WaylandOutput*>(data)->scale = std::clamp(factor, 1, 8);
+}
 void outputText(void*, wl_output*, const char*) {}
 const wl_output_listener kOutputListener = {outputGeometry, outputMode, outputDone, outputScale, outputText, outputText};
 
