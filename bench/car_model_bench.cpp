@@ -4,7 +4,7 @@
 
 #include "platform/gl.h"
 #include "platform/offscreen/offscreen_context.h"
-#include "scene/car_model.h"
+#include "render/car_model.h"
 #include "support/ms3d_builder.h"
 
 namespace {
@@ -62,6 +62,6 @@ void BM_DrawCarModel(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(BM_DrawCarModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawCarModel)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -13,7 +13,7 @@ with_tests=false
 packages=(
   build-essential cmake ninja-build pkg-config
   libgl-dev libglu1-mesa-dev libosmesa6-dev libpng-dev
-  libgdk-pixbuf-2.0-dev libx11-dev libxrandr-dev libxinerama-dev libgtk-3-dev
+  libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
   libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev
   x11-utils
 )
