@@ -14,7 +14,8 @@ target_include_directories(skidx11 PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(skidx11 PUBLIC skidcore skidposix X11::X11 X11::Xrandr X11::Xinerama skid_desktop_gl)
 
 set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp)
-add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp ${SKID_SAVER_OPTIONS})
+add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp
+               ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_x11.cpp ${SKID_SAVER_OPTIONS})
 target_link_libraries(skidplane PRIVATE skidx11)
 
 if(SKID_BUILD_TESTS)
@@ -36,6 +37,7 @@ if(SKID_BUILD_TESTS)
   set_target_properties(skidplane-stall-frames PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   target_link_libraries(skidplane-stall-frames PRIVATE ${CMAKE_DL_LIBS})
 endif()
+include(cmake/Wayland.cmake)
 
 if(TARGET PkgConfig::GTK3)
   skid_platform_sources(SKID_GTK_SOURCES gtk)

@@ -9,8 +9,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgl-dev libglu1-mesa-dev libosmesa6-dev libpng-dev
   libgdk-pixbuf-2.0-dev libx11-dev libxrandr-dev libxinerama-dev libgtk-3-dev
+  libwayland-dev wayland-protocols libegl-dev
   libgtest-dev libbenchmark-dev clang
   xvfb xdotool x11-utils
+  sway swaybg grim wtype swayidle
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
 )
 missing=()

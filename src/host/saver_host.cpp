@@ -59,6 +59,13 @@ void SaverHost::frame() {
   windows_.swapBuffers();
 }
 
+void SaverHost::resize() {
+  if (!scene_) return;
+  glRect_ = windows_.glClientRect();
+  scene_->setViewportSize(glRect_.right, glRect_.bottom);
+  setViewport(glRect_.right, glRect_.bottom);
+}
+
 void SaverHost::renderFrame() {
   if (!scene_) return;
   scene_->advance(frameDelta_);

@@ -35,6 +35,8 @@ class SaverHost {
   bool create(const Options& options);
   // One paint request: clock, clamp, advance and draw, swap.
   void frame();
+  // The OpenGL window changed size: the same world, drawn at the new size.
+  void resize();
   // The saver window is going away: Scene, context and window, then quit.
   void destroy();
 

@@ -10,6 +10,13 @@ namespace skid::platform {
 // error, so headless runs and tests see it even where no desktop exists.
 void messageBox(std::string_view text, std::string_view caption);
 
+// The saver could not make its OpenGL window: the text ("Sorry dude. ...") under
+// the caption every host uses for it. Returns false, for the caller to return.
+inline bool windowCreationFailed(std::string_view text) {
+  messageBox(text, "Error Creating Window");
+  return false;
+}
+
 // A desktop host installs a sink that shows a real dialog; tests install one that
 // records the messages. Pass an empty function to remove it.
 using MessageSink = std::function<void(std::string_view text, std::string_view caption)>;

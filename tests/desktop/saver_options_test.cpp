@@ -110,5 +110,31 @@ TEST(SaverOptions, RefusesWhatMakesNoSense) {
   EXPECT_FALSE(parseSaverOptions({}, "not-a-window", options, error));
 }
 
+TEST(SaverOptions, DisplaySystemFromEnvironmentUnlessForced) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* display;
+    const char* waylandDisplay;
+    DisplaySystem chosen;
+  };
+  const Case cases[] = {
+      {{}, ":0", nullptr, DisplaySystem::X11},
+      {{}, nullptr, "wayland-1", DisplaySystem::Wayland},
+      {{}, "", "wayland-1", DisplaySystem::Wayland},
+      // XWayland sessions set both: the X display is what XScreenSaver-era setups mean.
+      {{}, ":0", "wayland-1", DisplaySystem::X11},
+      {{}, nullptr, nullptr, DisplaySystem::X11},
+      {{}, nullptr, "", DisplaySystem::X11},
+      {{"--wayland"}, ":0", "wayland-1", DisplaySystem::Wayland},
+      {{"-x11"}, nullptr, "wayland-1", DisplaySystem::X11},
+      {{"--display", ":1"}, nullptr, "wayland-1", DisplaySystem::X11},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chooseDisplaySystem(parsed(c.arguments), c.display, c.waylandDisplay), c.chosen)
+        << (c.arguments.empty() ? "" : c.arguments.front()) << " DISPLAY=" << (c.display ? c.display : "(unset)")
+        << " WAYLAND_DISPLAY=" << (c.waylandDisplay ? c.waylandDisplay : "(unset)");
+  }
+}
+
 }  // namespace
 }  // namespace skid

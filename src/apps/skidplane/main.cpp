@@ -1,60 +1,15 @@
-// skidplane: the saver on an X11 desktop, run by XScreenSaver, from a terminal,
-// or (/s, /p, /c) the way the Windows saver is run.
+// skidplane: the saver on an X11 desktop (run by XScreenSaver, from a terminal,
+// or (/s, /p, /c) the way the Windows saver is run) or on a Wayland compositor
+// (run by an idle daemon).
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "apps/skidplane/saver_options.h"
-#include "host/saver_host.h"
-#include "platform/messages.h"
+#include "apps/skidplane/saver_runs.h"
+#include "platform/posix/stop_signals.h"
 #include "platform/x11/companion_program.h"
-#include "platform/x11/fps_overlay.h"
-#include "platform/x11/frame_pacer.h"
-#include "platform/x11/x11_display.h"
-#include "platform/x11/x11_message_window.h"
-#include "platform/x11/x11_saver_loop.h"
-#include "platform/x11/x11_saver_window.h"
-#include "settings/settings.h"
-
-namespace {
-
-using skid::SaverMode;
-using skid::platform::SaverWindowKind;
-
-skid::platform::SaverWindowPlan planFor(const skid::SaverOptions& options) {
-  skid::platform::SaverWindowPlan plan;
-  switch (options.mode) {
-    case SaverMode::FullScreen:
-      plan.kind = SaverWindowKind::FullScreen;
-      break;
-    case SaverMode::Root:
-      plan.kind = SaverWindowKind::Root;
-      break;
-    case SaverMode::InWindow:
-      plan.kind = SaverWindowKind::Handed;
-      plan.handed = options.windowId;
-      plan.desktopCovered = options.fromXScreenSaver;
-      break;
-    default:
-      plan.kind = SaverWindowKind::Ordinary;
-      break;
-  }
-  return plan;
-}
-
-// Under XScreenSaver or inside another program's window nobody could answer a
-// message window, so messages go to standard error only; so they do when
-// SKIDPLANE_MESSAGES=stderr asks for it (scripts and tests).
-bool messagesMayOpenWindows(const skid::SaverOptions& options) {
-  const char* choice = std::getenv("SKIDPLANE_MESSAGES");
-  if (choice != nullptr && std::strcmp(choice, "stderr") == 0) return false;
-  return options.mode == SaverMode::Window || options.mode == SaverMode::FullScreen;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   skid::SaverOptions options;
@@ -64,54 +19,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skidplane: %s\n%s", error.c_str(), skid::kSaverUsage);
     return 2;
   }
-  if (options.mode == SaverMode::Help) {
+  if (options.mode == skid::SaverMode::Help) {
     std::fputs(skid::kSaverUsage, stdout);
     return 0;
   }
-  if (options.mode == SaverMode::Configure) {
+  if (options.mode == skid::SaverMode::Configure) {
     error = skid::platform::replaceProcessWith("skidplane-settings");
     std::fprintf(stderr, "skidplane: cannot start skidplane-settings: %s\n", error.c_str());
     return 1;
   }
 
   skid::platform::catchStopSignals();
-  skid::platform::X11Display display(options.display);
-  if (!display.connected()) {
-    const std::string shown = display.name().empty() ? "(DISPLAY is not set)" : "\"" + display.name() + "\"";
-    std::fprintf(stderr,
-                 "skidplane: cannot open the X display %s. Run it on an X11 desktop, set DISPLAY, or use "
-                 "skidplane-render to render without a display.\n",
-                 shown.c_str());
+  if (skid::chooseDisplaySystem(options, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")) ==
+      skid::DisplaySystem::Wayland) {
+#ifdef SKID_WITH_WAYLAND
+    return skid::runOnWayland(options);
+#else
+    std::fputs("skidplane: this build has no Wayland support; use --x11 with an X display.\n", stderr);
     return 1;
+#endif
   }
-
-  skid::platform::X11SaverWindow window(display.get(), planFor(options));
-  if (messagesMayOpenWindows(options)) {
-    const std::string displayName = display.name();
-    skid::platform::setMessageSink([&window, displayName](std::string_view text, std::string_view caption) {
-      window.stepAside();
-      skid::platform::showX11MessageWindow(displayName, text, caption);
-    });
-  }
-  if (!window.open()) return 1;
-
-  skid::SaverHost host(window);
-  std::unique_ptr<skid::platform::FpsOverlay> fps;
-  if (options.showFps) {
-    fps = std::make_unique<skid::platform::FpsOverlay>(display.get());
-    window.setBeforeSwap([&] { fps->draw(host.glRect().right, host.glRect().bottom); });
-  }
-  skid::SaverHost::Options hostOptions;
-  hostOptions.seed = options.seed;
-  hostOptions.adjustSettings = [&options](skid::Settings& record) {
-    skid::applyRunSettings(options, record, skid::PrimaryOnly);
-  };
-  if (!host.create(hostOptions)) return 1;
-  if (!skid::platform::quitPosted()) window.show();
-
-  const double period = skid::platform::minimumFramePeriod(window.layout().refreshHz, window.syncedToDisplay(),
-                                                           options.delayMicroseconds);
-  const int exitCode = skid::platform::runSaverLoop(window, host, period);
-  skid::platform::setMessageSink({});
-  return exitCode;
+  return skid::runOnX11(options);
 }

@@ -24,6 +24,8 @@ const char* const kSaverUsage =
     "  --fps                 show the frame rate\n"
     "  --delay MICROSECONDS  at least this long between frames\n"
     "  --display NAME        the X display\n"
+    "  --x11, --wayland      draw on X11 or on Wayland (default: Wayland when\n"
+    "                        WAYLAND_DISPLAY is set and DISPLAY is not)\n"
     "  --seed N              seed of the random generator (default: the time)\n"
     "Settings for this run (the stored ones otherwise):\n"
     "  --cars 2..100  --skid-marks 10..2000  --car-size 30..90\n"
@@ -161,6 +163,8 @@ struct Parser {
       if (!ok && error.empty()) error = "--delay takes microseconds";
     } else if (name == "--display") {
       ok = value(name, attached, options.display);
+    } else if (name == "--x11" || name == "--wayland") {
+      options.displaySystem = name == "--x11" ? DisplaySystem::X11 : DisplaySystem::Wayland;
     } else if (name == "--seed") {
       std::uint32_t seed = 0;
       ok = value(name, attached, text) && parseNumber(text, seed);
@@ -226,6 +230,13 @@ bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xs
   }
   options.mode = parser.rootAsked ? SaverMode::Root : SaverMode::Window;
   return true;
+}
+
+DisplaySystem chooseDisplaySystem(const SaverOptions& options, const char* display, const char* waylandDisplay) {
+  if (options.displaySystem) return *options.displaySystem;
+  if (!options.display.empty()) return DisplaySystem::X11;
+  const auto set = [](const char* value) { return value != nullptr && value[0] != '\0'; };
+  return set(waylandDisplay) && !set(display) ? DisplaySystem::Wayland : DisplaySystem::X11;
 }
 
 void applyRunSettings(const SaverOptions& options, Settings& record, bool& primaryOnly) {

@@ -21,8 +21,12 @@ enum class SaverMode {
   Help,
 };
 
+// Where the saver draws: an X display or a Wayland compositor.
+enum class DisplaySystem { X11, Wayland };
+
 struct SaverOptions {
   SaverMode mode = SaverMode::Window;
+  std::optional<DisplaySystem> displaySystem;  // forced by --x11 or --wayland
   unsigned long windowId = 0;  // InWindow
   // The window came from XScreenSaver, which covered the screen before starting us.
   bool fromXScreenSaver = false;
@@ -45,6 +49,11 @@ struct SaverOptions {
 // message in error for a command line that makes no sense.
 bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow,
                        SaverOptions& options, std::string& error);
+
+// A forced choice or --display wins; otherwise Wayland only where there is a
+// compositor and no X display. The arguments are the environment's DISPLAY and
+// WAYLAND_DISPLAY, or null.
+DisplaySystem chooseDisplaySystem(const SaverOptions& options, const char* display, const char* waylandDisplay);
 
 // Lays the run's settings over the stored ones.
 void applyRunSettings(const SaverOptions& options, Settings& record, bool& primaryOnly);

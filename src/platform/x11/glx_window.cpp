@@ -11,13 +11,6 @@
 namespace skid::platform {
 namespace {
 
-constexpr const char* kCaption = "Error Creating Window";
-
-bool fail(const char* text) {
-  messageBox(text, kCaption);
-  return false;
-}
-
 struct XFreeDeleter {
   void operator()(void* data) const { XFree(data); }
 };
@@ -55,7 +48,7 @@ Function glxFunction(const char* name) {
 
 bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool overrideRedirect) {
   auto visual = chooseVisual(display_, screen_);
-  if (!visual) return fail("Sorry dude. Can't set the pixel format.");
+  if (!visual) return windowCreationFailed("Sorry dude. Can't set the pixel format.");
 
   XErrorTrap trap(display_);
   const Window root = RootWindow(display_, screen_);
@@ -75,12 +68,12 @@ bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool 
   XMapWindow(display_, window_);
   if (trap.failed()) {
     window_ = 0;
-    return fail("Sorry dude. Can't create the window.");
+    return windowCreationFailed("Sorry dude. Can't create the window.");
   }
 
   context_ = glXCreateContext(display_, visual.get(), nullptr, True);
-  if (context_ == nullptr) return fail("Sorry dude. Can't get a rendering context.");
-  if (!glXMakeCurrent(display_, window_, context_)) return fail("Sorry dude. Can't activate the RC.");
+  if (context_ == nullptr) return windowCreationFailed("Sorry dude. Can't get a rendering context.");
+  if (!glXMakeCurrent(display_, window_, context_)) return windowCreationFailed("Sorry dude. Can't activate the RC.");
   synced_ = requestSwapInterval();
   return true;
 }

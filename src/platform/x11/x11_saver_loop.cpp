@@ -3,51 +3,15 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include <sys/time.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdlib>
-
+#include "host/pointer_slack.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
+#include "platform/posix/stop_signals.h"
 #include "platform/x11/frame_pacer.h"
 #include "platform/x11/x11_display.h"
 
 namespace skid::platform {
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-// How long the ordinary way out may take once a stop was asked for: the rest of
-// the second is for the process to end.
-constexpr suseconds_t kStopGraceMicroseconds = 750000;
-
-// The loop sees the request between frames. A frame that does not end (a driver
-// stuck in a call, a load that takes minutes) must not keep the saver on screen,
-// so the grace period's alarm ends the process by the signal it was sent.
-void armStopAlarm(time_t seconds, suseconds_t microseconds) {
-  itimerval grace{};
-  grace.it_value.tv_sec = seconds;
-  grace.it_value.tv_usec = microseconds;
-  ::setitimer(ITIMER_REAL, &grace, nullptr);  // a plain system call, safe in a handler on Linux
-}
-
-void requestStop(int number) {
-  if (stopRequested == 0) {
-    stopRequested = number;
-    armStopAlarm(0, kStopGraceMicroseconds);
-  }
-}
-
-void stopNow(int) {
-  const int number = stopRequested != 0 ? static_cast<int>(stopRequested) : SIGTERM;
-  std::signal(number, SIG_DFL);
-  std::raise(number);
-  ::_exit(128 + number);
-}
-
-// A nudge of the desk is not a wish to stop the saver.
-constexpr int kMouseSlack = 4;
 
 class InputRules {
  public:
@@ -62,7 +26,8 @@ class InputRules {
       case ButtonPress:
         return window_.kind() == SaverWindowKind::FullScreen;
       case MotionNotify:
-        return window_.kind() == SaverWindowKind::FullScreen && movedFarEnough(event.xmotion);
+        return window_.kind() == SaverWindowKind::FullScreen &&
+               slack_.movedFarEnough(event.xmotion.x_root, event.xmotion.y_root);
       case ClientMessage:
         return window_.closeRequest() != 0 && static_cast<Atom>(event.xclient.data.l[0]) == window_.closeRequest();
       case DestroyNotify:
@@ -78,33 +43,11 @@ class InputRules {
     return symbol == XK_Escape || symbol == XK_q;
   }
 
-  bool movedFarEnough(const XMotionEvent& motion) {
-    if (!anchored_) {
-      anchored_ = true;
-      anchorX_ = motion.x_root;
-      anchorY_ = motion.y_root;
-      return false;
-    }
-    return std::abs(motion.x_root - anchorX_) > kMouseSlack || std::abs(motion.y_root - anchorY_) > kMouseSlack;
-  }
-
   X11SaverWindow& window_;
-  bool anchored_ = false;
-  int anchorX_ = 0;
-  int anchorY_ = 0;
+  PointerSlack slack_;
 };
 
 }  // namespace
-
-void catchStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = requestStop;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
-  action.sa_handler = stopNow;
-  sigaction(SIGALRM, &action, nullptr);
-}
 
 int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeconds) {
   InputRules input(window);
@@ -127,7 +70,7 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
   }
 
   while (!quitPosted()) {
-    if (stopRequested) postQuit(0);
+    if (stopSignalled()) postQuit(0);
     while (!quitPosted() && XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
@@ -138,8 +81,7 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
     pacer.wait();
   }
   const int exitCode = quitExitCode();
-  // The frames have stopped in time; the teardown has a second of its own.
-  if (stopRequested != 0) armStopAlarm(1, 0);
+  giveTeardownItsOwnSecond();
   {
     // A handed window may be gone already, and our window with it.
     XErrorTrap trap(display);

@@ -48,30 +48,13 @@ std::optional<ScreenPixels> readPixmap(Display* display, Pixmap pixmap) {
 X11ScreenSource::X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered)
     : display_(display), screen_(screen), primary_(primary), handedWindow_(handedWindow), rootIsCovered_(rootIsCovered) {}
 
-const ScreenPixels* X11ScreenSource::picture() {
-  if (!taken_) {
-    taken_ = true;
-    if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture_ = readPixmap(display_, pixmap);
-    if (!picture_ && !rootIsCovered_)
-      picture_ = readDrawable(display_, RootWindow(display_, screen_), primary_.left, primary_.top,
-                              primary_.right - primary_.left, primary_.bottom - primary_.top);
-  }
-  return picture_ ? &*picture_ : nullptr;
-}
-
-bool X11ScreenSource::screenSize(int& width, int& height) {
-  const ScreenPixels* pixels = picture();
-  if (pixels == nullptr) return false;
-  width = pixels->width;
-  height = pixels->height;
-  return true;
-}
-
-bool X11ScreenSource::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
-  const ScreenPixels* source = picture();
-  if (source == nullptr || width <= 0 || height <= 0) return false;
-  stretchToBottomUp(*source, width, height, pixels);
-  return true;
+std::optional<ScreenPixels> X11ScreenSource::capture() {
+  std::optional<ScreenPixels> picture;
+  if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture = readPixmap(display_, pixmap);
+  if (!picture && !rootIsCovered_)
+    picture = readDrawable(display_, RootWindow(display_, screen_), primary_.left, primary_.top,
+                           primary_.right - primary_.left, primary_.bottom - primary_.top);
+  return picture;
 }
 
 }  // namespace skid::platform

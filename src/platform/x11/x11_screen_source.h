@@ -7,32 +7,27 @@
 
 #include <optional>
 
-#include "platform/desktop.h"
 #include "platform/saver_window.h"
-#include "platform/x11/screen_stretch.h"
+#include "platform/x11/captured_screen_source.h"
 
 namespace skid::platform {
 
-class X11ScreenSource final : public ScreenSource {
+class X11ScreenSource final : public CapturedScreenSource {
  public:
   // primary: the primary monitor in root coordinates. handedWindow: the window
   // given by XScreenSaver or another host, 0 when we made our own. rootIsCovered:
   // the root already shows the saver, so only the screenshot property will do.
   X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered);
 
-  bool screenSize(int& width, int& height) override;
-  bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
 
  private:
-  const ScreenPixels* picture();
+  std::optional<ScreenPixels> capture() override;
 
   Display* display_;
   int screen_;
   Rect primary_;
   Window handedWindow_;
   bool rootIsCovered_;
-  std::optional<ScreenPixels> picture_;
-  bool taken_ = false;
 };
 
 }  // namespace skid::platform

@@ -1,0 +1,44 @@
+// The saver on a Wayland compositor: over every output on the overlay layer (or
+// full screen where there is no layer shell), or in an ordinary window. There is
+// no window of another program to draw in and no root window.
+#include <cstdio>
+#include <cstdlib>
+
+#include "apps/skidplane/saver_runs.h"
+#include "host/saver_host.h"
+#include "platform/messages.h"
+#include "platform/wayland/wayland_client.h"
+#include "platform/wayland/wayland_saver_loop.h"
+#include "platform/wayland/wayland_saver_window.h"
+#include "settings/settings.h"
+
+namespace skid {
+
+int runOnWayland(const SaverOptions& options) {
+  if (options.mode == SaverMode::Root || options.mode == SaverMode::InWindow) {
+    std::fprintf(stderr, "skidplane: --root and --window-id need an X display; on Wayland use --fullscreen.\n");
+    return 2;
+  }
+  platform::WaylandClient client(nullptr);
+  if (!client.connected() || client.broken()) {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "skidplane: cannot connect to the Wayland compositor \"%s\". Use --x11 for an X display.\n",
+                 name != nullptr ? name : "wayland-0");
+    return 1;
+  }
+  platform::WaylandSaverPlan plan;
+  plan.fullScreen = options.mode == SaverMode::FullScreen;
+  platform::WaylandSaverWindow window(client, plan);
+  if (!window.open()) return 1;
+
+  SaverHost host(window);
+  SaverHost::Options hostOptions;
+  hostOptions.seed = options.seed;
+  hostOptions.adjustSettings = [&options](Settings& record) { applyRunSettings(options, record, PrimaryOnly); };
+  if (!host.create(hostOptions)) return 1;
+  // The compositor paces the frames; only the delay the user asked for adds to it.
+  const double delay = static_cast<double>(options.delayMicroseconds) * 1e-6;
+  return platform::runWaylandSaverLoop(client, window, host, delay);
+}
+
+}  // namespace skid

@@ -1,0 +1,11 @@
+// The saver's run on each display system, from a parsed command line to the
+// process's exit code.
+#pragma once
+#include "apps/skidplane/saver_options.h"
+
+namespace skid {
+
+int runOnX11(const SaverOptions& options);
+int runOnWayland(const SaverOptions& options);
+
+}  // namespace skid

@@ -1,0 +1,58 @@
+#include "platform/posix/stop_signals.h"
+
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace skid::platform {
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+// How long the ordinary way out may take once a stop was asked for: the rest of
+// the second is for the process to end.
+constexpr suseconds_t kStopGraceMicroseconds = 750000;
+
+// The loop sees the request between frames. A frame that does not end (a driver
+// stuck in a call, a load that takes minutes) must not keep the saver on screen,
+// so the grace period's alarm ends the process by the signal it was sent.
+void armStopAlarm(time_t seconds, suseconds_t microseconds) {
+  itimerval grace{};
+  grace.it_value.tv_sec = seconds;
+  grace.it_value.tv_usec = microseconds;
+  ::setitimer(ITIMER_REAL, &grace, nullptr);  // a plain system call, safe in a handler on Linux
+}
+
+void requestStop(int number) {
+  if (stopRequested == 0) {
+    stopRequested = number;
+    armStopAlarm(0, kStopGraceMicroseconds);
+  }
+}
+
+void stopNow(int) {
+  const int number = stopRequested != 0 ? static_cast<int>(stopRequested) : SIGTERM;
+  std::signal(number, SIG_DFL);
+  std::raise(number);
+  ::_exit(128 + number);
+}
+
+}  // namespace
+
+void catchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = requestStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+  action.sa_handler = stopNow;
+  sigaction(SIGALRM, &action, nullptr);
+}
+
+bool stopSignalled() { return stopRequested != 0; }
+
+void giveTeardownItsOwnSecond() {
+  if (stopRequested != 0) armStopAlarm(1, 0);
+}
+
+}  // namespace skid::platform

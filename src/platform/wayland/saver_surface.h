@@ -1,0 +1,85 @@
+// One surface of the saver: on the overlay layer of one output, full screen on
+// one output where the compositor has no layer shell, or an ordinary window. It
+// shows the scene through EGL or, on outputs the scene does not cover, black.
+#pragma once
+#include <wayland-client.h>
+
+#include <memory>
+
+#include "platform/wayland/egl_context.h"
+#include "platform/wayland/shm_buffer.h"
+#include "platform/wayland/wayland_client.h"
+
+struct xdg_surface;
+struct xdg_toplevel;
+struct zwlr_layer_surface_v1;
+
+namespace skid::platform {
+
+enum class SurfaceRole {
+  Overlay,     // layer shell, above every window, keyboard taken
+  FullScreen,  // an xdg toplevel made full screen on its output
+  Window,      // an ordinary, resizable xdg toplevel
+};
+
+class SaverSurface {
+ public:
+  // output: null for an ordinary window.
+  SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title);
+  ~SaverSurface();
+  SaverSurface(const SaverSurface&) = delete;
+  SaverSurface& operator=(const SaverSurface&) = delete;
+
+  // Waits for the compositor's first configure; false when it never came.
+  bool waitConfigured(int timeoutMs);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // True once after the compositor changed the size.
+  bool takeResize();
+  bool closed() const { return closed_; }
+  const WaylandOutput* output() const { return output_; }
+  wl_surface* surface() const { return surface_; }
+
+  bool attachGl(EglContext& context);
+  EglWindowSurface* gl() { return gl_.created() ? &gl_ : nullptr; }
+  // A black buffer, committed; the surface needs no frames after it.
+  bool showBlack();
+
+  // Frames: ready until a frame is shown, then again once the compositor asks
+  // for the next one, which it does not for a surface nobody can see.
+  bool ready() const { return ready_; }
+  // Asks for the frame callback; the next commit (the swap) carries the request.
+  void requestFrame();
+
+ private:
+  static void layerConfigure(void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t width,
+                             std::uint32_t height);
+  static void layerClosed(void* data, zwlr_layer_surface_v1*);
+  static void xdgConfigure(void* data, xdg_surface* surface, std::uint32_t serial);
+  static void toplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array*);
+  static void toplevelClose(void* data, xdg_toplevel*);
+  static void frameDone(void* data, wl_callback* callback, std::uint32_t);
+  void applySize(int width, int height);
+  void markOpaque();
+
+  WaylandClient& client_;
+  const WaylandOutput* output_;
+  SurfaceRole role_;
+  wl_surface* surface_ = nullptr;
+  zwlr_layer_surface_v1* layer_ = nullptr;
+  xdg_surface* xdgSurface_ = nullptr;
+  xdg_toplevel* toplevel_ = nullptr;
+  wl_callback* frameCallback_ = nullptr;
+  EglWindowSurface gl_;
+  ShmBuffer black_;
+  int width_ = 0;
+  int height_ = 0;
+  int pendingWidth_ = 0;
+  int pendingHeight_ = 0;
+  bool configured_ = false;
+  bool resized_ = false;
+  bool closed_ = false;
+  bool ready_ = true;
+};
+
+}  // namespace skid::platform

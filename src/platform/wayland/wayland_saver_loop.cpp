@@ -1,0 +1,40 @@
+#include "platform/wayland/wayland_saver_loop.h"
+
+#include "host/saver_host.h"
+#include "platform/messages.h"
+#include "platform/posix/stop_signals.h"
+#include "platform/wayland/wayland_input.h"
+#include "platform/x11/frame_pacer.h"
+
+namespace skid::platform {
+namespace {
+// Waits for events are cut short by signals; the bound only keeps a lost wake-up
+// from mattering.
+constexpr int kLongestWaitMs = 250;
+}  // namespace
+
+int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod) {
+  WaylandInput input(client, window);
+  FramePacer pacer(minimumPeriod);
+  while (!quitPosted()) {
+    if (stopSignalled() || window.anyClosed()) {
+      postQuit(0);
+      break;
+    }
+    if (window.takeResize()) host.resize();
+    if (window.readyForFrame()) {
+      host.frame();
+      pacer.wait();
+    }
+    if (!client.dispatchWaiting(window.readyForFrame() ? 0 : kLongestWaitMs)) {
+      messageBox("The connection to the Wayland compositor broke.", "3D Skidplane");
+      postQuit(1);
+    }
+  }
+  const int exitCode = quitExitCode();
+  giveTeardownItsOwnSecond();
+  host.destroy();
+  return exitCode;
+}
+
+}  // namespace skid::platform

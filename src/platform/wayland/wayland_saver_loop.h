@@ -1,0 +1,19 @@
+// The Wayland event loop driving the saver host: a frame whenever a surface that
+// shows the scene asks for one, otherwise a wait for the compositor's events.
+#pragma once
+#include "platform/wayland/wayland_client.h"
+#include "platform/wayland/wayland_saver_window.h"
+
+namespace skid {
+class SaverHost;
+}
+
+namespace skid::platform {
+
+// Runs until the saver is to end (input over the full-screen saver, a closed
+// window or surface, SIGTERM or SIGINT, a quit posted by a load error, the
+// compositor gone); tears the host down and returns the exit code. minimumPeriod:
+// the least time between frames the user asked for, in seconds.
+int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod);
+
+}  // namespace skid::platform

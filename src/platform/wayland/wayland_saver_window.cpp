@@ -1,0 +1,230 @@
+#include "platform/wayland/wayland_saver_window.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/wayland/wayland_screen_source.h"
+
+namespace skid::platform {
+namespace {
+
+constexpr int kConfigureTimeoutMs = 3000;
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaverPlan& plan)
+    : client_(client), plan_(plan) {
+  int right = INT_MIN;
+  int bottom = INT_MIN;
+  layoutLeft_ = INT_MAX;
+  layoutTop_ = INT_MAX;
+  for (const auto& output : client.outputs()) {
+    layoutLeft_ = std::min(layoutLeft_, output->x);
+    layoutTop_ = std::min(layoutTop_, output->y);
+    right = std::max(right, output->x + output->width);
+    bottom = std::max(bottom, output->y + output->height);
+  }
+  if (client.outputs().empty()) {
+    layoutLeft_ = layoutTop_ = 0;
+    right = bottom = 0;
+  }
+  layout_.root = Rect{0, 0, right - layoutLeft_, bottom - layoutTop_};
+  for (const auto& output : client.outputs()) {
+    const Rect area{output->x - layoutLeft_, output->y - layoutTop_, output->x - layoutLeft_ + output->width,
+                    output->y - layoutTop_ + output->height};
+    const bool atOrigin = output->x == 0 && output->y == 0;
+    layout_.monitors.push_back(MonitorInfo{area, area, atOrigin ? kPrimaryMonitor : 0});
+    outputs_.push_back(output.get());
+  }
+  if (layout_.monitors.empty()) layout_.monitors.push_back(MonitorInfo{layout_.root, layout_.root, 0});
+  const bool anyPrimary = std::any_of(layout_.monitors.begin(), layout_.monitors.end(),
+                                      [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; });
+  if (!anyPrimary) layout_.monitors.front().flags = kPrimaryMonitor;
+  if (!outputs_.empty()) layout_.refreshHz = outputs_.front()->refreshHz;
+}
+
+WaylandSaverWindow::~WaylandSaverWindow() { destroyGlWindow(); }
+
+bool WaylandSaverWindow::open() {
+  if (client_.compositor() == nullptr || client_.shm() == nullptr) {
+    messageBox("The Wayland compositor offers no surfaces to draw on.", "3D Skidplane");
+    return false;
+  }
+  if (plan_.fullScreen && outputs_.empty()) {
+    messageBox("The Wayland compositor names no output to cover.", "3D Skidplane");
+    return false;
+  }
+  if ((!plan_.fullScreen || client_.layerShell() == nullptr) && client_.wmBase() == nullptr) {
+    messageBox("The Wayland compositor offers neither the layer shell nor xdg-shell.", "3D Skidplane");
+    return false;
+  }
+  const auto primary = std::find_if(layout_.monitors.begin(), layout_.monitors.end(),
+                                    [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; });
+  const std::size_t index = static_cast<std::size_t>(primary - layout_.monitors.begin());
+  screen_ = std::make_unique<WaylandScreenSource>(client_, index < outputs_.size() ? outputs_[index] : nullptr);
+  return true;
+}
+
+Rect WaylandSaverWindow::saverClientRect() {
+  if (plan_.fullScreen) return layout_.root;
+  if (surfaces_.empty()) return {};
+  return {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
+}
+
+void WaylandSaverWindow::primaryScreenSize(std::int32_t& width, std::int32_t& height) {
+  const Rect& primary = layout_.primary().monitor;
+  width = primary.right - primary.left;
+  height = primary.bottom - primary.top;
+}
+
+bool WaylandSaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
+  if (!plan_.fullScreen) return false;
+  x += layout_.primary().monitor.left;
+  y += layout_.primary().monitor.top;
+  return true;
+}
+
+bool WaylandSaverWindow::makeSurfaces() {
+  if (plan_.fullScreen) {
+    const SurfaceRole role = client_.layerShell() != nullptr ? SurfaceRole::Overlay : SurfaceRole::FullScreen;
+    for (const WaylandOutput* output : outputs_)
+      surfaces_.push_back(std::make_unique<SaverSurface>(client_, output, role, plan_.title));
+  } else {
+    surfaces_.push_back(std::make_unique<SaverSurface>(client_, nullptr, SurfaceRole::Window, plan_.title));
+  }
+  for (auto& surface : surfaces_)
+    if (!surface->waitConfigured(kConfigureTimeoutMs)) return false;
+  return true;
+}
+
+// The surface's place in saver-window client coordinates.
+Rect WaylandSaverWindow::surfaceArea(std::size_t index) const {
+  if (!plan_.fullScreen) return {0, 0, surfaces_[index]->width(), surfaces_[index]->height()};
+  const Rect& monitor = layout_.monitors[index].monitor;
+  return {monitor.left, monitor.top, monitor.left + surfaces_[index]->width(),
+          monitor.top + surfaces_[index]->height()};
+}
+
+bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+  if (!egl_.create(client_.display())) return false;
+  if (!makeSurfaces()) return windowCreationFailed("Sorry dude. Can't create the window.");
+  glArea_ = {x, y, width, height};
+  if (!plan_.fullScreen) glArea_ = {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
+  return arrange();
+}
+
+void WaylandSaverWindow::moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+  if (!plan_.fullScreen) return;
+  glArea_ = {x, y, width, height};
+  arrange();
+}
+
+// Which surfaces show the scene and how: straight into the one surface the scene
+// fills exactly, or through the span framebuffer into each surface it touches.
+bool WaylandSaverWindow::arrange() {
+  const Rect scene{glArea_.left, glArea_.top, glArea_.left + glArea_.right, glArea_.top + glArea_.bottom};
+  sceneSurfaces_.clear();
+  Rect first{};
+  for (std::size_t i = 0; i < surfaces_.size(); ++i) {
+    if (!overlaps(surfaceArea(i), scene)) continue;
+    if (!surfaces_[i]->attachGl(egl_)) return false;
+    if (sceneSurfaces_.empty()) first = surfaceArea(i);
+    sceneSurfaces_.push_back(surfaces_[i].get());
+  }
+  if (sceneSurfaces_.empty() || !sceneSurfaces_.front()->gl()->makeCurrent())
+    return windowCreationFailed("Sorry dude. Can't activate the RC.");
+  direct_ = sceneSurfaces_.size() == 1 && first.left == scene.left && first.top == scene.top &&
+            first.right == scene.right && first.bottom == scene.bottom;
+  if (direct_) {
+    span_.destroy();
+    return true;
+  }
+  if (span_.create(glArea_.right, glArea_.bottom)) {
+    span_.drawInto();
+    return true;
+  }
+  // Without framebuffer objects the scene stays on the first output it touches.
+  sceneSurfaces_.resize(1);
+  glArea_ = {first.left, first.top, first.right - first.left, first.bottom - first.top};
+  direct_ = true;
+  return true;
+}
+
+bool WaylandSaverWindow::readyForFrame() const {
+  return std::any_of(sceneSurfaces_.begin(), sceneSurfaces_.end(), [](SaverSurface* s) { return s->ready(); });
+}
+
+bool WaylandSaverWindow::anyClosed() const {
+  return std::any_of(surfaces_.begin(), surfaces_.end(), [](const auto& s) { return s->closed(); });
+}
+
+bool WaylandSaverWindow::takeResize() {
+  if (plan_.fullScreen || surfaces_.empty() || !surfaces_.front()->takeResize()) return false;
+  glArea_ = {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
+  return true;
+}
+
+bool WaylandSaverWindow::surfaceOrigin(wl_surface* surface, int& x, int& y) const {
+  for (std::size_t i = 0; i < surfaces_.size(); ++i) {
+    if (surfaces_[i]->surface() != surface) continue;
+    const Rect area = surfaceArea(i);
+    x = area.left + layoutLeft_;
+    y = area.top + layoutTop_;
+    return true;
+  }
+  return false;
+}
+
+void WaylandSaverWindow::swapBuffers() {
+  if (!shown_) {
+    shown_ = true;
+    for (auto& surface : surfaces_)
+      if (std::find(sceneSurfaces_.begin(), sceneSurfaces_.end(), surface.get()) == sceneSurfaces_.end())
+        surface->showBlack();
+  }
+  if (direct_) {
+    SaverSurface* surface = sceneSurfaces_.front();
+    if (surface->ready()) {
+      surface->requestFrame();
+      surface->gl()->swap();
+    }
+  } else {
+    showSpan();
+  }
+  wl_display_flush(client_.display());
+}
+
+void WaylandSaverWindow::showSpan() {
+  for (std::size_t i = 0; i < surfaces_.size(); ++i) {
+    SaverSurface* surface = surfaces_[i].get();
+    if (!surface->ready() || surface->gl() == nullptr ||
+        std::find(sceneSurfaces_.begin(), sceneSurfaces_.end(), surface) == sceneSurfaces_.end())
+      continue;
+    if (!surface->gl()->makeCurrent()) continue;
+    const Rect area = surfaceArea(i);
+    span_.copyTo(area.left - glArea_.left, area.top - glArea_.top, area.right - area.left, area.bottom - area.top);
+    surface->requestFrame();
+    surface->gl()->swap();
+  }
+  sceneSurfaces_.front()->gl()->makeCurrent();
+  span_.drawInto();
+}
+
+void WaylandSaverWindow::destroyGlWindow() {
+  if (egl_.created() && !sceneSurfaces_.empty()) sceneSurfaces_.front()->gl()->makeCurrent();
+  span_.destroy();
+  sceneSurfaces_.clear();
+  surfaces_.clear();
+  egl_.destroy();
+  if (client_.connected()) wl_display_flush(client_.display());
+}
+
+TimeSource& WaylandSaverWindow::timeSource() { return systemTimeSource(); }
+
+}  // namespace skid::platform

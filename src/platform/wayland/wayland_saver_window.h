@@ -1,0 +1,82 @@
+// The saver's window system on Wayland: a surface on every output (the overlay
+// layer, or full screen where there is no layer shell) or one ordinary window,
+// one EGL context drawing the scene, and the screen as the compositor copied it.
+//
+// Screen coordinates are the saver's, as on X11: the primary output's top-left
+// corner is the origin. Wayland knows no primary output; the one at the layout's
+// origin plays it, or else the first the compositor names.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/saver_window.h"
+#include "platform/wayland/egl_context.h"
+#include "platform/wayland/saver_surface.h"
+#include "platform/wayland/span_framebuffer.h"
+#include "platform/wayland/wayland_client.h"
+#include "platform/x11/x11_monitors.h"
+
+namespace skid::platform {
+
+struct WaylandSaverPlan {
+  bool fullScreen = false;  // the saver proper; otherwise an ordinary window
+  const char* title = "3D Skidplane";
+};
+
+class WaylandSaverWindow final : public SaverWindowSystem {
+ public:
+  WaylandSaverWindow(WaylandClient& client, const WaylandSaverPlan& plan);
+  ~WaylandSaverWindow() override;
+
+  // False, with a message, when the compositor lacks what the plan needs.
+  bool open();
+  bool fullScreen() const { return plan_.fullScreen; }
+
+  // True when a surface that shows the scene wants its next frame.
+  bool readyForFrame() const;
+  // A surface the compositor closed: a closed window, an output gone.
+  bool anyClosed() const;
+  // The ordinary window's new size, once after the user resized it.
+  bool takeResize();
+  // Where a surface of ours starts in the compositor's layout; false for others.
+  bool surfaceOrigin(wl_surface* surface, int& x, int& y) const;
+
+  bool preview() const override { return !plan_.fullScreen; }
+  Rect saverClientRect() override;
+  void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
+  std::vector<MonitorInfo> monitors() override { return monitorsFromPrimary(layout_); }
+  Rect virtualScreen() override { return virtualScreenFromPrimary(layout_); }
+  bool screenToClient(std::int32_t& x, std::int32_t& y) override;
+
+  bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+  void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+  Rect glClientRect() override { return {0, 0, glArea_.right, glArea_.bottom}; }
+  void swapBuffers() override;
+  void destroyGlWindow() override;
+
+  ScreenSource& screen() override { return *screen_; }
+  TimeSource& timeSource() override;
+
+ private:
+  bool makeSurfaces();
+  bool arrange();
+  Rect surfaceArea(std::size_t index) const;
+  void showSpan();
+
+  WaylandClient& client_;
+  WaylandSaverPlan plan_;
+  ScreenLayout layout_;
+  int layoutLeft_ = 0;  // the layout's top-left corner in compositor coordinates
+  int layoutTop_ = 0;
+  std::vector<const WaylandOutput*> outputs_;  // in the order of layout_.monitors
+  std::vector<std::unique_ptr<SaverSurface>> surfaces_;
+  std::vector<SaverSurface*> sceneSurfaces_;
+  EglContext egl_;
+  SpanFramebuffer span_;
+  Rect glArea_;  // x, y (client coordinates), width, height
+  bool direct_ = true;
+  bool shown_ = false;
+  std::unique_ptr<ScreenSource> screen_;
+};
+
+}  // namespace skid::platform

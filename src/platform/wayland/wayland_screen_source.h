@@ -1,0 +1,21 @@
+// The screen as it was: a copy of the primary output, taken the first time it is
+// asked for, which is before any surface of the saver shows.
+#pragma once
+#include "platform/wayland/wayland_client.h"
+#include "platform/x11/captured_screen_source.h"
+
+namespace skid::platform {
+
+class WaylandScreenSource final : public CapturedScreenSource {
+ public:
+  // output: null where there is none to copy.
+  WaylandScreenSource(WaylandClient& client, const WaylandOutput* output) : client_(client), output_(output) {}
+
+ private:
+  std::optional<ScreenPixels> capture() override;
+
+  WaylandClient& client_;
+  const WaylandOutput* output_;
+};
+
+}  // namespace skid::platform

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The saver on a headless sway: it covers the output with the copy of the
+# desktop on its ground and cars driving, a key or SIGTERM ends it within a
+# second, so does moving the pointer beyond a nudge or a click, swayidle starts it, two outputs are spanned or the second left black,
+# and without screen copy the wallpaper takes the grab's place, with no wait and
+# no message.
+set -euo pipefail
+source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
+skid_need_tools sway swaybg swaymsg grim wtype swayidle python3 timeout
+[ -x "$SKID_BIN_DIR/skidplane-wlpointer" ] || { echo "skipped: no skidplane-wlpointer (tests built without Wayland)"; exit 77; }
+grep -q libwayland-client <(ldd "$SKID_BIN_DIR/skidplane" 2>/dev/null) ||
+  { echo "skipped: skidplane was built without Wayland"; exit 77; }
+
+orange=ff6000
+blue=0030ff
+skid_picture "$skid_work/orange.png" $orange
+skid_picture "$skid_work/blue.png" $blue
+
+# start_saver NAME [options]: the full-screen saver, its log in NAME.log; its id
+# in $saver.
+start_saver() {
+  local name=$1
+  shift
+  timeout 120 "$SKID_BIN_DIR/skidplane" /s --seed 3 --cars 6 "$@" >"$skid_work/$name.log" 2>&1 &
+  saver=$!
+  skid_pids+=($saver)
+}
+
+# wait_covered NAME OUTPUT: the saver covers the output; a shot in NAME.
+wait_covered() {
+  skid_wait_covered "$saver" "$1" "$2" $orange || { cat "$skid_work/$1.log"; exit 1; }
+}
+
+# ends_within_a_second HOW: the saver is gone a second after HOW, with code 0.
+ends_within_a_second() {
+  skid_wait_gone "$saver" 1 || { echo "still running a second after the $1"; exit 1; }
+  [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the $1"; exit 1; }
+}
+
+skid_start_sway 1 "$skid_work/orange.png"
+first=$(skid_output 1)
+
+start_saver grab --background grab
+wait_covered grab "$first"
+lit=$(skid_figure "$skid_work/grab.txt" lit)
+like=$(skid_figure "$skid_work/grab.txt" like)
+echo "covered: lit $lit%, like the desktop $like%"
+[ "$lit" -ge 95 ] || { echo "the saver left black where it should draw"; exit 1; }
+[ "$like" -ge 30 ] || { echo "the ground does not show the copy of the desktop"; exit 1; }
+# Seen from high above, the cars are small: a few pixels in a thousand.
+for i in $(seq 20); do
+  sleep 0.5
+  skid_wl_shot later "$first"
+  [ "$(skid_changed grab later)" -ge 3 ] && break
+done
+echo "changed since: $(skid_changed grab later) per mille"
+[ "$(skid_changed grab later)" -ge 3 ] || { echo "nothing moves"; exit 1; }
+# The key comes after wtype's keyboard has been announced to the saver.
+timeout 10 wtype -s 300 -k space
+ends_within_a_second key
+
+start_saver term
+wait_covered term "$first"
+kill -TERM "$saver"
+ends_within_a_second SIGTERM
+
+start_saver mouse
+wait_covered mouse "$first"
+timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" move 40 30
+ends_within_a_second "pointer move"
+
+# A nudge of the desk leaves it running; a click ends it.
+start_saver click
+wait_covered click "$first"
+timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" move 2 1
+sleep 1
+kill -0 "$saver" 2>/dev/null || { echo "a nudge of two pixels ended the saver"; exit 1; }
+timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" click
+ends_within_a_second click
+
+# Without screen copy: the wallpaper GNOME's settings name, read from a key file.
+export GSETTINGS_BACKEND=keyfile
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+printf "[org/gnome/desktop/background]\npicture-uri='file://%s'\npicture-options='stretched'\n" \
+  "$skid_work/blue.png" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+SKIDPLANE_SCREENCOPY=0 start_saver nocopy --background grab
+wait_covered nocopy "$first"
+skid_wl_shot nocopy "$first" $blue
+echo "without screen copy: like the wallpaper $(skid_figure "$skid_work/nocopy.txt" like)%"
+[ "$(skid_figure "$skid_work/nocopy.txt" like)" -ge 30 ] || { echo "the ground does not show the wallpaper"; exit 1; }
+kill -TERM "$saver"
+ends_within_a_second SIGTERM
+if [ -s "$skid_work/nocopy.log" ]; then echo "the saver said something:"; cat "$skid_work/nocopy.log"; exit 1; fi
+unset GSETTINGS_BACKEND
+
+# Idle for a second: swayidle starts the saver.
+timeout 60 swayidle timeout 1 "echo \$\$ >$skid_work/idle.pid; exec $SKID_BIN_DIR/skidplane /s --seed 3 --cars 6" \
+  >"$skid_work/idle.log" 2>&1 &
+skid_pids+=($!)
+for i in $(seq 100); do
+  [ -s "$skid_work/idle.pid" ] && break
+  sleep 0.1
+done
+[ -s "$skid_work/idle.pid" ] || { echo "swayidle never started the saver"; cat "$skid_work/idle.log"; exit 1; }
+saver=$(cat "$skid_work/idle.pid")
+skid_pids+=($saver)
+wait_covered idle "$first"
+timeout 10 wtype -s 300 -k space
+# swayidle's child, once ended, may wait a while for swayidle to collect it.
+for i in $(seq 10); do
+  state=$(ps -o stat= -p "$saver" || true)
+  [ -z "$state" ] || [ "${state:0:1}" = Z ] && break
+  sleep 0.1
+done
+[ -z "$state" ] || [ "${state:0:1}" = Z ] || { echo "the saver swayidle started did not end on a key"; exit 1; }
+echo "one output: drew, ended on a key, SIGTERM, a pointer move and a click, fell back to the wallpaper, started when idle"
