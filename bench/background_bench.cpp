@@ -1,5 +1,7 @@
 // The cost of the ground picture at start-up: a full-HD picture file made into
-// the 512 x 512 texture, and a grab of a full-HD screen.
+// the 512 x 512 texture, and a grab of a full-HD screen (the screen's pixels made
+// into the 2048 x 1024 texture; reading them from the X server is part of the
+// start benchmark, skidplane_start_bench).
 #include <benchmark/benchmark.h>
 
 #include "background/background_loader.h"
@@ -23,7 +25,7 @@ void BM_BackgroundPicture(benchmark::State& state) {
   }
   skid::releaseBackgroundTexture();
 }
-BENCHMARK(BM_BackgroundPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackgroundPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GrabScreen(benchmark::State& state) {
   skid::platform::OffscreenContext context(64, 64);
@@ -33,6 +35,6 @@ void BM_GrabScreen(benchmark::State& state) {
   }
   skid::releaseBackgroundTexture();
 }
-BENCHMARK(BM_GrabScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrabScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

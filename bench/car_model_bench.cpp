@@ -62,6 +62,6 @@ void BM_DrawCarModel(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(BM_DrawCarModel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawCarModel)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

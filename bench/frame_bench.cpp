@@ -1,6 +1,7 @@
 // The cost of whole headless frames (advance, draw, finish) against the floor of
 // the same renderer: one full-screen textured quad. Frame costs read best as
-// ratios to that floor.
+// ratios to that floor. The pixels are drawn on llvmpipe's own threads, so the
+// runs are sized and reported by the clock on the wall, not the main thread's CPU.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -20,7 +21,9 @@ namespace {
 constexpr double kFrameTime = 1.0 / 30.0;
 
 // Runs the saver on the default data with the given settings; the first
-// warmUpFrames (cars entering, marks accumulating) are not timed.
+// warmUpFrames (cars entering, marks accumulating) are not timed. They are drawn
+// into a single scissored pixel: the world moves as in any frame, but the run
+// does not spend minutes filling pixels nobody times.
 void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::function<void(skid::Settings&)>& adjust) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   skid::testing::IsolatedSettings isolated;
@@ -37,10 +40,13 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
     state.SkipWithError("no offscreen context");
     return;
   }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
   for (int i = 0; i < warmUpFrames && !skid::platform::quitPosted(); ++i) {
     window.clock().advance(kFrameTime);
     host.frame();
   }
+  glDisable(GL_SCISSOR_TEST);
   if (skid::platform::quitPosted()) {
     state.SkipWithError("the saver ended during its start");
     skid::platform::clearQuit();
@@ -57,12 +63,12 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
 void BM_SceneFrame(benchmark::State& state) {
   runSaverFrames(state, 0, [](skid::Settings&) {});
 }
-BENCHMARK(BM_SceneFrame)->Args({1280, 720})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DefaultSettingsFrame(benchmark::State& state) {
   runSaverFrames(state, 300, [](skid::Settings&) {});
 }
-BENCHMARK(BM_DefaultSettingsFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultSettingsFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BusyFrame(benchmark::State& state) {
   runSaverFrames(state, 1800, [](skid::Settings& settings) {
@@ -71,7 +77,7 @@ void BM_BusyFrame(benchmark::State& state) {
     settings.WantSky = true;
   });
 }
-BENCHMARK(BM_BusyFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: clear, one textured quad over the whole frame, finish.
 void BM_TexturedQuadFloor(benchmark::State& state) {
@@ -107,6 +113,6 @@ void BM_TexturedQuadFloor(benchmark::State& state) {
   }
   glDeleteTextures(1, &texture);
 }
-BENCHMARK(BM_TexturedQuadFloor)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TexturedQuadFloor)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,7 @@
 # The desktop programs: the X11/GLX saver and the GTK settings dialog. They link
 # the system's libGL (GLX), never OSMesa: they draw on a real display.
-if(NOT X11_FOUND OR NOT X11_Xrandr_FOUND OR NOT X11_Xinerama_FOUND OR NOT TARGET OpenGL::GL)
-  message(STATUS "X11, XRandR, Xinerama or GLX missing: no skidplane desktop programs")
+if(NOT X11_FOUND OR NOT X11_Xrandr_FOUND OR NOT X11_Xinerama_FOUND OR NOT X11_Xext_FOUND OR NOT TARGET OpenGL::GL)
+  message(STATUS "X11, XRandR, Xinerama, Xext or GLX missing: no skidplane desktop programs")
   return()
 endif()
 
@@ -11,7 +11,7 @@ target_link_libraries(skid_desktop_gl INTERFACE OpenGL::GL PkgConfig::GLU m)
 skid_platform_sources(SKID_X11_SOURCES x11)
 add_library(skidx11 STATIC ${SKID_X11_SOURCES})
 target_include_directories(skidx11 PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(skidx11 PUBLIC skidcore skidposix X11::X11 X11::Xrandr X11::Xinerama skid_desktop_gl)
+target_link_libraries(skidx11 PUBLIC skidcore skidposix X11::X11 X11::Xext X11::Xrandr X11::Xinerama skid_desktop_gl)
 
 set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp)
 add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp

@@ -8,8 +8,8 @@ build_dir=${SKID_BUILD_DIR:-$here/build}
 packages=(
   build-essential cmake ninja-build pkg-config
   libgl-dev libglu1-mesa-dev libosmesa6-dev libpng-dev
-  libgdk-pixbuf-2.0-dev libx11-dev libxrandr-dev libxinerama-dev libgtk-3-dev
-  libwayland-dev wayland-protocols libegl-dev
+  libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
+  libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev clang
   xvfb xdotool x11-utils
   sway swaybg grim wtype swayidle

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "background/alpha_modes.h"
 #include "background/background_texture.h"
 #include "background/new_texture.h"
 #include "platform/desktop.h"
@@ -39,7 +38,6 @@ bool grabScreen(platform::ScreenSource& screen) {
       pixels.size() != static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4) {
     return false;
   }
-  applyPictureAlpha(pixels, kAlphaOpaque);  // B, G, R, x becomes R, G, B, 255
   releaseBackgroundTexture();
   backgroundTexture = uploadLinearTexture(size.width, size.height, pixels.data());
   return true;

@@ -65,9 +65,7 @@ void Scene::draw() {
     glNormal3f(0, 1, 0);
     glBindTexture(GL_TEXTURE_2D, backgroundTexture);
     if (settings && settings->TileBG) {
-      glEnable(GL_BLEND);
       drawTiledGround(w.groundHalfWidth, w.groundHalfDepth);
-      glDisable(GL_BLEND);
     } else {
       drawGroundQuad(w.groundHalfWidth, w.groundHalfDepth);
     }

@@ -13,8 +13,8 @@ class ScreenSource {
   virtual ~ScreenSource() = default;
   // The primary screen's size in pixels.
   virtual bool screenSize(int& width, int& height) = 0;
-  // The whole primary screen squeezed or stretched into width x height pixels of
-  // 4 bytes in memory order B, G, R, x, bottom row first.
+  // The whole primary screen squeezed or stretched into width x height pixels
+  // laid out as the ground texture takes them: R, G, B, 255, bottom row first.
   virtual bool grab(int width, int height, std::vector<std::uint8_t>& pixels) = 0;
 };
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The saver on a headless sway: it covers the output with the copy of the
-# desktop on its ground and cars driving, a key or SIGTERM ends it within a
-# second, so does moving the pointer beyond a nudge or a click, swayidle starts it, two outputs are spanned or the second left black,
-# and without screen copy the wallpaper takes the grab's place, with no wait and
-# no message.
+# desktop on its ground and cars driving; a key, SIGTERM, moving the pointer
+# beyond a nudge or a click ends it within a second; an ordinary window closes
+# on Q only; without screen copy the wallpaper takes the copy's place, with no
+# wait and no message; swayidle starts it.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
 skid_need_tools sway swaybg swaymsg grim wtype swayidle python3 timeout
@@ -78,18 +78,37 @@ kill -0 "$saver" 2>/dev/null || { echo "a nudge of two pixels ended the saver"; 
 timeout 10 "$SKID_BIN_DIR/skidplane-wlpointer" click
 ends_within_a_second click
 
-# Without screen copy: the wallpaper GNOME's settings name, read from a key file.
+# An ordinary window: only Escape or Q closes it, read through the keymap.
+timeout 120 "$SKID_BIN_DIR/skidplane" --window --seed 3 --cars 6 >"$skid_work/window.log" 2>&1 &
+saver=$!
+skid_pids+=($saver)
+wait_covered window "$first"
+timeout 10 wtype -s 300 -k space
+sleep 1
+kill -0 "$saver" 2>/dev/null || { echo "a space closed the window"; exit 1; }
+timeout 10 wtype -s 300 q
+ends_within_a_second "q in the window"
+
+# Without screen copy: a socket of ours in front of sway hides it, and the ground
+# is the wallpaper GNOME's settings name, read from a key file.
+timeout 300 python3 "$SKID_SOURCE_DIR/tests/tools/wayland_filter.py" "$XDG_RUNTIME_DIR/wayland-nocopy" \
+  "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" zwlr_screencopy_manager_v1 2>"$skid_work/filter.log" &
+skid_pids+=($!)
+for i in $(seq 50); do
+  [ -S "$XDG_RUNTIME_DIR/wayland-nocopy" ] && break
+  sleep 0.1
+done
 export GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
 printf "[org/gnome/desktop/background]\npicture-uri='file://%s'\npicture-options='stretched'\n" \
   "$skid_work/blue.png" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
-SKIDPLANE_SCREENCOPY=0 start_saver nocopy --background grab
+WAYLAND_DISPLAY=wayland-nocopy start_saver nocopy --background grab
 wait_covered nocopy "$first"
 skid_wl_shot nocopy "$first" $blue
 echo "without screen copy: like the wallpaper $(skid_figure "$skid_work/nocopy.txt" like)%"
 [ "$(skid_figure "$skid_work/nocopy.txt" like)" -ge 30 ] || { echo "the ground does not show the wallpaper"; exit 1; }
-kill -TERM "$saver"
-ends_within_a_second SIGTERM
+timeout 10 wtype -s 300 -k space
+ends_within_a_second key
 if [ -s "$skid_work/nocopy.log" ]; then echo "the saver said something:"; cat "$skid_work/nocopy.log"; exit 1; fi
 unset GSETTINGS_BACKEND
 
@@ -113,4 +132,4 @@ for i in $(seq 10); do
   sleep 0.1
 done
 [ -z "$state" ] || [ "${state:0:1}" = Z ] || { echo "the saver swayidle started did not end on a key"; exit 1; }
-echo "one output: drew, ended on a key, SIGTERM, a pointer move and a click, fell back to the wallpaper, started when idle"
+echo "one output: drew, ended on a key, SIGTERM, a pointer move and a click, a window closed on q, fell back to the wallpaper, started when idle"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The saver on a headless sway with two outputs: spanning, both are covered by one
-# scene; on the primary output only, the other one is black.
+# scene, also when one of them has twice the pixel density; on the primary output
+# only, the other one is black.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
 skid_need_tools sway swaybg swaymsg grim python3 timeout
@@ -39,4 +40,9 @@ run_with --all-monitors
 run_with --primary-only
 [ "$(skid_figure "$skid_work/--primary-only-1.txt" lit)" -ge 95 ] || { echo "the primary output is not covered"; exit 1; }
 [ "$(skid_figure "$skid_work/--primary-only-2.txt" lit)" -le 1 ] || { echo "the second output is not black"; exit 1; }
-echo "two outputs: spanned, and primary only with the other black"
+# The second output at scale 2: the same picture, in twice the pixels each way.
+timeout 5 swaymsg output "$second" scale 2 >/dev/null
+run_with --all-monitors
+[ "$(skid_figure "$skid_work/--all-monitors-1.txt" lit)" -ge 95 ] || { echo "scale 2: the first output is not covered"; exit 1; }
+[ "$(skid_figure "$skid_work/--all-monitors-2.txt" lit)" -ge 95 ] || { echo "scale 2: the second output is not covered"; exit 1; }
+echo "two outputs: spanned, also at two scales, and primary only with the other black"

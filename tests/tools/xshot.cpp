@@ -170,28 +170,22 @@ int shot(Display* display, const std::vector<std::string>& arguments) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  auto pixels = skid::platform::readDrawable(display, window, 0, 0, attributes.width, attributes.height);
-  if (!pixels) {
+  auto image = skid::platform::DrawableImage::read(display, window, 0, 0, attributes.width, attributes.height);
+  if (!image) {
     std::fprintf(stderr, "skidplane-xshot: cannot read the window\n");
     return 1;
   }
-  // writePng takes RGBA bottom row first.
-  const int width = pixels->width;
-  const int height = pixels->height;
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  // writePng takes RGBA bottom row first, as the ground texture is laid out.
+  const int width = image->pixels().width;
+  const int height = image->pixels().height;
+  std::vector<std::uint8_t> rgba;
+  skid::platform::stretchToTexture(image->pixels(), width, height, rgba);
   std::size_t lit = 0;
   std::size_t alike = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t* from = &pixels->bytes[(static_cast<std::size_t>(y) * width + x) * 4];
-      std::uint8_t* to = &rgba[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
-      to[0] = from[2];
-      to[1] = from[1];
-      to[2] = from[0];
-      to[3] = 255;
-      if (std::max({from[0], from[1], from[2]}) > 16) ++lit;
-      if (compare && sameHue({double(from[2]), double(from[1]), double(from[0])}, like)) ++alike;
-    }
+  for (std::size_t at = 0; at < rgba.size(); at += 4) {
+    const std::uint8_t* pixel = &rgba[at];
+    if (std::max({pixel[0], pixel[1], pixel[2]}) > 16) ++lit;
+    if (compare && sameHue({double(pixel[0]), double(pixel[1]), double(pixel[2])}, like)) ++alike;
   }
   if (!skid::platform::writePng(file, rgba, width, height)) {
     std::fprintf(stderr, "skidplane-xshot: cannot write %s\n", file.c_str());

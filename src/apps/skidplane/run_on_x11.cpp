@@ -9,6 +9,7 @@
 #include "apps/skidplane/saver_runs.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
+#include "platform/x11/first_swap_signal.h"
 #include "platform/x11/fps_overlay.h"
 #include "platform/x11/frame_pacer.h"
 #include "platform/x11/x11_display.h"
@@ -87,6 +88,7 @@ int runOnX11(const SaverOptions& options) {
     skid::applyRunSettings(options, record, skid::PrimaryOnly);
   };
   if (!host.create(hostOptions)) return 1;
+  skid::platform::signalFirstSwap();
   if (!skid::platform::quitPosted()) window.show();
 
   const double period = skid::platform::minimumFramePeriod(window.layout().refreshHz, window.syncedToDisplay(),

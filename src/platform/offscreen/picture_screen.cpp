@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/posix/screen_stretch.h"
+
 namespace skid::platform {
 namespace {
 
@@ -80,25 +82,36 @@ bool PictureScreen::screenSize(int& width, int& height) {
 
 bool PictureScreen::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
   if (!valid() || width <= 0 || height <= 0) return false;
-  if (picture_) return picture_->render(width, height, pixels);
-  if (static_cast<std::int64_t>(width) * height > kLargestPicturePixels) return false;
-  // The test card at the screen's size, squeezed or stretched by picking the
-  // nearest screen pixel, as a plain stretching copy does.
-  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  std::uint8_t* out = pixels.data();
-  for (int row = 0; row < height; ++row) {
-    const int screenY = static_cast<int>((static_cast<std::int64_t>(height - 1 - row) * height_) / height);
-    for (int column = 0; column < width; ++column, out += 4) {
-      const int screenX = static_cast<int>((static_cast<std::int64_t>(column) * width_) / width);
+  if (picture_) {
+    // The decoder scales the picture itself; only the layout is the texture's.
+    std::vector<std::uint8_t> rendered;
+    if (!picture_->render(width, height, rendered)) return false;
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(width) * 4;
+    stretchToTexture(PixelRows{width, height, -row, rendered.data() + (height - 1) * row}, width, height, pixels);
+    return true;
+  }
+  if (static_cast<std::int64_t>(width) * height > kLargestPicturePixels ||
+      static_cast<std::int64_t>(width_) * height_ > kLargestPicturePixels)
+    return false;
+  if (testCard_.empty()) paintTestCard();
+  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, testCard_.data()}, width, height, pixels);
+  return true;
+}
+
+// The test card as the screen shows it, painted once: B, G, R, x, top row first.
+void PictureScreen::paintTestCard() {
+  testCard_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  std::uint8_t* out = testCard_.data();
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x, out += 4) {
       std::uint8_t rgb[3];
-      testCardColour(screenX, screenY, width_, height_, rgb);
+      testCardColour(x, y, width_, height_, rgb);
       out[0] = rgb[2];
       out[1] = rgb[1];
       out[2] = rgb[0];
       out[3] = 0;
     }
   }
-  return true;
 }
 
 }  // namespace skid::platform

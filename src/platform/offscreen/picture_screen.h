@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "platform/pictures.h"
@@ -27,7 +28,10 @@ class PictureScreen final : public ScreenSource {
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
 
  private:
+  void paintTestCard();
+
   std::unique_ptr<Picture> picture_;
+  std::vector<std::uint8_t> testCard_;
   int width_ = 0;
   int height_ = 0;
 };

@@ -12,9 +12,11 @@ constexpr int kWindowHeight = 640;
 
 }  // namespace
 
-SaverSurface::SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title)
-    : client_(client), output_(output), role_(role) {
+SaverSurface::SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title,
+                           int scale)
+    : client_(client), output_(output), role_(role), scale_(scale) {
   surface_ = wl_compositor_create_surface(client.compositor());
+  if (scale_ > 1) wl_surface_set_buffer_scale(surface_, scale_);
   if (role == SurfaceRole::Overlay) {
     static const zwlr_layer_surface_v1_listener listener = {layerConfigure, layerClosed};
     layer_ = zwlr_layer_shell_v1_get_layer_surface(client.layerShell(), surface_, output->output,
@@ -72,7 +74,7 @@ void SaverSurface::applySize(int width, int height) {
   }
   if (configured_ && (width != width_ || height != height_)) {
     resized_ = true;
-    gl_.resize(width, height);
+    gl_.resize(width * scale_, height * scale_);
   }
   width_ = width;
   height_ = height;
@@ -112,11 +114,11 @@ void SaverSurface::toplevelClose(void* data, xdg_toplevel*) { static_cast<SaverS
 
 bool SaverSurface::attachGl(EglContext& context) {
   if (gl_.created()) return true;
-  return gl_.create(context, surface_, width_, height_);
+  return gl_.create(context, surface_, width(), height());
 }
 
 bool SaverSurface::showBlack() {
-  if (!black_.create(client_.shm(), width_, height_, width_ * 4, WL_SHM_FORMAT_XRGB8888)) return false;
+  if (!black_.create(client_.shm(), width(), height(), width() * 4, WL_SHM_FORMAT_XRGB8888)) return false;
   wl_surface_attach(surface_, black_.buffer(), 0, 0);
   wl_surface_damage(surface_, 0, 0, width_, height_);
   wl_surface_commit(surface_);

@@ -24,16 +24,18 @@ enum class SurfaceRole {
 
 class SaverSurface {
  public:
-  // output: null for an ordinary window.
-  SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title);
+  // output: null for an ordinary window. scale: buffer pixels per surface unit,
+  // so that a high-density output gets a sharp picture.
+  SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title, int scale);
   ~SaverSurface();
   SaverSurface(const SaverSurface&) = delete;
   SaverSurface& operator=(const SaverSurface&) = delete;
 
   // Waits for the compositor's first configure; false when it never came.
   bool waitConfigured(int timeoutMs);
-  int width() const { return width_; }
-  int height() const { return height_; }
+  // In buffer pixels.
+  int width() const { return width_ * scale_; }
+  int height() const { return height_ * scale_; }
   // True once after the compositor changed the size.
   bool takeResize();
   bool closed() const { return closed_; }
@@ -65,6 +67,7 @@ class SaverSurface {
   WaylandClient& client_;
   const WaylandOutput* output_;
   SurfaceRole role_;
+  int scale_;
   wl_surface* surface_ = nullptr;
   zwlr_layer_surface_v1* layer_ = nullptr;
   xdg_surface* xdgSurface_ = nullptr;
@@ -72,7 +75,7 @@ class SaverSurface {
   wl_callback* frameCallback_ = nullptr;
   EglWindowSurface gl_;
   ShmBuffer black_;
-  int width_ = 0;
+  int width_ = 0;  // in surface units
   int height_ = 0;
   int pendingWidth_ = 0;
   int pendingHeight_ = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/x11/screen_stretch.h"
+#include "platform/posix/screen_stretch.h"
 
 namespace skid::platform {
 

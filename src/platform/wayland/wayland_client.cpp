@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
@@ -34,7 +33,9 @@ void outputMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width,
   output->refreshHz = refreshMilliHz / 1000.0;
 }
 void outputDone(void*, wl_output*) {}
-void outputScale(void*, wl_output*, std::int32_t) {}
+void outputScale(void* data, wl_output*, std::int32_t factor) {
+  static_cast<WaylandOutput*>(data)->scale = std::clamp(factor, 1, 8);
+}
 void outputText(void*, wl_output*, const char*) {}
 const wl_output_listener kOutputListener = {outputGeometry, outputMode, outputDone, outputScale, outputText, outputText};
 
@@ -59,13 +60,6 @@ template <typename T>
 T* bind(wl_registry* registry, std::uint32_t name, const wl_interface* interface, std::uint32_t offered,
         std::uint32_t wanted) {
   return static_cast<T*>(wl_registry_bind(registry, name, interface, std::min(offered, wanted)));
-}
-
-// SKIDPLANE_SCREENCOPY=0: the saver never reads the screen, as on a compositor
-// without screen copy; the ground falls back to the wallpaper.
-bool screenMayBeRead() {
-  const char* choice = std::getenv("SKIDPLANE_SCREENCOPY");
-  return choice == nullptr || std::strcmp(choice, "0") != 0;
 }
 
 int remainingMs(std::chrono::steady_clock::time_point deadline) {
@@ -140,7 +134,7 @@ void WaylandClient::global(void* data, wl_registry* registry, std::uint32_t name
     xdg_wm_base_add_listener(self->wmBase_, &kWmBaseListener, nullptr);
   } else if (is(zwlr_layer_shell_v1_interface) && self->layerShell_ == nullptr) {
     self->layerShell_ = bind<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface, version, 4);
-  } else if (is(zwlr_screencopy_manager_v1_interface) && self->screencopy_ == nullptr && screenMayBeRead()) {
+  } else if (is(zwlr_screencopy_manager_v1_interface) && self->screencopy_ == nullptr) {
     self->screencopyVersion_ = std::min<std::uint32_t>(version, 3);
     self->screencopy_ =
         bind<zwlr_screencopy_manager_v1>(registry, name, &zwlr_screencopy_manager_v1_interface, version, 3);

@@ -30,6 +30,7 @@ struct WaylandOutput {
   int modeWidth = 0;
   int modeHeight = 0;
   double refreshHz = 0;
+  int scale = 1;  // pixels per logical unit, as the compositor rounds it
   bool logicalKnown = false;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/wayland/wayland_input.h"
 
-#include <linux/input-event-codes.h>
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "platform/messages.h"
 
@@ -10,7 +12,6 @@ namespace {
 
 void ignoreKeyboardEnter(void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {}
 void ignoreKeyboardLeave(void*, wl_keyboard*, std::uint32_t, wl_surface*) {}
-void ignoreModifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
 void ignoreRepeat(void*, wl_keyboard*, std::int32_t, std::int32_t) {}
 void ignorePointerLeave(void*, wl_pointer*, std::uint32_t, wl_surface*) {}
 void ignoreAxis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
@@ -22,7 +23,8 @@ void ignoreAxisValue120(void*, wl_pointer*, std::uint32_t, std::int32_t) {}
 
 }  // namespace
 
-WaylandInput::WaylandInput(WaylandClient& client, const WaylandSaverWindow& window) : window_(window) {
+WaylandInput::WaylandInput(WaylandClient& client, const WaylandSaverWindow& window)
+    : window_(window), xkb_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
   static const wl_seat_listener listener = {capabilities, [](void*, wl_seat*, const char*) {}};
   if (client.seat() != nullptr) {
     wl_seat_add_listener(client.seat(), &listener, this);
@@ -33,6 +35,15 @@ WaylandInput::WaylandInput(WaylandClient& client, const WaylandSaverWindow& wind
 WaylandInput::~WaylandInput() {
   if (keyboard_ != nullptr) wl_keyboard_release(keyboard_);
   if (pointer_ != nullptr) wl_pointer_release(pointer_);
+  forgetKeymap();
+  if (xkb_ != nullptr) xkb_context_unref(xkb_);
+}
+
+void WaylandInput::forgetKeymap() {
+  if (keyState_ != nullptr) xkb_state_unref(keyState_);
+  if (keymap_ != nullptr) xkb_keymap_unref(keymap_);
+  keyState_ = nullptr;
+  keymap_ = nullptr;
 }
 
 // Devices come and go (a mouse plugged in, a virtual keyboard made and gone);
@@ -41,8 +52,8 @@ void WaylandInput::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
   auto* self = static_cast<WaylandInput*>(data);
   const bool keyboard = (caps & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
   if (keyboard && self->keyboard_ == nullptr) {
-    static const wl_keyboard_listener keyboardListener = {keymap,          ignoreKeyboardEnter, ignoreKeyboardLeave,
-                                                          key,             ignoreModifiers,     ignoreRepeat};
+    static const wl_keyboard_listener keyboardListener = {keymap, ignoreKeyboardEnter, ignoreKeyboardLeave,
+                                                          key,    modifiers,           ignoreRepeat};
     self->keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(self->keyboard_, &keyboardListener, self);
   } else if (!keyboard && self->keyboard_ != nullptr) {
@@ -62,14 +73,43 @@ void WaylandInput::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
   }
 }
 
-// The keys are read by their place on the keyboard, which needs no keymap.
-void WaylandInput::keymap(void*, wl_keyboard*, std::uint32_t, std::int32_t fd, std::uint32_t) { close(fd); }
+// The keymap tells which key is Escape or Q on the user's layout, as the
+// window's close keys are on X11.
+void WaylandInput::keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {
+  auto* self = static_cast<WaylandInput*>(data);
+  self->forgetKeymap();
+  void* text = MAP_FAILED;
+  if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && self->xkb_ != nullptr && size > 0)
+    text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (text == MAP_FAILED) return;
+  // The compositor's string ends with a zero byte inside size; a hostile one
+  // without it is bounded by size all the same.
+  self->keymap_ = xkb_keymap_new_from_buffer(self->xkb_, static_cast<const char*>(text),
+                                             strnlen(static_cast<const char*>(text), size),
+                                             XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+  munmap(text, size);
+  if (self->keymap_ != nullptr) self->keyState_ = xkb_state_new(self->keymap_);
+}
+
+void WaylandInput::modifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
+                             std::uint32_t locked, std::uint32_t group) {
+  auto* self = static_cast<WaylandInput*>(data);
+  if (self->keyState_ != nullptr) xkb_state_update_mask(self->keyState_, depressed, latched, locked, 0, 0, group);
+}
+
+bool WaylandInput::isCloseKey(std::uint32_t key) const {
+  if (keyState_ == nullptr) return false;
+  // Wayland numbers keys as the kernel does; XKB's numbers start 8 higher.
+  const xkb_keysym_t symbol = xkb_state_key_get_one_sym(keyState_, key + 8);
+  return symbol == XKB_KEY_Escape || symbol == XKB_KEY_q || symbol == XKB_KEY_Q;
+}
 
 void WaylandInput::key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
                        std::uint32_t state) {
   auto* self = static_cast<WaylandInput*>(data);
   if (state != WL_KEYBOARD_KEY_STATE_PRESSED) return;
-  if (self->window_.fullScreen() || key == KEY_ESC || key == KEY_Q) postQuit(0);
+  if (self->window_.fullScreen() || self->isCloseKey(key)) postQuit(0);
 }
 
 void WaylandInput::enter(void* data, wl_pointer* pointer, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,

@@ -3,6 +3,7 @@
 // pointer is hidden; in an ordinary window Escape or Q closes it.
 #pragma once
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include "host/pointer_slack.h"
 #include "platform/wayland/wayland_client.h"
@@ -20,7 +21,11 @@ class WaylandInput {
  private:
   static void capabilities(void* data, wl_seat* seat, std::uint32_t caps);
   static void key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key, std::uint32_t state);
-  static void keymap(void*, wl_keyboard*, std::uint32_t, std::int32_t fd, std::uint32_t);
+  static void keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size);
+  static void modifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
+                        std::uint32_t locked, std::uint32_t group);
+  bool isCloseKey(std::uint32_t key) const;
+  void forgetKeymap();
   static void enter(void* data, wl_pointer* pointer, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,
                     wl_fixed_t y);
   static void motion(void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y);
@@ -32,6 +37,9 @@ class WaylandInput {
   wl_pointer* pointer_ = nullptr;
   wl_surface* pointerSurface_ = nullptr;
   skid::PointerSlack slack_;
+  xkb_context* xkb_ = nullptr;
+  xkb_keymap* keymap_ = nullptr;
+  xkb_state* keyState_ = nullptr;
 };
 
 }  // namespace skid::platform

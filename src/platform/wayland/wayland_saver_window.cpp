@@ -25,6 +25,7 @@ WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaver
   layoutLeft_ = INT_MAX;
   layoutTop_ = INT_MAX;
   for (const auto& output : client.outputs()) {
+    scale_ = std::max(scale_, output->scale);
     layoutLeft_ = std::min(layoutLeft_, output->x);
     layoutTop_ = std::min(layoutTop_, output->y);
     right = std::max(right, output->x + output->width);
@@ -34,10 +35,11 @@ WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaver
     layoutLeft_ = layoutTop_ = 0;
     right = bottom = 0;
   }
-  layout_.root = Rect{0, 0, right - layoutLeft_, bottom - layoutTop_};
+  layout_.root = Rect{0, 0, (right - layoutLeft_) * scale_, (bottom - layoutTop_) * scale_};
   for (const auto& output : client.outputs()) {
-    const Rect area{output->x - layoutLeft_, output->y - layoutTop_, output->x - layoutLeft_ + output->width,
-                    output->y - layoutTop_ + output->height};
+    const Rect area{(output->x - layoutLeft_) * scale_, (output->y - layoutTop_) * scale_,
+                    (output->x - layoutLeft_ + output->width) * scale_,
+                    (output->y - layoutTop_ + output->height) * scale_};
     const bool atOrigin = output->x == 0 && output->y == 0;
     layout_.monitors.push_back(MonitorInfo{area, area, atOrigin ? kPrimaryMonitor : 0});
     outputs_.push_back(output.get());
@@ -94,9 +96,9 @@ bool WaylandSaverWindow::makeSurfaces() {
   if (plan_.fullScreen) {
     const SurfaceRole role = client_.layerShell() != nullptr ? SurfaceRole::Overlay : SurfaceRole::FullScreen;
     for (const WaylandOutput* output : outputs_)
-      surfaces_.push_back(std::make_unique<SaverSurface>(client_, output, role, plan_.title));
+      surfaces_.push_back(std::make_unique<SaverSurface>(client_, output, role, plan_.title, scale_));
   } else {
-    surfaces_.push_back(std::make_unique<SaverSurface>(client_, nullptr, SurfaceRole::Window, plan_.title));
+    surfaces_.push_back(std::make_unique<SaverSurface>(client_, nullptr, SurfaceRole::Window, plan_.title, scale_));
   }
   for (auto& surface : surfaces_)
     if (!surface->waitConfigured(kConfigureTimeoutMs)) return false;
@@ -174,8 +176,8 @@ bool WaylandSaverWindow::surfaceOrigin(wl_surface* surface, int& x, int& y) cons
   for (std::size_t i = 0; i < surfaces_.size(); ++i) {
     if (surfaces_[i]->surface() != surface) continue;
     const Rect area = surfaceArea(i);
-    x = area.left + layoutLeft_;
-    y = area.top + layoutTop_;
+    x = area.left / scale_ + layoutLeft_;
+    y = area.top / scale_ + layoutTop_;
     return true;
   }
   return false;

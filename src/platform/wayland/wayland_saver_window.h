@@ -3,7 +3,8 @@
 // one EGL context drawing the scene, and the screen as the compositor copied it.
 //
 // Screen coordinates are the saver's, as on X11: the primary output's top-left
-// corner is the origin. Wayland knows no primary output; the one at the layout's
+// corner is the origin; they count buffer pixels, the compositor's logical
+// units times the largest output scale. Wayland knows no primary output; the one at the layout's
 // origin plays it, or else the first the compositor names.
 #pragma once
 #include <memory>
@@ -68,6 +69,9 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   ScreenLayout layout_;
   int layoutLeft_ = 0;  // the layout's top-left corner in compositor coordinates
   int layoutTop_ = 0;
+  // Buffer pixels per logical unit for every surface: the largest output scale,
+  // so no output shows a picture coarser than its pixels.
+  int scale_ = 1;
   std::vector<const WaylandOutput*> outputs_;  // in the order of layout_.monitors
   std::vector<std::unique_ptr<SaverSurface>> surfaces_;
   std::vector<SaverSurface*> sceneSurfaces_;

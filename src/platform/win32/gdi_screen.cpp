@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/win32/memory_bitmap.h"
 #include "platform/win32/registry_value.h"
 
@@ -28,6 +30,11 @@ bool GdiScreen::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
       SetStretchBltMode(target.dc(), COLORONCOLOR);
       StretchBlt(target.dc(), 0, 0, width, height, screenDc, 0, 0, screenWidth, screenHeight, SRCCOPY);
       pixels = target.pixels();
+      // The bitmap holds B, G, R, x; the texture takes R, G, B, A.
+      for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        std::swap(pixels[i], pixels[i + 2]);
+        pixels[i + 3] = 255;
+      }
       grabbed = true;
     }
   }

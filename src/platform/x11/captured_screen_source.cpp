@@ -21,7 +21,7 @@ bool CapturedScreenSource::screenSize(int& width, int& height) {
 bool CapturedScreenSource::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
   const ScreenPixels* source = picture();
   if (source == nullptr || width <= 0 || height <= 0) return false;
-  stretchToBottomUp(*source, width, height, pixels);
+  stretchToTexture(source->rows(), width, height, pixels);
   return true;
 }
 

@@ -29,7 +29,7 @@ Pixmap screenshotPixmap(Display* display, Window window) {
   return pixmap;
 }
 
-std::optional<ScreenPixels> readPixmap(Display* display, Pixmap pixmap) {
+std::unique_ptr<DrawableImage> readPixmap(Display* display, Pixmap pixmap) {
   Window root = 0;
   int x = 0;
   int y = 0;
@@ -39,8 +39,8 @@ std::optional<ScreenPixels> readPixmap(Display* display, Pixmap pixmap) {
   unsigned depth = 0;
   XErrorTrap trap(display);
   const Status status = XGetGeometry(display, pixmap, &root, &x, &y, &width, &height, &border, &depth);
-  if (trap.failed() || status == 0) return std::nullopt;
-  return readDrawable(display, pixmap, 0, 0, static_cast<int>(width), static_cast<int>(height));
+  if (trap.failed() || status == 0) return nullptr;
+  return DrawableImage::read(display, pixmap, 0, 0, static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace
@@ -48,13 +48,32 @@ std::optional<ScreenPixels> readPixmap(Display* display, Pixmap pixmap) {
 X11ScreenSource::X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered)
     : display_(display), screen_(screen), primary_(primary), handedWindow_(handedWindow), rootIsCovered_(rootIsCovered) {}
 
-std::optional<ScreenPixels> X11ScreenSource::capture() {
-  std::optional<ScreenPixels> picture;
-  if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture = readPixmap(display_, pixmap);
-  if (!picture && !rootIsCovered_)
-    picture = readDrawable(display_, RootWindow(display_, screen_), primary_.left, primary_.top,
-                           primary_.right - primary_.left, primary_.bottom - primary_.top);
-  return picture;
+X11ScreenSource::~X11ScreenSource() = default;
+
+const DrawableImage* X11ScreenSource::picture() {
+  if (!taken_) {
+    taken_ = true;
+    if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture_ = readPixmap(display_, pixmap);
+    if (!picture_ && !rootIsCovered_)
+      picture_ = DrawableImage::read(display_, RootWindow(display_, screen_), primary_.left, primary_.top,
+                              primary_.right - primary_.left, primary_.bottom - primary_.top);
+  }
+  return picture_.get();
+}
+
+bool X11ScreenSource::screenSize(int& width, int& height) {
+  const DrawableImage* image = picture();
+  if (image == nullptr) return false;
+  width = image->pixels().width;
+  height = image->pixels().height;
+  return true;
+}
+
+bool X11ScreenSource::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
+  const DrawableImage* image = picture();
+  if (image == nullptr || width <= 0 || height <= 0) return false;
+  stretchToTexture(image->pixels(), width, height, pixels);
+  return true;
 }
 
 }  // namespace skid::platform

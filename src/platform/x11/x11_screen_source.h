@@ -5,29 +5,35 @@
 #pragma once
 #include <X11/Xlib.h>
 
-#include <optional>
+#include <memory>
 
+#include "platform/desktop.h"
 #include "platform/saver_window.h"
-#include "platform/x11/captured_screen_source.h"
+#include "platform/x11/x11_image.h"
 
 namespace skid::platform {
 
-class X11ScreenSource final : public CapturedScreenSource {
+class X11ScreenSource final : public ScreenSource {
  public:
   // primary: the primary monitor in root coordinates. handedWindow: the window
   // given by XScreenSaver or another host, 0 when we made our own. rootIsCovered:
   // the root already shows the saver, so only the screenshot property will do.
   X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered);
+  ~X11ScreenSource() override;
 
+  bool screenSize(int& width, int& height) override;
+  bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
 
  private:
-  std::optional<ScreenPixels> capture() override;
+  const DrawableImage* picture();
 
   Display* display_;
   int screen_;
   Rect primary_;
   Window handedWindow_;
   bool rootIsCovered_;
+  std::unique_ptr<DrawableImage> picture_;
+  bool taken_ = false;
 };
 
 }  // namespace skid::platform

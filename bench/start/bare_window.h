@@ -1,0 +1,11 @@
+// The bare window the saver's start is measured against: a program of ours that
+// opens the display, makes a double-buffered GLX window with a depth buffer
+// over the whole screen (as the saver's own), clears it, swaps once and reports.
+#pragma once
+
+namespace skid::bench {
+
+// Runs the bare window until killed; 1 when the display or GLX fails.
+int runBareWindow();
+
+}  // namespace skid::bench

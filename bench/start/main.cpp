@@ -1,0 +1,146 @@
+// skidplane_start_bench: the time from exec to the first buffer swap of
+// `skidplane --root`, next to a bare GLX window of ours that clears and swaps
+// once, both on an Xvfb display of the benchmark's own, in alternating rounds.
+//
+//   skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH]
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bare_window.h"
+#include "child_process.h"
+#include "platform/x11/first_swap_signal.h"
+
+namespace {
+
+using skid::bench::ChildProcess;
+
+constexpr const char* kBareWindowArgument = "--bare-window";
+constexpr int kStartTimeoutMs = 20000;
+
+struct Options {
+  int rounds = 10;
+  int width = 1920;
+  int height = 1080;
+  std::string saver = SKID_BINARY_DIR "/bin/skidplane";
+};
+
+bool parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (value == nullptr) return false;
+    ++i;
+    if (name == "--rounds") {
+      options.rounds = std::atoi(value);
+    } else if (name == "--size") {
+      if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) return false;
+    } else if (name == "--saver") {
+      options.saver = value;
+    } else {
+      return false;
+    }
+  }
+  return options.rounds > 0 && options.rounds <= 1000 && options.width > 0 && options.height > 0 &&
+         options.width <= 16384 && options.height <= 16384;
+}
+
+// Milliseconds from the start of the program to its signal, or a negative
+// figure when it did not signal in time.
+double timeToFirstSwap(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
+  std::vector<std::string> extra = environment;
+  extra.push_back(std::string(skid::platform::kFirstSwapFdVariable) + "=" + std::to_string(pipeFds[1]));
+  ChildProcess program;
+  const auto begin = std::chrono::steady_clock::now();
+  const bool started = program.start(arguments, extra, pipeFds[1]);
+  close(pipeFds[1]);
+  char byte = 0;
+  const bool signalled = started && skid::bench::waitForByte(pipeFds[0], kStartTimeoutMs) &&
+                         read(pipeFds[0], &byte, 1) == 1;
+  const auto end = std::chrono::steady_clock::now();
+  program.stop();
+  close(pipeFds[0]);
+  if (!signalled) return -1;
+  return std::chrono::duration<double, std::milli>(end - begin).count();
+}
+
+struct Spread {
+  double median, lowest, highest;
+};
+
+Spread spreadOf(std::vector<double> figures) {
+  std::sort(figures.begin(), figures.end());
+  const std::size_t n = figures.size();
+  const double median = n % 2 ? figures[n / 2] : (figures[n / 2 - 1] + figures[n / 2]) / 2;
+  return {median, figures.front(), figures.back()};
+}
+
+std::string selfPath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], kBareWindowArgument) == 0) return skid::bench::runBareWindow();
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fputs("usage: skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH]\n", stderr);
+    return 2;
+  }
+  if (access(options.saver.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "skidplane_start_bench: no saver at %s\n", options.saver.c_str());
+    return 1;
+  }
+  ChildProcess server;
+  const auto display = skid::bench::startXvfb(server, options.width, options.height);
+  if (!display) {
+    std::fputs("skidplane_start_bench: Xvfb did not start\n", stderr);
+    return 1;
+  }
+  // Default settings of the benchmark's own, never the user's.
+  char configFolder[] = "/tmp/skidplane-start-bench.XXXXXX";
+  if (mkdtemp(configFolder) == nullptr) return 1;
+  const std::vector<std::string> environment = {"DISPLAY=" + *display, std::string("XDG_CONFIG_HOME=") + configFolder,
+                                                "SKIDPLANE_MESSAGES=stderr"};
+  const std::vector<std::string> bare = {selfPath(), kBareWindowArgument};
+  const std::vector<std::string> saver = {options.saver, "--root", "--seed", "1"};
+
+  std::printf("exec to first swap on Xvfb %s at %dx%d, %d rounds (ms)\n", display->c_str(), options.width,
+              options.height, options.rounds);
+  std::printf("%6s %12s %12s %8s\n", "round", "bare window", "skidplane", "ratio");
+  std::vector<double> bareTimes, saverTimes, ratios;
+  // One unmeasured start of each warms the file cache and the shader cache.
+  const bool warm = timeToFirstSwap(bare, environment) >= 0 && timeToFirstSwap(saver, environment) >= 0;
+  for (int round = 1; warm && round <= options.rounds; ++round) {
+    const double bareTime = timeToFirstSwap(bare, environment);
+    const double saverTime = timeToFirstSwap(saver, environment);
+    if (bareTime < 0 || saverTime < 0) break;
+    bareTimes.push_back(bareTime);
+    saverTimes.push_back(saverTime);
+    ratios.push_back(saverTime / bareTime);
+    std::printf("%6d %12.1f %12.1f %8.2f\n", round, bareTime, saverTime, saverTime / bareTime);
+  }
+  std::filesystem::remove_all(configFolder);
+  if (bareTimes.size() != static_cast<std::size_t>(options.rounds)) {
+    std::fputs("skidplane_start_bench: a program did not reach its first swap within 20 s\n", stderr);
+    return 1;
+  }
+  const Spread b = spreadOf(bareTimes), s = spreadOf(saverTimes), r = spreadOf(ratios);
+  std::printf("median %12.1f %12.1f %8.2f\n", b.median, s.median, s.median / b.median);
+  std::printf("range  %5.1f-%-6.1f %5.1f-%-6.1f %4.2f-%.2f\n", b.lowest, b.highest, s.lowest, s.highest, r.lowest,
+              r.highest);
+  return 0;
+}
