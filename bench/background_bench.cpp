@@ -4,9 +4,9 @@
 // start benchmark, skidplane_start_bench).
 #include <benchmark/benchmark.h>
 
-#include "background/background_loader.h"
-#include "background/background_texture.h"
-#include "background/screen_grab.h"
+#include "render/background_loader.h"
+#include "render/background_texture.h"
+#include "render/screen_grab.h"
 #include "platform/offscreen/offscreen_context.h"
 #include "platform/offscreen/picture_screen.h"
 #include "support/bmp_file.h"

@@ -4,7 +4,7 @@
 
 #include "platform/gl.h"
 #include "platform/offscreen/offscreen_context.h"
-#include "scene/car_model.h"
+#include "render/car_model.h"
 #include "support/ms3d_builder.h"
 
 namespace {

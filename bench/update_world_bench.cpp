@@ -2,9 +2,9 @@
 // the fading of the trails, on a ground of 44 x 33 world units.
 #include <benchmark/benchmark.h>
 
-#include "behaviour/car.h"
-#include "host/random.h"
-#include "host/world.h"
+#include "sim/car.h"
+#include "core/random.h"
+#include "sim/world.h"
 #include "support/hand_made_car.h"
 
 namespace {

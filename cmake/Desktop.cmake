@@ -11,7 +11,7 @@ target_link_libraries(skid_desktop_gl INTERFACE OpenGL::GL PkgConfig::GLU m)
 skid_platform_sources(SKID_X11_SOURCES x11)
 add_library(skidx11 STATIC ${SKID_X11_SOURCES})
 target_include_directories(skidx11 PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(skidx11 PUBLIC skidcore skidposix X11::X11 X11::Xext X11::Xrandr X11::Xinerama skid_desktop_gl)
+target_link_libraries(skidx11 PUBLIC skid_saver skidposix X11::X11 X11::Xext X11::Xrandr X11::Xinerama skid_desktop_gl)
 
 set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp)
 add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp
@@ -43,8 +43,8 @@ if(TARGET PkgConfig::GTK3)
   skid_platform_sources(SKID_GTK_SOURCES gtk)
   file(GLOB _app_settings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/apps/settings/*.cpp)
   add_executable(skidplane-settings ${_app_settings} ${SKID_GTK_SOURCES})
-  # The car types' release code calls GL, so the dialog links the desktop GL too.
-  target_link_libraries(skidplane-settings PRIVATE skidcore skidposix PkgConfig::GTK3 skid_desktop_gl)
+  # The dialog needs the settings and the formats below them, never the renderer or GL.
+  target_link_libraries(skidplane-settings PRIVATE skid_settings skidposix PkgConfig::GTK3)
 else()
   message(STATUS "GTK 3 missing: no skidplane-settings")
 endif()

@@ -8,15 +8,13 @@ find_package(X11)
 pkg_check_modules(GTK3 IMPORTED_TARGET gtk+-3.0)
 find_package(OpenGL COMPONENTS OpenGL GLX)
 
-# Portable layers. They call OpenGL but do not link it: each program picks its
-# GL (OSMesa offscreen, GLX on a desktop), so the symbols resolve there.
-add_library(skidcore STATIC ${SKID_CORE_SOURCES})
-target_include_directories(skidcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
+skid_add_layers()
 
 skid_platform_sources(SKID_POSIX_SOURCES posix)
 add_library(skidposix STATIC ${SKID_POSIX_SOURCES})
 target_include_directories(skidposix PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(skidposix PUBLIC PkgConfig::PIXBUF PkgConfig::GIO)
+target_link_libraries(skid_seam INTERFACE skidposix)
 include(${PROJECT_SOURCE_DIR}/resources/Resources.cmake)
 skid_embed_bitmaps(skidposix)
 
@@ -30,7 +28,7 @@ add_library(skid_offscreen_gl INTERFACE)
 target_link_libraries(skid_offscreen_gl INTERFACE PkgConfig::OSMESA PkgConfig::GLU m)
 
 add_library(skid_headless INTERFACE)
-target_link_libraries(skid_headless INTERFACE skidoffscreen skidcore skidposix skid_offscreen_gl)
+target_link_libraries(skid_headless INTERFACE skidoffscreen skid_saver skidposix skid_offscreen_gl)
 
 file(GLOB _app_render CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/apps/render/*.cpp)
 add_executable(skidplane-render ${_app_render})

@@ -1,11 +1,33 @@
-# The portable layers: every .cpp below these folders belongs to the core library,
-# so adding a unit means adding a file, not editing the build.
-set(SKID_CORE_DIRS behaviour data scene background settings host)
-set(SKID_CORE_SOURCES "")
-foreach(dir ${SKID_CORE_DIRS})
-  file(GLOB _sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
-  list(APPEND SKID_CORE_SOURCES ${_sources})
-endforeach()
+# The layers below the platform adapters, each a folder under src/ and a library
+# of its own that links only the layers below it. Every .cpp in a layer's folder
+# belongs to its library, so adding a unit means adding a file, not editing the build.
+function(skid_add_layer layer)
+  file(GLOB _sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${layer}/*.cpp)
+  add_library(skid_${layer} STATIC ${_sources})
+  target_include_directories(skid_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  foreach(below ${ARGN})
+    target_link_libraries(skid_${layer} PUBLIC skid_${below})
+  endforeach()
+endfunction()
+
+# skid_saver: every portable layer of the saver. The layers call OpenGL but do
+# not link it: each program picks its GL (OSMesa offscreen, GLX on a desktop,
+# opengl32 on Windows), so the symbols resolve there.
+# skid_seam stands for the platform side of the seam the layers ask the OS through;
+# each target adds its adapter to it.
+macro(skid_add_layers)
+  add_library(skid_seam INTERFACE)
+  skid_add_layer(core seam)
+  skid_add_layer(formats core)
+  skid_add_layer(sim formats core)
+  skid_add_layer(settings formats core)
+  skid_add_layer(render sim settings formats core)
+  skid_add_layer(host render settings sim formats core)
+  # The cars still pose their models' joints through the renderer's car model.
+  target_link_libraries(skid_sim PUBLIC skid_render)
+  add_library(skid_saver INTERFACE)
+  target_link_libraries(skid_saver INTERFACE skid_host)
+endmacro()
 
 function(skid_platform_sources out subdir)
   file(GLOB _sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/${subdir}/*.cpp)

@@ -6,15 +6,14 @@ enable_language(RC)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_link_options(-static)
 
-add_library(skidcore STATIC ${SKID_CORE_SOURCES})
-target_include_directories(skidcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
+skid_add_layers()
 
 # An object library: the screen-saver entry points are plain functions that the
 # saver's WinMain calls, and every object lands in each program that uses them.
 skid_platform_sources(SKID_WIN32_SOURCES win32)
 add_library(skidwin32 OBJECT ${SKID_WIN32_SOURCES})
 target_include_directories(skidwin32 PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(skidwin32 PUBLIC skidcore
+target_link_libraries(skidwin32 PUBLIC skid_saver
   opengl32 glu32 gdi32 ole32 oleaut32 uuid comctl32 shell32 winmm advapi32 user32)
 
 set(SKID_RESOURCE_SCRIPT ${PROJECT_SOURCE_DIR}/resources/skidplane.rc)

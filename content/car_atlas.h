@@ -4,7 +4,7 @@
 // takes its texture coordinates from the drawing that looks at it most squarely,
 // so a livery is painted once, in model coordinates, and lands on every face.
 #pragma once
-#include "behaviour/math3d.h"
+#include "core/math3d.h"
 #include "car_design.h"
 
 namespace skid::content {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/math3d.h"
-#include "data/pack_writer.h"
+#include "core/math3d.h"
+#include "formats/pack_writer.h"
 #include "image.h"
 
 namespace skid::content {

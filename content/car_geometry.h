@@ -2,7 +2,7 @@
 #pragma once
 #include "car_atlas.h"
 #include "car_design.h"
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 
 namespace skid::content {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "car_design.h"
-#include "data/pack_writer.h"
+#include "formats/pack_writer.h"
 #include "image.h"
 
 namespace skid::content {

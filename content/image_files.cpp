@@ -1,6 +1,6 @@
 #include "image_files.h"
 
-#include "data/little_endian_writer.h"
+#include "core/little_endian_writer.h"
 
 namespace skid::content {
 

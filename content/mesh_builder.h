@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "behaviour/math3d.h"
-#include "scene/ms3d_model.h"
+#include "core/math3d.h"
+#include "formats/ms3d_model.h"
 
 namespace skid::content {
 

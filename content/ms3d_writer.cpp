@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/little_endian_writer.h"
+#include "core/little_endian_writer.h"
 
 namespace skid::content {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 
 namespace skid::content {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "image.h"
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 
 namespace skid::content {
 

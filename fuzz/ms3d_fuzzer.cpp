@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/messages.h"
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 
 namespace {
 

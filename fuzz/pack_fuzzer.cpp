@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/pack_reader.h"
-#include "data/tga.h"
+#include "formats/pack_reader.h"
+#include "formats/tga.h"
 #include "platform/messages.h"
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 
 namespace {
 

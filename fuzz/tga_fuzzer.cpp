@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/tga.h"
+#include "formats/tga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The first byte picks how much of the rest the entry owns, so short entries

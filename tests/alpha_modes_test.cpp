@@ -1,4 +1,4 @@
-#include "background/alpha_modes.h"
+#include "formats/alpha_modes.h"
 
 #include <gtest/gtest.h>
 

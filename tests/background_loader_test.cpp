@@ -1,12 +1,12 @@
-#include "background/background_loader.h"
+#include "render/background_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <optional>
 
-#include "background/background_texture.h"
-#include "host/random.h"
+#include "render/background_texture.h"
+#include "core/random.h"
 #include "settings/settings.h"
 #include "support/bmp_file.h"
 #include "support/gl_fixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "background/alpha_modes.h"
-#include "background/picture_texture.h"
-#include "data/texture.h"
+#include "formats/alpha_modes.h"
+#include "render/picture_texture.h"
+#include "render/texture.h"
 #include "platform/resources.h"
 #include "support/bmp_file.h"
 #include "support/gl_fixture.h"

@@ -1,12 +1,12 @@
-#include "scene/camera_director.h"
+#include "sim/camera_director.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "host/gl_state.h"
-#include "host/random.h"
-#include "host/world.h"
+#include "render/gl_state.h"
+#include "core/random.h"
+#include "sim/world.h"
 #include "platform/gl.h"
 #include "support/gl_fixture.h"
 

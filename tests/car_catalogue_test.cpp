@@ -1,4 +1,4 @@
-#include "data/car_catalogue.h"
+#include "formats/car_catalogue.h"
 
 #include <gtest/gtest.h>
 

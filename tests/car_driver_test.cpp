@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "behaviour/car.h"
-#include "host/random.h"
-#include "host/world.h"
+#include "sim/car.h"
+#include "core/random.h"
+#include "sim/world.h"
 #include "support/hand_made_car.h"
 
 namespace skid {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "behaviour/car.h"
+#include "sim/car.h"
 #include "support/hand_made_car.h"
 
 namespace skid {

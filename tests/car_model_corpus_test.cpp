@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "scene/car_model.h"
-#include "scene/ms3d_model.h"
+#include "render/car_model.h"
+#include "formats/ms3d_model.h"
 
 namespace skid {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "scene/car_model.h"
-#include "scene/model_check.h"
+#include "render/car_model.h"
+#include "formats/model_check.h"
 #include "support/ms3d_builder.h"
 
 namespace skid {

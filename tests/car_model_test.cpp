@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "data/texture.h"
+#include "render/texture.h"
 #include "platform/gl.h"
-#include "scene/car_model.h"
+#include "render/car_model.h"
 #include "support/gl_feedback.h"
 #include "support/gl_fixture.h"
 #include "support/ms3d_builder.h"

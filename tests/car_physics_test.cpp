@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "behaviour/car.h"
+#include "sim/car.h"
 
 namespace skid {
 namespace {

@@ -1,4 +1,4 @@
-#include "behaviour/car_trace.h"
+#include "sim/car_trace.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/world.h"
+#include "sim/world.h"
 
 namespace skid {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/car_type.h"
+#include "render/car_type.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <list>
 #include <string>
 
-#include "data/car_catalogue.h"
+#include "formats/car_catalogue.h"
 #include "platform/gl.h"
 #include "support/gl_fixture.h"
 #include "support/message_recorder.h"

@@ -8,15 +8,15 @@
 
 #include "car_design.h"
 #include "car_geometry.h"
-#include "data/pack_reader.h"
-#include "data/tga.h"
+#include "formats/pack_reader.h"
+#include "formats/tga.h"
 #include "default_content.h"
 #include "image_files.h"
 #include "ms3d_writer.h"
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 #include "sky.h"
 #include "support/temp_files.h"
-#include "scene/model_check.h"
+#include "formats/model_check.h"
 
 namespace skid {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "behaviour/car.h"
+#include "sim/car.h"
 #include "car_design.h"
 #include "car_geometry.h"
-#include "data/car_type.h"
-#include "scene/car_model.h"
-#include "scene/model_check.h"
+#include "render/car_type.h"
+#include "render/car_model.h"
+#include "formats/model_check.h"
 #include "support/gl_fixture.h"
 
 namespace skid {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "behaviour/car.h"
-#include "host/world.h"
+#include "sim/car.h"
+#include "sim/world.h"
 #include "platform/gl.h"
-#include "scene/car_model.h"
-#include "scene/fleet.h"
+#include "render/car_model.h"
+#include "render/fleet.h"
 #include "support/gl_fixture.h"
 #include "support/ms3d_builder.h"
 

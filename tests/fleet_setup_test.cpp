@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/car.h"
-#include "host/random.h"
-#include "host/world.h"
+#include "sim/car.h"
+#include "core/random.h"
+#include "sim/world.h"
 #include "platform/gl.h"
-#include "scene/fleet.h"
+#include "render/car_type.h"
+#include "render/fleet.h"
 #include "settings/settings.h"
 #include "support/gl_feedback.h"
 #include "support/gl_fixture.h"

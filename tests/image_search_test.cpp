@@ -1,10 +1,10 @@
-#include "background/image_search.h"
+#include "formats/image_search.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "host/random.h"
+#include "core/random.h"
 #include "platform/files.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "behaviour/math3d.h"
+#include "core/math3d.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/pack_reader.h"
+#include "formats/pack_reader.h"
 #include "platform/messages.h"
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"
 #include "support/ms3d_file.h"

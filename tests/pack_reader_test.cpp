@@ -1,4 +1,4 @@
-#include "data/pack_reader.h"
+#include "formats/pack_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/pack_writer.h"
+#include "formats/pack_writer.h"
 
 #include <gtest/gtest.h>
 

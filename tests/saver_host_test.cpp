@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/random.h"
+#include "core/random.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"

@@ -1,11 +1,11 @@
-#include "host/scene.h"
+#include "render/scene.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "host/gl_state.h"
-#include "host/ground.h"
+#include "render/gl_state.h"
+#include "render/ground.h"
 #include "host/saver_host.h"
 #include "platform/gl.h"
 #include "platform/messages.h"

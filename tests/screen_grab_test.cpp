@@ -1,8 +1,8 @@
-#include "background/screen_grab.h"
+#include "render/screen_grab.h"
 
 #include <gtest/gtest.h>
 
-#include "background/background_texture.h"
+#include "render/background_texture.h"
 #include "platform/offscreen/picture_screen.h"
 #include "support/bmp_file.h"
 #include "support/gl_fixture.h"

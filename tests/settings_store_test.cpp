@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/car_catalogue.h"
+#include "formats/car_catalogue.h"
 #include "platform/files.h"
 #include "platform/settings_key.h"
 #include "support/isolated_settings.h"

@@ -1,9 +1,9 @@
-#include "behaviour/skid_trail.h"
+#include "sim/skid_trail.h"
 
 #include <gtest/gtest.h>
 
-#include "behaviour/car.h"
-#include "host/world.h"
+#include "sim/car.h"
+#include "sim/world.h"
 #include "support/hand_made_car.h"
 
 namespace skid {

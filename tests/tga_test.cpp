@@ -1,4 +1,4 @@
-#include "data/tga.h"
+#include "formats/tga.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/pack_reader.h"
+#include "formats/pack_reader.h"
 #include "platform/gl.h"
 #include "platform/offscreen/png_file.h"
 #include "support/byte_writer.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "commands.h"
-#include "data/regular_file.h"
-#include "data/pack_writer.h"
+#include "formats/regular_file.h"
+#include "formats/pack_writer.h"
 
 namespace skid::tools {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/car_model.h"
+#include "render/car_model.h"
 
 namespace skid::tools {
 

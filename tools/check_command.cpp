@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "commands.h"
-#include "data/car_type.h"
+#include "render/car_type.h"
 #include "saver_loading.h"
 
 namespace skid::tools {

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "commands.h"
-#include "data/pack_reader.h"
+#include "formats/pack_reader.h"
 #include "platform/posix/replacing_file.h"
 
 namespace skid::tools {

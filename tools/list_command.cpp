@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "commands.h"
-#include "data/pack_reader.h"
+#include "formats/pack_reader.h"
 
 namespace skid::tools {
 

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "commands.h"
-#include "data/regular_file.h"
+#include "formats/regular_file.h"
 
 namespace skid::tools {
 

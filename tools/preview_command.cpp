@@ -2,8 +2,8 @@
 
 #include "car_sheet.h"
 #include "commands.h"
-#include "data/car_type.h"
-#include "data/pack_reader.h"
+#include "render/car_type.h"
+#include "formats/pack_reader.h"
 #include "platform/offscreen/png_file.h"
 #include "saver_loading.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "data/car_type.h"
+#include "render/car_type.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/car_catalogue.h"
-#include "data/texture.h"
+#include "formats/car_catalogue.h"
+#include "render/texture.h"
 #include "platform/offscreen/offscreen_context.h"
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 
 namespace skid::tools {
 

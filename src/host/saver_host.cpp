@@ -1,9 +1,9 @@
 #include "host/saver_host.h"
 
-#include "background/screen_grab.h"
-#include "host/gl_state.h"
+#include "render/screen_grab.h"
+#include "render/gl_state.h"
 #include "host/monitor_placement.h"
-#include "host/random.h"
+#include "core/random.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
 #include "settings/settings.h"

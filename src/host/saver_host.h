@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "host/frame_clock.h"
-#include "host/scene.h"
+#include "render/scene.h"
 #include "platform/saver_window.h"
 
 namespace skid {

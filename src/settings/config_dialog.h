@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/car_catalogue.h"
+#include "formats/car_catalogue.h"
 #include "settings/settings.h"
 
 namespace skid {

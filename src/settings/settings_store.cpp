@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "background/image_search.h"
-#include "data/car_catalogue.h"
+#include "formats/image_search.h"
+#include "formats/car_catalogue.h"
 #include "platform/files.h"
 #include "platform/settings_key.h"
 #include "settings/folder_path.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "behaviour/car.h"
-#include "behaviour/skid_trail.h"
-#include "data/car_type.h"
-#include "host/world.h"
+#include "sim/car.h"
+#include "sim/skid_trail.h"
+#include "render/car_type.h"
+#include "sim/world.h"
 
 namespace skid::testing {
 

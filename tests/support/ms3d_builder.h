@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 
 namespace skid::testing {
 

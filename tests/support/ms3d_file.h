@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/ms3d_model.h"
+#include "formats/ms3d_model.h"
 #include "support/byte_writer.h"
 
 namespace skid::testing {

@@ -7,7 +7,7 @@
 
 #include "check.h"
 #include "checks.h"
-#include "data/car_catalogue.h"
+#include "formats/car_catalogue.h"
 #include "platform/settings_key.h"
 #include "settings/settings_store.h"
 

@@ -8,7 +8,7 @@
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
-#include "behaviour/car_trace.h"
+#include "sim/car_trace.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/regular_file.h"
+#include "formats/regular_file.h"
 #include "platform/files.h"
 #include "settings/settings.h"
 

@@ -1,6 +1,6 @@
 #include "apps/render/trace_files.h"
 
-#include "scene/camera_director.h"
+#include "sim/camera_director.h"
 
 namespace skid {
 

@@ -51,7 +51,6 @@ class X11SaverWindow final : public SaverWindowSystem {
 
   Display* display() const { return display_; }
   Window saverWindow() const { return saver_; }
-  Window glWindow() const { return gl_.window(); }
   SaverWindowKind kind() const { return plan_.kind; }
   const ScreenLayout& layout() const { return layout_; }
   bool syncedToDisplay() const { return gl_.syncedToDisplay(); }

@@ -1,0 +1,33 @@
+#include "formats/model_check.h"
+
+namespace skid {
+namespace {
+
+bool trianglesNameVertices(const Ms3dModel& model) {
+  for (const Ms3dTriangle& triangle : model.triangles)
+    for (const std::uint16_t vertex : triangle.vertexIndices)
+      if (vertex >= model.vertices.size()) return false;
+  return true;
+}
+
+bool groupsNameTriangles(const Ms3dModel& model) {
+  for (const Ms3dGroup& group : model.groups)
+    for (const std::uint16_t triangle : group.triangleIndices)
+      if (triangle >= model.triangles.size()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string_view findMeshFault(const Ms3dModel& model) {
+  if (!trianglesNameVertices(model)) return "Not a valid model: a triangle uses a missing vertex!";
+  if (!groupsNameTriangles(model)) return "Not a valid model: a group uses a missing triangle!";
+  return {};
+}
+
+std::string_view findCarModelFault(const Ms3dModel& model) {
+  if (model.joints.size() < kCarJointCount) return "Not a valid car model: it has fewer than 12 joints!";
+  return {};
+}
+
+}  // namespace skid

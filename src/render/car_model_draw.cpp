@@ -1,0 +1,81 @@
+// Emitting models to the GL: groups into display lists, cars joint by joint, and
+// whole models (the sky) with or without their textures.
+#include "render/texture.h"
+#include "platform/gl.h"
+#include "render/car_model.h"
+
+namespace skid {
+namespace {
+
+constexpr std::uint8_t kSphereMapped = 0x80;
+
+void emitTriangles(const Ms3dModel& model, const Ms3dGroup& group) {
+  glBegin(GL_TRIANGLES);
+  for (const std::uint16_t triangleIndex : group.triangleIndices) {
+    const Ms3dTriangle& triangle = model.triangles[triangleIndex];
+    for (int corner = 0; corner < 3; ++corner) {
+      glNormal3fv(triangle.normals[corner]);
+      // Images reach the GL bottom row first, so t counts from the other edge.
+      glTexCoord2f(triangle.s[corner], 1.0f - triangle.t[corner]);
+      glVertex3fv(model.vertices[triangle.vertexIndices[corner]].position);
+    }
+  }
+  glEnd();
+}
+
+GLuint textureOfMaterial(const std::vector<Texture>& textures, std::int8_t materialIndex) {
+  if (materialIndex < 0 || static_cast<std::size_t>(materialIndex) >= textures.size()) return 0;
+  return textures[materialIndex].glName;
+}
+
+bool isSphereMapped(const Ms3dModel& model, std::int8_t materialIndex) {
+  if (materialIndex < 0 || static_cast<std::size_t>(materialIndex) >= model.materials.size()) return false;
+  return (model.materials[materialIndex].mode & kSphereMapped) != 0;
+}
+
+}  // namespace
+
+void drawGroup(const Ms3dModel& model, int groupIndex) {
+  if (groupIndex < 0 || static_cast<std::size_t>(groupIndex) >= model.groups.size()) return;
+  emitTriangles(model, model.groups[groupIndex]);
+}
+
+void drawCarModel(const CarModel& carModel) {
+  if (!carModel.shared) return;
+  const CarModelShared& shared = *carModel.shared;
+  for (std::int32_t j = 0; j < carModel.jointCount(); ++j) {
+    glPushMatrix();
+    glMultMatrixf(carModel.joints[j].absolute.m);
+    for (std::size_t g = 0; g < shared.groupLists.size(); ++g)
+      if (shared.groupJoint[g] == j) glCallList(shared.groupLists[g]);
+    glPopMatrix();
+  }
+}
+
+void drawTexturedModel(const Ms3dModel& model, const std::vector<Texture>* textures) {
+  if (textures == nullptr) {
+    drawUntexturedModel(model);
+    return;
+  }
+  for (const Ms3dGroup& group : model.groups) {
+    glBindTexture(GL_TEXTURE_2D, textureOfMaterial(*textures, group.materialIndex));
+    emitTriangles(model, group);
+  }
+}
+
+void drawUntexturedModel(const Ms3dModel& model) {
+  for (const Ms3dGroup& group : model.groups) {
+    const bool sphereMapped = isSphereMapped(model, group.materialIndex);
+    if (sphereMapped) {
+      glEnable(GL_TEXTURE_GEN_S);
+      glEnable(GL_TEXTURE_GEN_T);
+    }
+    emitTriangles(model, group);
+    if (sphereMapped) {
+      glDisable(GL_TEXTURE_GEN_S);
+      glDisable(GL_TEXTURE_GEN_T);
+    }
+  }
+}
+
+}  // namespace skid

@@ -1,0 +1,44 @@
+#include "render/picture_loader.h"
+
+#include "formats/alpha_modes.h"
+#include "render/new_texture.h"
+
+namespace skid {
+
+bool PictureLoader::openPictureFile(const std::string& path) {
+  picture = platform::Picture::openFile(path);
+  return picture != nullptr;
+}
+
+bool PictureLoader::openPictureMemory(const std::uint8_t* bytes, std::size_t count) {
+  picture = platform::Picture::openMemory(bytes, count);
+  if (!picture) return false;
+  measurePicture();
+  return true;
+}
+
+void PictureLoader::measurePicture() {
+  targetWidth = picture ? picture->width() : 0;
+  targetHeight = picture ? picture->height() : 0;
+}
+
+bool PictureLoader::renderPicture() {
+  pixels.clear();
+  return picture && picture->render(targetWidth, targetHeight, pixels);
+}
+
+void PictureLoader::applyAlphaMode() { applyPictureAlpha(pixels, alphaMode); }
+
+void PictureLoader::uploadPicture() {
+  texture = uploadLinearTexture(targetWidth, targetHeight, pixels.data());
+  pixels = {};
+}
+
+void PictureLoader::closePicture() {
+  picture.reset();
+  targetWidth = 0;
+  targetHeight = 0;
+  pixels = {};
+}
+
+}  // namespace skid

@@ -1,0 +1,104 @@
+#include "render/scene.h"
+
+#include "render/background_loader.h"
+#include "render/background_texture.h"
+#include "render/gl_state.h"
+#include "render/ground.h"
+#include "platform/files.h"
+#include "platform/gl.h"
+#include "platform/messages.h"
+#include "sim/camera_director.h"
+#include "render/fleet.h"
+#include "settings/settings.h"
+
+namespace skid {
+
+Scene::~Scene() { release(); }
+
+bool Scene::start(int width, int height, Settings& newSettings) {
+  settings = &newSettings;
+  glCullFace(GL_BACK);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  std::string& dataPath = settings->dataPath;
+  if (dataPath.empty() || dataPath.back() != platform::kPathSeparator) dataPath += platform::kPathSeparator;
+  farDistance = 3000.0f;
+  if (world) {
+    releaseWorld(*world);
+    world.reset();
+  }
+  world = std::make_unique<World>();
+  setViewportSize(width, height);
+  setupLights();
+  if (!setUpWorld(*world, *settings)) {
+    platform::postQuit(0);
+    return false;
+  }
+  loadBackground(*settings);
+  return true;
+}
+
+void Scene::setViewportSize(int width, int height) {
+  viewportWidth = width;
+  viewportHeight = height;
+}
+
+void Scene::advance(double t) {
+  frameTime = t;
+  totalTime += t;
+}
+
+void Scene::draw() {
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_TEXTURE_2D);
+  setProjection(viewportWidth, viewportHeight, farDistance);
+  if (world) {
+    World& w = *world;
+    updateWorld(w, static_cast<float>(frameTime));
+    updateCamera(w, static_cast<float>(frameTime));
+    computeFrustum(w.frustumPlanes);
+    computeGroundExtents(w);
+    if (settings && settings->WantSky && w.skyList != 0) glCallList(w.skyList);
+
+    glDisable(GL_DEPTH_TEST);
+    glNormal3f(0, 1, 0);
+    glBindTexture(GL_TEXTURE_2D, backgroundTexture);
+    if (settings && settings->TileBG) {
+      drawTiledGround(w.groundHalfWidth, w.groundHalfDepth);
+    } else {
+      drawGroundQuad(w.groundHalfWidth, w.groundHalfDepth);
+    }
+    glEnable(GL_DEPTH_TEST);
+
+    glEnable(GL_CULL_FACE);
+    glColor4f(1, 1, 1, 1);
+    glPushMatrix();
+    drawCarsAndTrails(w);
+    glPopMatrix();
+    glDisable(GL_CULL_FACE);
+  }
+  glDisable(GL_TEXTURE_2D);
+}
+
+void Scene::release() {
+  settings = nullptr;
+  if (world) {
+    releaseWorld(*world);
+    world.reset();
+  }
+  if (backgroundTexture != 0) {
+    glDeleteTextures(1, &backgroundTexture);
+    backgroundTexture = 0;
+  }
+  glDisable(GL_LIGHTING);
+  glDisable(GL_LIGHT0);
+  glDisable(GL_CULL_FACE);
+}
+
+void releaseWorld(World& world) {
+  world.catalogue.release();
+  tearDownWorld(world);
+}
+
+}  // namespace skid

@@ -1,0 +1,41 @@
+// The top-level object of the running saver: it owns the World, advances its
+// clock each frame and draws sky, ground picture and cars in that order.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "sim/world.h"
+
+namespace skid {
+
+struct Settings;
+
+class Scene {
+ public:
+  Scene() = default;
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // Builds the World and the ground picture; false after a failure (the scene
+  // still advances and draws, showing what it has).
+  bool start(int viewportWidth, int viewportHeight, Settings& settings);
+  void setViewportSize(int width, int height);
+  void advance(double frameTime);
+  void draw();
+  // Frees the World, its GL objects and the ground picture; needs the context.
+  void release();
+
+  double totalTime = 0.0;
+  double frameTime = 0.0;
+  std::int32_t viewportWidth = 0;
+  std::int32_t viewportHeight = 0;
+  std::unique_ptr<World> world;
+  float farDistance = 3000.0f;
+  Settings* settings = nullptr;
+};
+
+// Releases the catalogue, then everything the fleet set-up made.
+void releaseWorld(World& world);
+
+}  // namespace skid

@@ -1,0 +1,39 @@
+#include "render/sky.h"
+
+#include "render/car_type.h"
+#include "sim/world.h"
+#include "platform/gl.h"
+#include "render/car_model.h"
+#include "formats/ms3d_model.h"
+#include "settings/settings.h"
+
+namespace skid {
+
+namespace {
+
+constexpr const char* kSkyPackName = "b1.mrw";
+// The sky is modelled small; this puts it well around the ground and the cameras.
+constexpr float kSkyScale = 500.0f;
+
+}  // namespace
+
+bool setUpSky(World& world) {
+  if (!world.settings || !world.settings->WantSky) return false;
+  world.skyTextures.clear();
+  world.skyList = 0;
+
+  Ms3dModel model;
+  if (!loadSkyPackage(world.settings->dataPath + kSkyPackName, &model, world.skyTextures)) return false;
+  scaleModel(model, kSkyScale);
+
+  world.skyList = glGenLists(1);
+  if (world.skyList == 0) return false;
+  glNewList(world.skyList, GL_COMPILE);
+  glDisable(GL_LIGHTING);  // the sky shows its textures as painted
+  drawTexturedModel(model, &world.skyTextures);
+  glEnable(GL_LIGHTING);
+  glEndList();
+  return true;
+}
+
+}  // namespace skid

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The layers point one way: a file under src/ includes only from its own layer
+# and those below it, and the layers without OpenGL, window system or OS reach
+# none of them, neither by an include nor by a library they link.
+set -euo pipefail
+src="$SKID_SOURCE_DIR/src"
+allowlist="$SKID_SOURCE_DIR/tests/layers/upward_includes.txt"
+
+# The layers from the bottom up, and what each may include besides itself.
+declare -A below=(
+  [core]="platform-seam"
+  [formats]="core platform-seam"
+  [sim]="formats core platform-seam"
+  [settings]="formats core platform-seam"
+  [render]="sim settings formats core platform-seam platform-gl"
+  [host]="render sim settings formats core platform-seam"
+)
+gl_free=(core formats sim settings)
+
+# The layer an included path belongs to: the seam's headers directly under
+# platform/ (GL apart), an adapter's own folder, or a layer folder.
+layer_of() {
+  case "$1" in
+    platform/gl.h) echo platform-gl ;;
+    platform/*/*) echo platform-adapter ;;
+    platform/*) echo platform-seam ;;
+    */*) echo "${1%%/*}" ;;
+    *) echo local ;;
+  esac
+}
+
+found=()
+for layer in "${!below[@]}"; do
+  for file in "$src/$layer"/*; do
+    while IFS= read -r included; do
+      target=$(layer_of "$included")
+      [ "$target" = "$layer" ] || [ "$target" = local ] && continue
+      [[ " ${below[$layer]} " == *" $target "* ]] && continue
+      found+=("${file#"$src"/} -> $included")
+    done < <(sed -n 's/^#include "\(.*\)"/\1/p' "$file")
+  done
+done
+for layer in "${gl_free[@]}"; do
+  while IFS= read -r hit; do found+=("${hit#"$src"/}"); done < <(
+    grep -HnE '^#include <(GL/|X11/|windows\.h|gtk/|gdk|EGL/|wayland)' "$src/$layer"/* || true)
+done
+
+# The GL-free layers' libraries call no GL or X function.
+for layer in "${gl_free[@]}"; do
+  library="$SKID_BUILD_DIR/libskid_$layer.a"
+  [ -f "$library" ] || continue
+  while IFS= read -r symbol; do found+=("libskid_$layer.a calls $symbol"); done < <(
+    nm -u "$library" | awk '$2 ~ /^(gl|glu|glX|X)[A-Z]/ {print $2}' | sort -u)
+done
+
+# Known upward arrows still to be cut, one per line; a line here that no longer
+# occurs must go too, so the list only ever shrinks.
+mapfile -t allowed < <(grep -v '^#' "$allowlist" | grep -v '^$' || true)
+status=0
+for hit in "${found[@]}"; do
+  if ! printf '%s\n' "${allowed[@]}" | grep -qxF -- "$hit"; then echo "upward: $hit"; status=1; fi
+done
+for line in "${allowed[@]}"; do
+  if ! printf '%s\n' "${found[@]}" | grep -qxF -- "$line"; then echo "no longer occurs, drop it from the list: $line"; status=1; fi
+done
+
+# The dialog is built on the settings and formats only: no OpenGL library at all.
+if [ -x "$SKID_BIN_DIR/skidplane-settings" ]; then
+  if ldd "$SKID_BIN_DIR/skidplane-settings" | grep -E 'lib(GL|GLX|OpenGL|EGL|OSMesa|GLU)\.so'; then
+    echo "skidplane-settings links an OpenGL library"; status=1
+  fi
+fi
+[ "$status" -eq 0 ] && echo "layers point one way (${#allowed[@]} upward arrows still listed)"
+exit "$status"
