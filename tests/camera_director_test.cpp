@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "render/camera_view.h"
 #include "render/gl_state.h"
 #include "core/random.h"
 #include "sim/world.h"

@@ -1,5 +1,5 @@
 #include "platform/gl.h"
-#include "sim/camera_director.h"
+#include "render/camera_view.h"
 
 #include <cmath>
 

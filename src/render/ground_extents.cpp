@@ -1,6 +1,6 @@
 #include "sim/world.h"
 #include "platform/gl.h"
-#include "sim/camera_director.h"
+#include "render/camera_view.h"
 
 namespace skid {
 

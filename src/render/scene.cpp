@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
-#include "sim/camera_director.h"
+#include "render/camera_view.h"
 #include "render/fleet.h"
 #include "settings/settings.h"
 
@@ -57,6 +57,7 @@ void Scene::draw() {
     World& w = *world;
     updateWorld(w, static_cast<float>(frameTime));
     updateCamera(w, static_cast<float>(frameTime));
+    lookThroughCamera(w.camera);
     computeFrustum(w.frustumPlanes);
     computeGroundExtents(w);
     if (settings && settings->WantSky && w.skyList != 0) glCallList(w.skyList);

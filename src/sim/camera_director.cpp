@@ -5,7 +5,6 @@
 #include "render/car_type.h"
 #include "core/random.h"
 #include "sim/world.h"
-#include "platform/gl.h"
 
 namespace skid {
 namespace {
@@ -204,9 +203,6 @@ void updateCamera(World& world, float dt) {
   glideToward(camera.eye, {camera.eyeTarget.x, std::fabs(camera.eyeTarget.y), camera.eyeTarget.z}, step);
   glideToward(camera.lookAt, camera.lookTarget, step);
   glideToward(camera.up, camera.upTarget, step);
-
-  gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z,
-            camera.up.x, camera.up.y, camera.up.z);
 }
 
 }  // namespace skid

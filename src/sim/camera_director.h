@@ -43,9 +43,7 @@ struct FrustumPlanes {
   float plane[6][4] = {};
 };
 
+// Moves the camera by dt; the renderer then looks through it (lookThroughCamera).
 void updateCamera(World& world, float dt);
-void computeFrustum(FrustumPlanes& planes);
-Vec3 pointOnPlane(const FrustumPlanes& planes, int index, float x, float y, float z);
-void computeGroundExtents(World& world);
 
 }  // namespace skid
