@@ -4,7 +4,6 @@
 #include "render/gl_state.h"
 #include "host/monitor_placement.h"
 #include "core/random.h"
-#include "platform/gl.h"
 #include "platform/messages.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -44,7 +43,7 @@ bool SaverHost::create(const Options& options) {
   setViewport(glRect_.right, glRect_.bottom);
 
   renderFrame();
-  glFlush();
+  flushDrawing();
   windows_.swapBuffers();
   clock_.start();
   return true;
@@ -55,7 +54,7 @@ void SaverHost::frame() {
   frameDelta_ = clampFrameDelta(now - lastFrameTime_);
   lastFrameTime_ = now;
   renderFrame();
-  glFlush();
+  flushDrawing();
   windows_.swapBuffers();
 }
 

@@ -54,4 +54,6 @@ void setViewport(int width, int height) {
 
 void setProjection(int width, int height, float farDistance) { perspective(width, height, 0.25, farDistance); }
 
+void flushDrawing() { glFlush(); }
+
 }  // namespace skid

@@ -14,5 +14,7 @@ void setupLights();
 void setViewport(int width, int height);
 // 45 degrees vertical, near 0.25, far as given; model-view back to identity.
 void setProjection(int width, int height, float farDistance);
+// Sends the frame's drawing on its way before the buffers are swapped.
+void flushDrawing();
 
 }  // namespace skid
