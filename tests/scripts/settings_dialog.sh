@@ -46,4 +46,19 @@ for expected in 'NumCars = 43' 'NumSkids = 700' 'CarSize = 60' 'WantSky = 0' 'Ti
   'BGPath = "/pictures/"' 'PrimaryOnly = 1' 'DataSelection = multi "\0"'; do
   grep -qxF "$expected" "$settings" || { echo "saved without '$expected':"; cat "$settings"; exit 1; }
 done
-echo "settings dialog: opened, Escape kept the settings, Return saved them"
+# Saving that fails (here "Mirthwerk" is a file) says so and leaves the dialog open
+# with what it shows (the defaults: nothing could be read); once the way is clear,
+# OK saves those very values.
+folder=$(dirname "$settings")
+mv "$folder" "$skid_work/kept"
+touch "$folder"
+open_dialog
+xdotool windowfocus "$window" key Return
+sleep 1
+kill -0 "$dialog" || { echo "the dialog closed although saving failed"; cat "$skid_work/dialog.log"; exit 1; }
+grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" || { echo "no message"; cat "$skid_work/dialog.log"; exit 1; }
+rm "$folder"
+mv "$skid_work/kept" "$folder"
+close_with Return
+grep -qxF 'NumCars = 5' "$settings" || { echo "the dialog's values were not kept:"; cat "$settings"; exit 1; }
+echo "settings dialog: opened, Escape kept the settings, Return saved them, a failed save kept the dialog open"
