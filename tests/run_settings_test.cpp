@@ -26,30 +26,17 @@ Parsed parse(const std::vector<std::string>& arguments) {
   return parsed;
 }
 
-TEST(RunSettings, EverySettingLaidOverTheStoredOnes) {
-  const Parsed parsed = parse({"--cars", "12", "--skid-marks=2000", "--car-size", "30", "--background", "Random",
-                               "--image-folder", "/pictures", "--data", "/cars", "--no-sky", "--tile", "off",
-                               "--primary-only"});
+// The saver's own tests lay the other settings over the stored ones.
+TEST(RunSettings, DataFolderAndTilingLaidOverTheStoredOnes) {
+  const Parsed parsed = parse({"--data", "/cars", "--tile", "off"});
   ASSERT_EQ(parsed.error, "");
   Settings record;
+  record.TileBG = true;
   bool primaryOnly = true;
   applyRunSettings(parsed.run, record, primaryOnly);
-  EXPECT_EQ(record.NumCars, 12);
-  EXPECT_EQ(record.NumSkids, 2000);
-  EXPECT_EQ(record.CarSize, 30);
-  EXPECT_EQ(record.BGType, LoadRandomImage);
-  EXPECT_EQ(record.BGPath, "/pictures/");
   EXPECT_EQ(record.dataPath, "/cars/");
-  EXPECT_FALSE(record.WantSky);
   EXPECT_FALSE(record.TileBG);
-  EXPECT_FALSE(primaryOnly);
-
-  Settings untouched;
-  untouched.BGPath = "/kept/";
-  primaryOnly = false;
-  applyRunSettings(parse({"--all-monitors"}).run, untouched, primaryOnly);
-  EXPECT_EQ(untouched.NumCars, kCarCountRange.usual);
-  EXPECT_EQ(untouched.BGPath, "/kept/");
+  EXPECT_EQ(record.NumCars, kCarCountRange.usual);
   EXPECT_TRUE(primaryOnly);
 }
 
