@@ -65,7 +65,7 @@ bool groundHidesSky(const World& world, int viewportWidth, int viewportHeight, b
   side.normalize();
   const Vec3 up = cross(side, forward);
   if (lengthSquared(side) == 0) return false;
-  const float tanY = static_cast<float>(std::tan(kFieldOfViewDegrees * 0.5 * M_PI / 180.0));
+  const float tanY = static_cast<float>(std::tan(kFieldOfViewDegrees * 0.5 * kDegreesToRadians));
   const float tanX = tanY * static_cast<float>(viewportWidth) / static_cast<float>(viewportHeight);
 
   float farthest = length(camera.eye);
