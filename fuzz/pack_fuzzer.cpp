@@ -47,8 +47,9 @@ void readEverything(Reader& reader) {
       skid::Ms3dModel model;
       skid::loadMs3d(model, reader.stream(), size);
     } else if (reader.entries()[static_cast<std::size_t>(i)].kind == skid::TgaImage) {
-      skid::Texture texture;
-      skid::decodeTga(texture, &reader.stream(), size);
+      skid::Image image;
+      skid::TgaRefusal refusal;
+      skid::decodeTga(image, &reader.stream(), size, refusal);
     }
   }
 }

@@ -58,6 +58,7 @@ bool fillCarType(CarType& carType, CarPackReader& reader, float carScale) {
 
   carType.model = buildCarModel(model);
   if (!carType.model) return refuse();
+  carType.skeleton = buildCarSkeleton(model);
   carType.flags = header.flags;
   carType.maxThrottle = header.maxThrottle;
   carType.mass = header.mass;

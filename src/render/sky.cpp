@@ -1,9 +1,10 @@
 #include "render/sky.h"
 
 #include "render/car_type.h"
-#include "sim/world.h"
+#include "render/rendered_world.h"
 #include "platform/gl.h"
 #include "render/car_model.h"
+#include "sim/car_skeleton.h"
 #include "formats/ms3d_model.h"
 #include "settings/settings.h"
 
@@ -17,7 +18,7 @@ constexpr float kSkyScale = 500.0f;
 
 }  // namespace
 
-bool setUpSky(World& world) {
+bool setUpSky(RenderedWorld& world) {
   if (!world.settings || !world.settings->WantSky) return false;
   world.skyTextures.clear();
   world.skyList = 0;
