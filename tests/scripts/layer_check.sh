@@ -4,7 +4,6 @@
 # none of them, neither by an include nor by a library they link.
 set -euo pipefail
 src="$SKID_SOURCE_DIR/src"
-allowlist="$SKID_SOURCE_DIR/tests/layers/upward_includes.txt"
 
 # The layers from the bottom up, and what each may include besides itself.
 declare -A below=(
@@ -53,16 +52,8 @@ for layer in "${gl_free[@]}"; do
     nm -u "$library" | awk '$2 ~ /^(gl|glu|glX|X)[A-Z]/ {print $2}' | sort -u)
 done
 
-# Known upward arrows still to be cut, one per line; a line here that no longer
-# occurs must go too, so the list only ever shrinks.
-mapfile -t allowed < <(grep -v '^#' "$allowlist" | grep -v '^$' || true)
 status=0
-for hit in "${found[@]}"; do
-  if ! printf '%s\n' "${allowed[@]}" | grep -qxF -- "$hit"; then echo "upward: $hit"; status=1; fi
-done
-for line in "${allowed[@]}"; do
-  if ! printf '%s\n' "${found[@]}" | grep -qxF -- "$line"; then echo "no longer occurs, drop it from the list: $line"; status=1; fi
-done
+for hit in "${found[@]}"; do echo "upward: $hit"; status=1; done
 
 # The dialog is built on the settings and formats only: no OpenGL library at all.
 if [ -x "$SKID_BIN_DIR/skidplane-settings" ]; then
@@ -70,5 +61,5 @@ if [ -x "$SKID_BIN_DIR/skidplane-settings" ]; then
     echo "skidplane-settings links an OpenGL library"; status=1
   fi
 fi
-[ "$status" -eq 0 ] && echo "layers point one way (${#allowed[@]} upward arrows still listed)"
+[ "$status" -eq 0 ] && echo "layers point one way"
 exit "$status"
