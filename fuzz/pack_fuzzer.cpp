@@ -10,7 +10,6 @@
 
 #include "formats/pack_reader.h"
 #include "formats/tga.h"
-#include "platform/messages.h"
 #include "formats/ms3d_model.h"
 
 namespace {
@@ -81,6 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (sky.open(scratchPath())) readEverything(sky);
   sky.close();
 
-  skid::platform::clearQuit();
   return 0;
 }

@@ -36,7 +36,9 @@ bool loadCarType(CatalogueEntry& entry, const std::string& dataFolder, float car
 // after the model, and the driving parameters of the header.
 bool fillCarType(CarType& carType, CarPackReader& reader, float carScale);
 // The sky pack: its model (unscaled) and its textures, indexed by material. No
-// message of its own on failure; textures already made stay with the caller.
+// message for a package that is missing or does not open; one that holds no
+// MS3D model shows it and requests a quit. Textures already made stay with the
+// caller.
 bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures);
 
 }  // namespace skid

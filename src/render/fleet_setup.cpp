@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "render/rendered_world.h"
 #include "platform/gl.h"
+#include "platform/messages.h"
 #include "render/fleet.h"
 #include "render/sky.h"
 #include "settings/settings.h"
@@ -68,7 +69,10 @@ bool setUpWorld(RenderedWorld& world, Settings& settings) {
   world.carScale = static_cast<float>(usableCarSize(settings.CarSize)) * 0.01f;
 
   world.catalogue.folder = world.dataFolder;
-  if (!world.catalogue.build()) return false;
+  if (!world.catalogue.build()) {
+    platform::showErrorAndQuit(kNoDataFilesMessage);
+    return false;
+  }
   world.catalogue.applySelection(settings.DataSelection.data(),
                                  static_cast<std::uint32_t>(settings.DataSelection.size()));
   settings.DataSelection.clear();
