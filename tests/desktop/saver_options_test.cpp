@@ -72,7 +72,7 @@ TEST(SaverOptions, FrameOptionsAndRunSettings) {
   Settings record;
   record.BGPath = "/old/";
   bool primaryOnly = true;
-  applyRunSettings(options, record, primaryOnly);
+  applyRunSettings(options.run, record, primaryOnly);
   EXPECT_EQ(record.NumCars, 12);
   EXPECT_EQ(record.NumSkids, 2000);
   EXPECT_EQ(record.CarSize, 30);
@@ -88,7 +88,7 @@ TEST(SaverOptions, UnsetRunSettingsKeepTheStoredOnes) {
   record.NumCars = 33;
   record.BGPath = "/kept/";
   bool primaryOnly = false;
-  applyRunSettings(parsed({"--all-monitors"}), record, primaryOnly);
+  applyRunSettings(parsed({"--all-monitors"}).run, record, primaryOnly);
   EXPECT_EQ(record.NumCars, 33);
   EXPECT_EQ(record.BGPath, "/kept/");
   EXPECT_TRUE(primaryOnly);

@@ -85,7 +85,7 @@ int runOnX11(const SaverOptions& options) {
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
   hostOptions.adjustSettings = [&options](skid::Settings& record) {
-    skid::applyRunSettings(options, record, skid::PrimaryOnly);
+    skid::applyRunSettings(options.run, record, skid::PrimaryOnly);
   };
   if (!host.create(hostOptions)) return 1;
   skid::platform::signalFirstSwap();
