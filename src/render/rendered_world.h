@@ -12,6 +12,7 @@ namespace skid {
 struct RenderedWorld : World {
   std::vector<Texture> skyTextures;
   std::uint32_t skyList = 0;
+  float skyNearestDistance = 0.0f;  // from the origin to the nearest sky triangle
   std::uint32_t shadowTexture = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "render/car_type.h"
 #include "render/rendered_world.h"
+#include "render/sky_cover.h"
 #include "platform/gl.h"
 #include "render/car_model.h"
 #include "sim/car_skeleton.h"
@@ -26,6 +27,7 @@ bool setUpSky(RenderedWorld& world) {
   Ms3dModel model;
   if (!loadSkyPackage(world.settings->dataPath + kSkyPackName, &model, world.skyTextures)) return false;
   scaleModel(model, kSkyScale);
+  world.skyNearestDistance = nearestDistanceFromOrigin(model);
 
   world.skyList = glGenLists(1);
   if (world.skyList == 0) return false;
