@@ -31,4 +31,11 @@ int quitExitCode();
 // savers in one process.
 void clearQuit();
 
+// The data the saver needs is unusable: the text under the caption "Error!",
+// then a quit request, since the saver cannot run on without it.
+inline void showErrorAndQuit(std::string_view text) {
+  messageBox(text, "Error!");
+  postQuit(0);
+}
+
 }  // namespace skid::platform
