@@ -11,7 +11,7 @@
 #include "support/gl_fixture.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"
-#include "support/ms3d_file.h"
+#include "formats/ms3d_writer.h"
 #include "support/pack_builder.h"
 #include "support/temp_folder.h"
 #include "support/tga_builder.h"
@@ -25,7 +25,6 @@ using testing::addSquare;
 using testing::buildCarPack;
 using testing::buildSkyPack;
 using testing::CarPackLayout;
-using testing::encodeMs3d;
 using testing::MessageRecorder;
 using testing::PackEntryBytes;
 using testing::ShownMessage;

@@ -14,7 +14,7 @@
 #include "support/corpus.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"
-#include "support/ms3d_file.h"
+#include "formats/ms3d_writer.h"
 #include "support/pack_builder.h"
 #include "support/temp_files.h"
 
@@ -24,7 +24,6 @@ namespace {
 using testing::addGroup;
 using testing::addSquare;
 using testing::copyName;
-using testing::encodeMs3d;
 using testing::makeJoint;
 using testing::MessageRecorder;
 using testing::ShownMessage;
