@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/process_state.h"
 #include "platform/messages.h"
 #include "formats/ms3d_model.h"
 
@@ -28,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
   skid::Ms3dModel model;
   if (skid::loadMs3d(model, stream, size)) touchEveryIndex(model);
-  skid::platform::clearQuit();
+  skid::processState().quit.clear();
   return 0;
 }

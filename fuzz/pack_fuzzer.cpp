@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_state.h"
 #include "formats/pack_reader.h"
 #include "formats/tga.h"
 #include "platform/messages.h"
@@ -80,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (sky.open(scratchPath())) readEverything(sky);
   sky.close();
 
-  skid::platform::clearQuit();
+  skid::processState().quit.clear();
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim/car.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 #include "platform/gl.h"
 #include "render/car_type.h"
@@ -47,7 +47,7 @@ class FleetSetUp : public testing::GlTest {
  protected:
   void SetUp() override {
     GlTest::SetUp();
-    sharedRandom().seed(42);
+    processState().random.seed(42);
     settings_.dataPath = data_.folder();
     settings_.WantSky = false;
   }
@@ -131,8 +131,8 @@ TEST_F(FleetSetUp, EachCarDrawsItsEntryFromTheSelectionThenItsPaintJob) {
   settings_.DataSelection.assign(excluded.begin(), excluded.end());
   settings_.DataSelection.push_back(0);
   settings_.DataSelection.push_back(0);
-  sharedRandom().seed(7);
-  RandomGenerator draws = sharedRandom();
+  processState().random.seed(7);
+  RandomGenerator draws = processState().random;
   ASSERT_TRUE(setUpWorld(world_, settings_));
   EXPECT_TRUE(settings_.DataSelection.empty());
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_state.h"
 #include "formats/pack_reader.h"
 #include "platform/messages.h"
 #include "formats/ms3d_model.h"
@@ -78,7 +79,7 @@ LoadResult load(const Bytes& file, std::uint64_t entrySize) {
   LoadResult result;
   result.loaded = loadMs3d(result.model, stream, entrySize);
   result.messages = recorder.messages();
-  result.quitPosted = platform::quitPosted() && platform::quitExitCode() == 0;
+  result.quitPosted = processState().quit.posted() && processState().quit.exitCode() == 0;
   result.endPosition = stream.tellg();
   return result;
 }
@@ -366,8 +367,8 @@ TEST(ShowErrorAndQuitTest, ShowsTheTextCaptionedErrorThenAsksToQuit) {
   MessageRecorder recorder;
   showErrorAndQuit("No Data Files Found!");
   EXPECT_EQ(recorder.messages(), (std::vector<ShownMessage>{{"No Data Files Found!", "Error!"}}));
-  EXPECT_TRUE(platform::quitPosted());
-  EXPECT_EQ(platform::quitExitCode(), 0);
+  EXPECT_TRUE(processState().quit.posted());
+  EXPECT_EQ(processState().quit.exitCode(), 0);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "render/screen_grab.h"
 #include "render/gl_state.h"
 #include "host/monitor_placement.h"
-#include "core/random.h"
+#include "core/process_state.h"
+#include "platform/clock.h"
 #include "platform/messages.h"
-#include "settings/settings.h"
 #include "settings/settings_store.h"
 
 namespace skid {
@@ -15,9 +15,9 @@ SaverHost::SaverHost(platform::SaverWindowSystem& windows) : windows_(windows), 
 SaverHost::~SaverHost() { destroy(); }
 
 bool SaverHost::create(const Options& options) {
-  Settings& record = settings();
-  loadSettings(record, PrimaryOnly);
-  if (options.adjustSettings) options.adjustSettings(record);
+  Settings& record = settings_;
+  loadSettings(record, spansAllMonitors_);
+  if (options.adjustSettings) options.adjustSettings(record, spansAllMonitors_);
 
   const bool preview = windows_.preview();
   platform::Rect placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
@@ -26,16 +26,15 @@ bool SaverHost::create(const Options& options) {
 
   // A failed grab falls back to the wallpaper for this run only.
   if (record.BGType == GrabCurrentScreen && !grabScreen(windows_.screen())) record.BGType = UseMyWallpaper;
-  if (!preview && PrimaryOnly) {
+  if (!preview && spansAllMonitors_) {
     const platform::Rect span = spanVirtualScreen(windows_);
     windows_.moveGlWindow(span.left, span.top, span.right, span.bottom);
   }
   glRect_ = windows_.glClientRect();
 
-  if (options.seed)
-    seedRandom(*options.seed);
-  else
-    seedRandom();
+  // Without a seed the time in whole seconds since 1970 seeds the generator.
+  processState().random.seed(options.seed ? *options.seed
+                                          : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
 
   initGlFixedState();
   scene_ = std::make_unique<Scene>();

@@ -10,10 +10,9 @@
 #include "host/frame_clock.h"
 #include "render/scene.h"
 #include "platform/saver_window.h"
+#include "settings/settings.h"
 
 namespace skid {
-
-struct Settings;
 
 class SaverHost {
  public:
@@ -21,7 +20,7 @@ class SaverHost {
     // A fixed seed makes the run reproducible; without it the time seeds it.
     std::optional<std::uint32_t> seed;
     // Changes the loaded settings for this run only (they are never written).
-    std::function<void(Settings&)> adjustSettings;
+    std::function<void(Settings&, bool& spansAllMonitors)> adjustSettings;
   };
 
   explicit SaverHost(platform::SaverWindowSystem& windows);
@@ -41,6 +40,8 @@ class SaverHost {
   void destroy();
 
   Scene* scene() { return scene_.get(); }
+  // The settings this run uses: loaded by create, then changed for the run only.
+  const Settings& settings() const { return settings_; }
   const platform::Rect& glRect() const { return glRect_; }
   double frameDelta() const { return frameDelta_; }
 
@@ -49,6 +50,9 @@ class SaverHost {
 
   platform::SaverWindowSystem& windows_;
   FrameClock clock_;
+  // The scene keeps a pointer to them while it runs.
+  Settings settings_;
+  bool spansAllMonitors_ = true;
   platform::Rect glRect_;
   double frameDelta_ = 1.0;
   double lastFrameTime_ = 0.0;

@@ -1,5 +1,6 @@
 #include "render/scene.h"
 
+#include "core/process_state.h"
 #include "render/background_loader.h"
 #include "render/background_texture.h"
 #include "render/gl_state.h"
@@ -64,7 +65,7 @@ void Scene::draw() {
 
     glDisable(GL_DEPTH_TEST);
     glNormal3f(0, 1, 0);
-    glBindTexture(GL_TEXTURE_2D, backgroundTexture);
+    glBindTexture(GL_TEXTURE_2D, processState().groundTexture);
     if (settings && settings->TileBG) {
       drawTiledGround(w.groundHalfWidth, w.groundHalfDepth);
     } else {
@@ -88,10 +89,7 @@ void Scene::release() {
     releaseWorld(*world);
     world.reset();
   }
-  if (backgroundTexture != 0) {
-    glDeleteTextures(1, &backgroundTexture);
-    backgroundTexture = 0;
-  }
+  releaseBackgroundTexture();
   glDisable(GL_LIGHTING);
   glDisable(GL_LIGHT0);
   glDisable(GL_CULL_FACE);

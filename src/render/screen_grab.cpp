@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/process_state.h"
 #include "render/background_texture.h"
 #include "render/new_texture.h"
 #include "platform/desktop.h"
@@ -39,7 +40,7 @@ bool grabScreen(platform::ScreenSource& screen) {
     return false;
   }
   releaseBackgroundTexture();
-  backgroundTexture = uploadLinearTexture(size.width, size.height, pixels.data());
+  processState().groundTexture = uploadLinearTexture(size.width, size.height, pixels.data());
   return true;
 }
 

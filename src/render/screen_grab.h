@@ -18,7 +18,7 @@ struct GrabSize {
 GrabSize grabTextureSize(int screenWidth, int screenHeight, int maxTextureSize);
 
 // Squeezes or stretches the whole primary screen into that size and makes it
-// backgroundTexture; false (and no texture) when the screen cannot be read.
+// the ground texture; false (and no texture) when the screen cannot be read.
 // Needs the GL context current.
 bool grabScreen(platform::ScreenSource& screen);
 

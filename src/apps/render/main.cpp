@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/process_state.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
@@ -98,7 +99,7 @@ int run(const skid::RenderOptions& options) {
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
-  hostOptions.adjustSettings = [&options](skid::Settings& settings) { skid::applyRunOverrides(options, settings); };
+  hostOptions.adjustSettings = [&options](skid::Settings& settings, bool&) { skid::applyRunOverrides(options, settings); };
   if (!host.create(hostOptions)) return 1;
 
   int frame = 0;
@@ -107,7 +108,7 @@ int run(const skid::RenderOptions& options) {
       window.clock().advance(options.frameTime);
       host.frame();
     }
-    if (skid::platform::quitPosted()) break;
+    if (skid::processState().quit.posted()) break;
     if (!recordFrame(options, frame, host, *window.context(), outputs)) return 1;
   }
   host.destroy();

@@ -248,15 +248,14 @@ DisplaySystem chooseDisplaySystem(const SaverOptions& options, const char* displ
   return set(waylandDisplay) && !set(display) ? DisplaySystem::Wayland : DisplaySystem::X11;
 }
 
-void applyRunSettings(const SaverOptions& options, Settings& record, bool& primaryOnly) {
+void applyRunSettings(const SaverOptions& options, Settings& record, bool& spansAllMonitors) {
   if (options.cars) record.NumCars = *options.cars;
   if (options.skidMarks) record.NumSkids = *options.skidMarks;
   if (options.carSize) record.CarSize = *options.carSize;
   if (options.background) record.BGType = *options.background;
   if (options.imageFolder) record.BGPath = withFinalSeparator(*options.imageFolder);
   if (options.sky) record.WantSky = *options.sky;
-  // "PrimaryOnly" nonzero spans every monitor, whatever its name says.
-  if (options.allMonitors) primaryOnly = *options.allMonitors;
+  if (options.allMonitors) spansAllMonitors = *options.allMonitors;
 }
 
 }  // namespace skid

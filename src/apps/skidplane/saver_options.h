@@ -58,7 +58,7 @@ bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xs
 DisplaySystem chooseDisplaySystem(const SaverOptions& options, const char* display, const char* waylandDisplay);
 
 // Lays the run's settings over the stored ones.
-void applyRunSettings(const SaverOptions& options, Settings& record, bool& primaryOnly);
+void applyRunSettings(const SaverOptions& options, Settings& record, bool& spansAllMonitors);
 
 extern const char* const kSaverUsage;
 
