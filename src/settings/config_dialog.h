@@ -63,9 +63,9 @@ struct ScrollBarRange {
   std::int32_t page;
 };
 inline constexpr std::array<ScrollBarRange, 3> kScrollBars = {{
-    {dialog::kCarCount, 2, 100, 1, 10},
-    {dialog::kSkidMarks, 10, 2000, 1, 10},
-    {dialog::kCarSize, 30, 90, 1, 10},
+    {dialog::kCarCount, kCarCountRange.lowest, kCarCountRange.highest, 1, 10},
+    {dialog::kSkidMarks, kSkidMarkRange.lowest, kSkidMarkRange.highest, 1, 10},
+    {dialog::kCarSize, kCarSizeRange.lowest, kCarSizeRange.highest, 1, 10},
 }};
 const ScrollBarRange* scrollBarRange(int id);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/setting_ranges.h"
+
 namespace skid {
 
 enum BackgroundType : std::int32_t {
@@ -13,9 +15,9 @@ enum BackgroundType : std::int32_t {
 };
 
 struct Settings {
-  std::int32_t NumCars = 5;
-  std::int32_t NumSkids = 500;
-  std::int32_t CarSize = 50;
+  std::int32_t NumCars = kCarCountRange.usual;
+  std::int32_t NumSkids = kSkidMarkRange.usual;
+  std::int32_t CarSize = kCarSizeRange.usual;
   bool TileBG = true;
   std::int32_t BGType = GrabCurrentScreen;
   std::string BGPath;    // ends with the path separator once loaded

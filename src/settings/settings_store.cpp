@@ -47,9 +47,9 @@ void loadSettings(Settings& record, bool& spansAllMonitors) {
   platform::SettingsKey key;
   key.openForRead(kSettingsProduct);  // without a key every read gives its default
   spansAllMonitors = key.readDword("PrimaryOnly", 1) != 0;
-  record.NumCars = key.readDword("NumCars", 5);
-  record.CarSize = key.readDword("CarSize", 50);
-  record.NumSkids = key.readDword("NumSkids", 500);
+  record.NumCars = key.readDword("NumCars", kCarCountRange.usual);
+  record.CarSize = key.readDword("CarSize", kCarSizeRange.usual);
+  record.NumSkids = key.readDword("NumSkids", kSkidMarkRange.usual);
   record.WantSky = key.readDword("WantSky", 1) != 0;
   record.TileBG = key.readDword("TileBG", 1) != 0;
   record.BGType = key.readDword("BGType", GrabCurrentScreen);

@@ -16,6 +16,7 @@
 #include "platform/offscreen/picture_screen.h"
 #include "platform/offscreen/png_file.h"
 #include "platform/settings_key.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ int run(const skid::RenderOptions& options) {
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
-  hostOptions.adjustSettings = [&options](skid::Settings& settings, bool&) { skid::applyRunOverrides(options, settings); };
+  hostOptions.adjustSettings = [&options](skid::Settings& settings, bool& spansAllMonitors) {
+    skid::applyRunSettings(options.run, settings, spansAllMonitors);
+  };
   if (!host.create(hostOptions)) return 1;
 
   int frame = 0;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/run_settings.h"
+
 namespace skid {
 
 struct RenderOptions {
@@ -20,21 +22,8 @@ struct RenderOptions {
   std::string settingsFile;  // read in place of the user's settings, never written
   std::string desktopPicture;  // what the screen showed; empty = the test card
 
-  // Values for this run only; the stored settings are never written.
-  std::optional<std::int32_t> cars;
-  std::optional<std::int32_t> skids;
-  std::optional<std::int32_t> carSize;
-  std::optional<bool> sky;
-  std::optional<bool> tile;
-  std::optional<std::int32_t> background;
-  std::optional<std::string> backgroundFolder;
-  std::optional<std::string> dataFolder;
+  RunSettings run;  // for this run only; the stored settings are never written
 };
-
-struct Settings;
-// Puts the run's values over the loaded settings, with the separator that every
-// loaded folder ends with.
-void applyRunOverrides(const RenderOptions& options, Settings& settings);
 
 // Parses argv; false after printing what is wrong (or the help) to errors.
 // helpShown tells the two apart.

@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
   std::string error;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!skid::parseSaverOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"), options, error)) {
-    std::fprintf(stderr, "skidplane: %s\n%s", error.c_str(), skid::kSaverUsage);
+    std::fprintf(stderr, "skidplane: %s\n%s", error.c_str(), skid::saverUsage().c_str());
     return 2;
   }
   if (options.mode == skid::SaverMode::Help) {
-    std::fputs(skid::kSaverUsage, stdout);
+    std::fputs(skid::saverUsage().c_str(), stdout);
     return 0;
   }
   if (options.mode == skid::SaverMode::AddToXScreenSaver) return skid::addToXScreenSaver();

@@ -35,7 +35,7 @@ int runOnWayland(const SaverOptions& options) {
   SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
   hostOptions.adjustSettings = [&options](Settings& record, bool& spansAllMonitors) {
-    applyRunSettings(options, record, spansAllMonitors);
+    applyRunSettings(options.run, record, spansAllMonitors);
   };
   if (!host.create(hostOptions)) return 1;
   // The compositor paces the frames; only the delay the user asked for adds to it.

@@ -86,7 +86,7 @@ int runOnX11(const SaverOptions& options) {
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
   hostOptions.adjustSettings = [&options](skid::Settings& record, bool& spansAllMonitors) {
-    skid::applyRunSettings(options, record, spansAllMonitors);
+    skid::applyRunSettings(options.run, record, spansAllMonitors);
   };
   if (!host.create(hostOptions)) return 1;
   skid::platform::signalFirstSwap();

@@ -3,40 +3,35 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
-#include <map>
-
-#include "settings/folder_path.h"
-#include "settings/settings.h"
 
 namespace skid {
 
-const char* const kSaverUsage =
-    "Usage: skidplane [mode] [options]\n"
-    "Modes:\n"
-    "  --window              in an ordinary window (the default)\n"
-    "  --fullscreen, /s      full screen over every monitor; a key, a click or a\n"
-    "                        mouse move ends it\n"
-    "  --root                on the root window\n"
-    "  --window-id ID, /p ID inside the window ID (hex 0x... or decimal); also\n"
-    "                        $XSCREENSAVER_WINDOW\n"
-    "  /c                    the settings dialog (skidplane-settings)\n"
-    "  --add-to-xscreensaver put skidplane into your XScreenSaver list\n"
-    "                        (~/.xscreensaver), then end\n"
-    "  --remove-from-xscreensaver\n"
-    "                        take it out of that list again, then end\n"
-    "Options:\n"
-    "  --fps                 show the frame rate\n"
-    "  --delay MICROSECONDS  at least this long between frames\n"
-    "  --display NAME        the X display\n"
-    "  --x11, --wayland      draw on X11 or on Wayland (default: Wayland when\n"
-    "                        WAYLAND_DISPLAY is set and DISPLAY is not)\n"
-    "  --seed N              seed of the random generator (default: the time)\n"
-    "Settings for this run (the stored ones otherwise):\n"
-    "  --cars 2..100  --skid-marks 10..2000  --car-size 30..90\n"
-    "  --background grab|wallpaper|random  --image-folder DIR\n"
-    "  --sky | --no-sky  --all-monitors | --primary-only\n"
-    "  --help, -h            this text\n"
-    "Single dashes work too (-root, -window-id, -fps).\n";
+std::string saverUsage() {
+  return "Usage: skidplane [mode] [options]\n"
+         "Modes:\n"
+         "  --window              in an ordinary window (the default)\n"
+         "  --fullscreen, /s      full screen over every monitor; a key, a click or a\n"
+         "                        mouse move ends it\n"
+         "  --root                on the root window\n"
+         "  --window-id ID, /p ID inside the window ID (hex 0x... or decimal); also\n"
+         "                        $XSCREENSAVER_WINDOW\n"
+         "  /c                    the settings dialog (skidplane-settings)\n"
+         "  --add-to-xscreensaver put skidplane into your XScreenSaver list\n"
+         "                        (~/.xscreensaver), then end\n"
+         "  --remove-from-xscreensaver\n"
+         "                        take it out of that list again, then end\n"
+         "Options:\n"
+         "  --fps                 show the frame rate\n"
+         "  --delay MICROSECONDS  at least this long between frames\n"
+         "  --display NAME        the X display\n"
+         "  --x11, --wayland      draw on X11 or on Wayland (default: Wayland when\n"
+         "                        WAYLAND_DISPLAY is set and DISPLAY is not)\n"
+         "  --seed N              seed of the random generator (default: the time)\n"
+         "Settings for this run (the stored ones otherwise):\n" +
+         runSettingsHelp() +
+         "  --help, -h            this text\n"
+         "Single dashes work too (-root, -window-id, -fps).\n";
+}
 
 namespace {
 
@@ -61,12 +56,8 @@ bool parseWindowId(const std::string& text, unsigned long& id) {
 
 // "-root" and "--root" alike; "/s", "-s", "/p:123" in the Windows saver's way.
 std::string canonicalName(const std::string& argument, std::string& attached) {
-  std::string name = argument;
-  const std::size_t equals = name.find('=');
-  if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-    attached = name.substr(equals + 1);
-    name.resize(equals);
-  }
+  auto [name, value] = splitAttachedValue(argument);
+  if (value) attached = *value;
   const bool windowsStyle = (name[0] == '/' || name[0] == '-') && name.size() >= 2 &&
                             std::string("spcSPC").find(name[1]) != std::string::npos &&
                             (name.size() == 2 || name[2] == ':');
@@ -104,32 +95,13 @@ struct Parser {
     return true;
   }
 
-  bool ranged(const std::string& name, std::string& attached, std::int32_t lowest, std::int32_t highest,
-              std::optional<std::int32_t>& field) {
-    std::string text;
-    if (!value(name, attached, text)) return false;
-    std::int32_t number = 0;
-    if (!parseNumber(text, number) || number < lowest || number > highest) {
-      error = name + " takes a number from " + std::to_string(lowest) + " to " + std::to_string(highest);
-      return false;
-    }
-    field = number;
-    return true;
-  }
-
-  bool background(const std::string& name, std::string& attached) {
-    static const std::map<std::string, std::int32_t> kinds = {
-        {"grab", GrabCurrentScreen}, {"0", GrabCurrentScreen}, {"wallpaper", UseMyWallpaper},
-        {"1", UseMyWallpaper},       {"random", LoadRandomImage}, {"2", LoadRandomImage}};
-    std::string text;
-    if (!value(name, attached, text)) return false;
-    auto found = kinds.find(lower(text));
-    if (found == kinds.end()) {
-      error = name + " takes grab, wallpaper or random";
-      return false;
-    }
-    options.background = found->second;
-    return true;
+  // An empty "--cars=" waits for its value in the next argument, as every option does.
+  RunSettingRead runSetting(const std::string& name, std::string& attached) {
+    std::optional<std::string> given;
+    if (!attached.empty()) given = attached;
+    const RunSettingRead read = readRunSetting(name, given, arguments, next, options.run, error);
+    if (read != RunSettingRead::NotARunSetting) attached.clear();  // its value, checked there
+    return read;
   }
 
   bool windowId(const std::string& name, std::string& attached, SaverMode mode) {
@@ -179,21 +151,8 @@ struct Parser {
       ok = value(name, attached, text) && parseNumber(text, seed);
       if (ok) options.seed = seed;
       if (!ok && error.empty()) error = "--seed takes a number";
-    } else if (name == "--cars") {
-      ok = ranged(name, attached, 2, 100, options.cars);
-    } else if (name == "--skid-marks") {
-      ok = ranged(name, attached, 10, 2000, options.skidMarks);
-    } else if (name == "--car-size") {
-      ok = ranged(name, attached, 30, 90, options.carSize);
-    } else if (name == "--background") {
-      ok = background(name, attached);
-    } else if (name == "--image-folder") {
-      ok = value(name, attached, text);
-      if (ok) options.imageFolder = text;
-    } else if (name == "--sky" || name == "--no-sky") {
-      options.sky = name == "--sky";
-    } else if (name == "--all-monitors" || name == "--primary-only") {
-      options.allMonitors = name == "--all-monitors";
+    } else if (const RunSettingRead read = runSetting(name, attached); read != RunSettingRead::NotARunSetting) {
+      ok = read == RunSettingRead::Read;
     } else if (name == "--install") {
       // XScreenSaver's colormap request: a true-colour GL visual has nothing to install.
     } else if (name == "--visual") {
@@ -246,16 +205,6 @@ DisplaySystem chooseDisplaySystem(const SaverOptions& options, const char* displ
   if (!options.display.empty()) return DisplaySystem::X11;
   const auto set = [](const char* value) { return value != nullptr && value[0] != '\0'; };
   return set(waylandDisplay) && !set(display) ? DisplaySystem::Wayland : DisplaySystem::X11;
-}
-
-void applyRunSettings(const SaverOptions& options, Settings& record, bool& spansAllMonitors) {
-  if (options.cars) record.NumCars = *options.cars;
-  if (options.skidMarks) record.NumSkids = *options.skidMarks;
-  if (options.carSize) record.CarSize = *options.carSize;
-  if (options.background) record.BGType = *options.background;
-  if (options.imageFolder) record.BGPath = withFinalSeparator(*options.imageFolder);
-  if (options.sky) record.WantSky = *options.sky;
-  if (options.allMonitors) spansAllMonitors = *options.allMonitors;
 }
 
 }  // namespace skid

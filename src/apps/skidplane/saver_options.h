@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace skid {
+#include "settings/run_settings.h"
 
-struct Settings;
+namespace skid {
 
 enum class SaverMode {
   Window,      // an ordinary window, for trying the saver out
@@ -37,14 +37,7 @@ struct SaverOptions {
   std::string display;
   std::optional<std::uint32_t> seed;
 
-  // Settings for this run only; unset ones come from the stored settings.
-  std::optional<std::int32_t> cars;
-  std::optional<std::int32_t> skidMarks;
-  std::optional<std::int32_t> carSize;
-  std::optional<std::int32_t> background;
-  std::optional<std::string> imageFolder;
-  std::optional<bool> sky;
-  std::optional<bool> allMonitors;
+  RunSettings run;  // unset ones come from the stored settings
 };
 
 // xscreensaverWindow: the value of $XSCREENSAVER_WINDOW, or null. False with a
@@ -57,9 +50,6 @@ bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xs
 // WAYLAND_DISPLAY, or null.
 DisplaySystem chooseDisplaySystem(const SaverOptions& options, const char* display, const char* waylandDisplay);
 
-// Lays the run's settings over the stored ones.
-void applyRunSettings(const SaverOptions& options, Settings& record, bool& spansAllMonitors);
-
-extern const char* const kSaverUsage;
+std::string saverUsage();
 
 }  // namespace skid

@@ -7,15 +7,14 @@
 #include <map>
 #include <memory>
 
-#include "platform/gtk/dialog_layout.h"
+#include "platform/gtk/dialog_pixels.h"
 #include "platform/resources.h"
 #include "settings/config_dialog.h"
+#include "settings/dialog_layout.h"
 #include "settings/settings.h"
 
 namespace skid::platform {
 namespace {
-
-constexpr int kProductPicture = 109;
 
 // Small type and tight buttons, so the template's texts fit its boxes.
 constexpr const char* kStyle =
@@ -27,6 +26,9 @@ constexpr const char* kStyle =
 
 // The arrows at the ends of a scroll bar, as wide as the bar is high.
 constexpr int kArrowUnits = 8;
+// The template's drop-down list is as high as its open list; closed, it is as
+// high as a push button.
+constexpr int kClosedDropDownUnits = 14;
 
 class GtkConfigDialog final : public ConfigDialogControls {
  public:
@@ -156,12 +158,14 @@ class GtkConfigDialog final : public ConfigDialogControls {
   }
 
   void build();
-  void addPicture();
+  void addControl(const DialogControl& control);
+  void addPicture(int id, const DialogUnits& units);
   void addButton(int id, const char* text, const DialogUnits& units);
+  void addDropDown(int id, const DialogUnits& units);
   void addScrollBar(int id, const DialogUnits& units);
   void addCheckBox(int id, const char* text, const DialogUnits& units);
-  void addCarList();
-  void addLabels();
+  void addCarList(int id, const DialogUnits& units);
+  void addLabel(const DialogControl& control);
 
   static void onClicked(GtkWidget* button, gpointer self);
   static void onArrowClicked(GtkWidget* arrow, gpointer self);
@@ -217,33 +221,32 @@ void GtkConfigDialog::build() {
   gtk_widget_set_size_request(fixed_, size.width, size.height);
   gtk_container_add(GTK_CONTAINER(window_), fixed_);
 
-  // In the template's creation order, which is also the order of the tab stops.
-  addButton(dialog::kOk, "OK", {206, 287, 50, 14});
-  addButton(dialog::kCancel, "Cancel", {259, 287, 50, 14});
-  addPicture();
-  addButton(dialog::kHelp, "Help", {312, 287, 50, 14});
-  addButton(dialog::kWebPage, kWebAddress, {206, 271, 156, 14});
-  GtkWidget* combo = gtk_combo_box_text_new();
-  g_signal_connect(combo, "changed", G_CALLBACK(onComboChanged), this);
-  add(dialog::kBackground, combo, {206, 109, 156, 14});
-  addScrollBar(dialog::kCarCount, {206, 172, 156, 11});
-  addCheckBox(dialog::kSky, "Display Detailed Sky", {206, 151, 81, 10});
-  addScrollBar(dialog::kSkidMarks, {205, 233, 156, 11});
-  addCheckBox(dialog::kPrimaryScreenOnly, "Display On Primary Screen Only", {206, 257, 115, 10});
-  GtkWidget* group = gtk_frame_new("Car Selector");
-  place(group, {206, 9, 156, 87});
-  addCarList();
-  addButton(dialog::kSelectAll, "Select All", {212, 77, 69, 14});
-  addButton(dialog::kClearSelection, "Clear Selection", {288, 77, 69, 14});
-  addButton(dialog::kImageFolder, "Button1", {206, 133, 156, 14});
-  addScrollBar(dialog::kCarSize, {206, 202, 156, 11});
-  addLabels();
-  gtk_widget_set_can_default(widget(dialog::kOk), TRUE);
-  gtk_window_set_default(GTK_WINDOW(window_), widget(dialog::kOk));
+  // In the template's creation order, so later controls lie over earlier ones as there.
+  for (const DialogControl& control : kDialogControls) addControl(control);
+}
+
+void GtkConfigDialog::addControl(const DialogControl& control) {
+  switch (control.kind) {
+    case ControlKind::DefaultButton:
+      addButton(control.id, control.text, control.place);
+      gtk_widget_set_can_default(widget(control.id), TRUE);
+      gtk_window_set_default(GTK_WINDOW(window_), widget(control.id));
+      break;
+    case ControlKind::Button: addButton(control.id, control.text, control.place); break;
+    case ControlKind::Picture: addPicture(control.id, control.place); break;
+    case ControlKind::DropDown: addDropDown(control.id, control.place); break;
+    case ControlKind::ScrollBar: addScrollBar(control.id, control.place); break;
+    case ControlKind::CheckBox: addCheckBox(control.id, control.text, control.place); break;
+    case ControlKind::GroupBox: place(gtk_frame_new(control.text), control.place); break;
+    case ControlKind::ListBox: addCarList(control.id, control.place); break;
+    case ControlKind::LeftText:
+    case ControlKind::CentredText:
+    case ControlKind::RightText: addLabel(control); break;
+  }
 }
 
 // The picture keeps its own size inside a sunken frame, as the template shows it.
-void GtkConfigDialog::addPicture() {
+void GtkConfigDialog::addPicture(int id, const DialogUnits& units) {
   GtkWidget* frame = gtk_frame_new(nullptr);
   gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
   ResourceBitmap bitmap;
@@ -255,9 +258,9 @@ void GtkConfigDialog::addPicture() {
     g_object_unref(pixbuf);
     g_bytes_unref(bytes);
   }
-  const PixelBox box = toPixels({7, 7, 0, 0});
+  const PixelBox box = toPixels(units);
   gtk_fixed_put(GTK_FIXED(fixed_), frame, box.x, box.y);
-  controls_[dialog::kPicture] = frame;
+  controls_[id] = frame;
 }
 
 void GtkConfigDialog::addButton(int id, const char* text, const DialogUnits& units) {
@@ -269,6 +272,12 @@ void GtkConfigDialog::addButton(int id, const char* text, const DialogUnits& uni
 // GTK's own steppers scroll smoothly, in fractions, for as long as they are held;
 // the dialog's arrows move by one line per click, so they are buttons of ours
 // around a bar without steppers. A click in the trough pages, as on Windows.
+void GtkConfigDialog::addDropDown(int id, const DialogUnits& units) {
+  GtkWidget* combo = gtk_combo_box_text_new();
+  g_signal_connect(combo, "changed", G_CALLBACK(onComboChanged), this);
+  add(id, combo, {units.x, units.y, units.width, kClosedDropDownUnits});
+}
+
 void GtkConfigDialog::addScrollBar(int id, const DialogUnits& units) {
   const auto addArrow = [&](const char* icon, ScrollRequest step, int x) {
     GtkWidget* arrow = gtk_button_new_from_icon_name(icon, GTK_ICON_SIZE_MENU);
@@ -295,7 +304,7 @@ void GtkConfigDialog::addCheckBox(int id, const char* text, const DialogUnits& u
   add(id, box, units);
 }
 
-void GtkConfigDialog::addCarList() {
+void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
   carStore_ = gtk_list_store_new(1, G_TYPE_STRING);
   carList_ = gtk_tree_view_new_with_model(GTK_TREE_MODEL(carStore_));
   g_object_unref(carStore_);
@@ -308,16 +317,14 @@ void GtkConfigDialog::addCarList() {
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
   gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
   gtk_container_add(GTK_CONTAINER(scrolled), carList_);
-  add(dialog::kCarList, scrolled, {212, 35, 145, 40});
+  add(id, scrolled, units);
 }
 
-void GtkConfigDialog::addLabels() {
-  for (const DialogLabel& text : kDialogLabels) {
-    GtkWidget* label = gtk_label_new(text.text);
-    const float across = text.alignment == TextAlignment::Left ? 0.0f : text.alignment == TextAlignment::Centre ? 0.5f : 1.0f;
-    gtk_label_set_xalign(GTK_LABEL(label), across);
-    place(label, text.place);
-  }
+void GtkConfigDialog::addLabel(const DialogControl& control) {
+  GtkWidget* label = gtk_label_new(control.text);
+  const float across = control.kind == ControlKind::LeftText ? 0.0f : control.kind == ControlKind::CentredText ? 0.5f : 1.0f;
+  gtk_label_set_xalign(GTK_LABEL(label), across);
+  place(label, control.place);
 }
 
 void GtkConfigDialog::onClicked(GtkWidget* button, gpointer self) {

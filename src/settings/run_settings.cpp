@@ -1,0 +1,152 @@
+#include "settings/run_settings.h"
+
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+#include "settings/folder_path.h"
+#include "settings/settings.h"
+
+namespace skid {
+namespace {
+
+bool sameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+bool named(std::string_view name, const char* spelling) { return spelling != nullptr && name == spelling; }
+
+// The option's value: attached with "=", or else the next argument.
+struct ValueReader {
+  std::string_view name;
+  std::optional<std::string>& attached;
+  const std::vector<std::string>& arguments;
+  std::size_t& next;
+  std::string& error;
+
+  std::optional<std::string> take() {
+    if (attached) return std::exchange(attached, std::nullopt);
+    if (next >= arguments.size()) {
+      error = std::string(name) + " needs a value";
+      return std::nullopt;
+    }
+    return arguments[next++];
+  }
+};
+
+bool readNumber(const NumberOption& option, ValueReader& reader, RunSettings& into) {
+  const std::optional<std::string> text = reader.take();
+  if (!text) return false;
+  std::int32_t number = 0;
+  const char* end = text->data() + text->size();
+  const auto [at, problem] = std::from_chars(text->data(), end, number);
+  if (text->empty() || problem != std::errc{} || at != end || number < option.range.lowest ||
+      number > option.range.highest) {
+    reader.error = std::string(reader.name) + " takes a number from " + std::to_string(option.range.lowest) +
+                   " to " + std::to_string(option.range.highest);
+    return false;
+  }
+  into.*option.field = number;
+  return true;
+}
+
+bool readBackground(ValueReader& reader, RunSettings& into) {
+  const std::optional<std::string> text = reader.take();
+  if (!text) return false;
+  for (std::size_t kind = 0; kind < kBackgroundWords.size(); ++kind)
+    if (sameWord(*text, kBackgroundWords[kind]) || *text == std::to_string(kind)) {
+      into.background = static_cast<std::int32_t>(kind);
+      return true;
+    }
+  reader.error = std::string(reader.name) + " takes grab, wallpaper or random";
+  return false;
+}
+
+bool readFolder(const FolderOption& option, ValueReader& reader, RunSettings& into) {
+  const std::optional<std::string> text = reader.take();
+  if (!text) return false;
+  into.*option.field = withFinalSeparator(*text);
+  return true;
+}
+
+// "--sky" alone, or followed by "on" or "off" (attached or as the next argument).
+bool readSwitchOn(const SwitchOption& option, ValueReader& reader, RunSettings& into) {
+  const std::string_view following =
+      reader.attached ? std::string_view(*reader.attached)
+                      : reader.next < reader.arguments.size() ? std::string_view(reader.arguments[reader.next]) : "";
+  const bool onOff = following == "on" || following == "off";
+  if (reader.attached && !onOff) {
+    reader.error = std::string(reader.name) + " takes on or off";
+    return false;
+  }
+  into.*option.field = !onOff || following == "on";
+  if (onOff) reader.take();
+  return true;
+}
+
+}  // namespace
+
+RunSettingRead readRunSetting(std::string_view name, std::optional<std::string> attached,
+                              const std::vector<std::string>& arguments, std::size_t& next, RunSettings& into,
+                              std::string& error) {
+  ValueReader reader{name, attached, arguments, next, error};
+  const auto result = [](bool ok) { return ok ? RunSettingRead::Read : RunSettingRead::Refused; };
+  for (const NumberOption& option : kNumberOptions)
+    if (named(name, option.name) || named(name, option.oldName)) return result(readNumber(option, reader, into));
+  for (const FolderOption& option : kFolderOptions)
+    if (named(name, option.name) || named(name, option.oldName)) return result(readFolder(option, reader, into));
+  if (name == kBackgroundOption) return result(readBackground(reader, into));
+  for (const SwitchOption& option : kSwitchOptions) {
+    if (name == option.on) return result(readSwitchOn(option, reader, into));
+    if (name != option.off) continue;
+    if (attached) {
+      error = std::string(name) + " takes no value";
+      return RunSettingRead::Refused;
+    }
+    into.*option.field = false;
+    return RunSettingRead::Read;
+  }
+  return RunSettingRead::NotARunSetting;
+}
+
+std::pair<std::string, std::optional<std::string>> splitAttachedValue(std::string_view argument) {
+  const std::size_t equals = argument.find('=');
+  if (argument.substr(0, 2) != "--" || equals == std::string_view::npos) return {std::string(argument), std::nullopt};
+  return {std::string(argument.substr(0, equals)), std::string(argument.substr(equals + 1))};
+}
+
+void applyRunSettings(const RunSettings& run, Settings& record, bool& spansAllMonitors) {
+  if (run.cars) record.NumCars = *run.cars;
+  if (run.skidMarks) record.NumSkids = *run.skidMarks;
+  if (run.carSize) record.CarSize = *run.carSize;
+  if (run.background) record.BGType = *run.background;
+  if (run.imageFolder) record.BGPath = *run.imageFolder;
+  if (run.dataFolder) record.dataPath = *run.dataFolder;
+  if (run.sky) record.WantSky = *run.sky;
+  if (run.tile) record.TileBG = *run.tile;
+  if (run.allMonitors) spansAllMonitors = *run.allMonitors;
+}
+
+std::string runSettingsHelp() {
+  std::string help;
+  for (const NumberOption& option : kNumberOptions)
+    help += std::string("  ") + option.name + " " + std::to_string(option.range.lowest) + ".." +
+            std::to_string(option.range.highest);
+  help += std::string("\n  ") + kBackgroundOption + " ";
+  for (const char* word : kBackgroundWords) help += std::string(word) + (word == kBackgroundWords.back() ? "" : "|");
+  for (const FolderOption& option : kFolderOptions) help += std::string("  ") + option.name + " DIR";
+  help += "\n";
+  for (const SwitchOption& option : kSwitchOptions) help += std::string("  ") + option.on + " | " + option.off;
+  std::string older;
+  for (const NumberOption& option : kNumberOptions)
+    if (option.oldName) older += std::string(" ") + option.oldName + " N,";
+  for (const FolderOption& option : kFolderOptions)
+    if (option.oldName) older += std::string(" ") + option.oldName + " DIR,";
+  help += "\n  Older spellings work too:" + older + " " + kSwitchOptions.front().on + " on|off\n";
+  return help;
+}
+
+}  // namespace skid
