@@ -1,6 +1,6 @@
-// The dialog keeps the numbers in its ranges (cars 2 to 100, skid marks 10 to
-// 2000, size 30 to 90 percent), but the settings file is the user's own and may
-// hold anything: 0, a negative number, two billion. Loading keeps what is stored;
+// The dialog and the command lines keep the numbers in the ranges of
+// setting_ranges.h, but the settings file is the user's own and may hold
+// anything: 0, a negative number, two billion. Loading keeps what is stored;
 // whatever sizes memory or geometry from these numbers takes them through here,
 // so no stored value can exhaust memory or turn the cars inside out.
 #pragma once
