@@ -4,6 +4,7 @@
 // start benchmark, skidplane_start_bench).
 #include <benchmark/benchmark.h>
 
+#include "gl_timing.h"
 #include "render/background_loader.h"
 #include "render/background_texture.h"
 #include "render/screen_grab.h"
@@ -25,7 +26,7 @@ void BM_BackgroundPicture(benchmark::State& state) {
   }
   skid::releaseBackgroundTexture();
 }
-BENCHMARK(BM_BackgroundPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BackgroundPicture)->Apply(skid::bench::timedAsDrawing);
 
 void BM_GrabScreen(benchmark::State& state) {
   skid::platform::OffscreenContext context(64, 64);
@@ -35,6 +36,6 @@ void BM_GrabScreen(benchmark::State& state) {
   }
   skid::releaseBackgroundTexture();
 }
-BENCHMARK(BM_GrabScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrabScreen)->Apply(skid::bench::timedAsDrawing);
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The cost of whole headless frames (advance, draw, finish) against the floor of
 // the same renderer: one full-screen textured quad. Frame costs read best as
-// ratios to that floor. The pixels are drawn on llvmpipe's own threads, so the
-// runs are sized and reported by the clock on the wall, not the main thread's CPU.
+// ratios to that floor, by the wall clock or by the whole process's CPU time
+// (see gl_timing.h).
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <vector>
 
 #include "core/process_state.h"
+#include "gl_timing.h"
 #include "host/saver_host.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
@@ -64,12 +65,12 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
 void BM_SceneFrame(benchmark::State& state) {
   runSaverFrames(state, 0, [](skid::Settings&) {});
 }
-BENCHMARK(BM_SceneFrame)->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SceneFrame)->Args({1280, 720})->Apply(skid::bench::timedAsDrawing);
 
 void BM_DefaultSettingsFrame(benchmark::State& state) {
   runSaverFrames(state, 300, [](skid::Settings&) {});
 }
-BENCHMARK(BM_DefaultSettingsFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DefaultSettingsFrame)->Args({1920, 1080})->Apply(skid::bench::timedAsDrawing);
 
 void BM_BusyFrame(benchmark::State& state) {
   runSaverFrames(state, 1800, [](skid::Settings& settings) {
@@ -78,7 +79,7 @@ void BM_BusyFrame(benchmark::State& state) {
     settings.WantSky = true;
   });
 }
-BENCHMARK(BM_BusyFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BusyFrame)->Args({1920, 1080})->Apply(skid::bench::timedAsDrawing);
 
 // The floor: clear, one textured quad over the whole frame, finish.
 void BM_TexturedQuadFloor(benchmark::State& state) {
@@ -114,6 +115,6 @@ void BM_TexturedQuadFloor(benchmark::State& state) {
   }
   glDeleteTextures(1, &texture);
 }
-BENCHMARK(BM_TexturedQuadFloor)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TexturedQuadFloor)->Args({1920, 1080})->Apply(skid::bench::timedAsDrawing);
 
 }  // namespace

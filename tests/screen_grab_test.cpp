@@ -73,6 +73,25 @@ TEST_F(ScreenGrabTest, APictureScreenIsStretchedOverTheTexture) {
   EXPECT_EQ(image.at(5, 0)[1], 250);    // bottom: green
 }
 
+TEST_F(ScreenGrabTest, AContextAllowingAnotherSizeHasThePictureSqueezedAgain) {
+  platform::PictureScreen screen;  // 1280 x 720
+  ScreenGrab grab(screen, 512);
+  ASSERT_TRUE(grab.finish());
+  auto image = readTexture(processState().groundTexture);
+  ASSERT_EQ(image.width, 2048);
+  ASSERT_EQ(image.height, 1024);
+  std::uint8_t expected[3];
+  platform::testCardColour(1279, 719, 1280, 720, expected);
+  EXPECT_EQ((std::vector<std::uint8_t>(image.at(2047, 0), image.at(2047, 0) + 3)),
+            (std::vector<std::uint8_t>(expected, expected + 3)));
+}
+
+TEST_F(ScreenGrabTest, AGrabLeftUnfinishedMakesNoTexture) {
+  platform::PictureScreen screen;
+  { ScreenGrab abandoned(screen); }
+  EXPECT_EQ(processState().groundTexture, 0u);
+}
+
 TEST_F(ScreenGrabTest, AScreenThatCannotBeReadGivesNoTexture) {
   platform::PictureScreen missing("/no/such/desktop.png");
   EXPECT_FALSE(missing.valid());

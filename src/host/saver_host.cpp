@@ -21,11 +21,15 @@ bool SaverHost::create(const Options& options) {
 
   const bool preview = windows_.preview();
   platform::Rect placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
+  // The grab's slow half overlaps the making of the context.
+  std::optional<ScreenGrab> grab;
+  if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
   if (!windows_.createGlWindow(placement.left, placement.top, placement.right, placement.bottom)) return false;
   created_ = true;
 
   // A failed grab falls back to the wallpaper for this run only.
-  if (record.BGType == GrabCurrentScreen && !grabScreen(windows_.screen())) record.BGType = UseMyWallpaper;
+  if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
+  grab.reset();
   if (!preview && spansAllMonitors_) {
     const platform::Rect span = spanVirtualScreen(windows_);
     windows_.moveGlWindow(span.left, span.top, span.right, span.bottom);

@@ -15,6 +15,9 @@ class ScreenSource {
   virtual bool screenSize(int& width, int& height) = 0;
   // The whole primary screen squeezed or stretched into width x height pixels
   // laid out as the ground texture takes them: R, G, B, 255, bottom row first.
+  // Once screenSize has answered, grab may run on a thread of its own while the
+  // window system makes the OpenGL window, so it must not use the window
+  // system's connection that the window is made through.
   virtual bool grab(int width, int height, std::vector<std::uint8_t>& pixels) = 0;
 };
 

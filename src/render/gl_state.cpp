@@ -41,7 +41,7 @@ void perspective(int width, int height, double nearDistance, double farDistance)
   glLoadIdentity();
   // A zero-height window would divide by zero; it shows nothing either way.
   const double aspect = height > 0 ? static_cast<double>(width) / height : 1.0;
-  gluPerspective(45.0, aspect, nearDistance, farDistance);
+  gluPerspective(kFieldOfViewDegrees, aspect, nearDistance, farDistance);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }

@@ -4,6 +4,9 @@
 
 namespace skid {
 
+// The vertical field of view of every projection the saver sets.
+inline constexpr double kFieldOfViewDegrees = 45.0;
+
 // Smooth shading, black clear colour, depth test with LEQUAL, colour material for
 // ambient and diffuse, the light, perspective hint.
 void initGlFixedState();

@@ -5,6 +5,7 @@
 #include "render/background_texture.h"
 #include "render/gl_state.h"
 #include "render/ground.h"
+#include "render/sky_cover.h"
 #include "platform/files.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
@@ -61,7 +62,9 @@ void Scene::draw() {
     lookThroughCamera(w.camera);
     computeFrustum(w.frustumPlanes);
     computeGroundExtents(w);
-    if (settings && settings->WantSky && w.skyList != 0) glCallList(w.skyList);
+    if (settings && settings->WantSky && w.skyList != 0 &&
+        !groundHidesSky(w, viewportWidth, viewportHeight, settings->TileBG))
+      glCallList(w.skyList);
 
     glDisable(GL_DEPTH_TEST);
     glNormal3f(0, 1, 0);

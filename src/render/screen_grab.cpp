@@ -1,8 +1,6 @@
 #include "render/screen_grab.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "core/process_state.h"
 #include "render/background_texture.h"
@@ -26,22 +24,36 @@ GrabSize grabTextureSize(int screenWidth, int screenHeight, int maxTextureSize) 
           std::min(powerOfTwoAtLeast(screenHeight), maxTextureSize)};
 }
 
-bool grabScreen(platform::ScreenSource& screen) {
-  int screenWidth = 0;
-  int screenHeight = 0;
-  if (!screen.screenSize(screenWidth, screenHeight) || screenWidth <= 0 || screenHeight <= 0) return false;
+ScreenGrab::ScreenGrab(platform::ScreenSource& screen, int likelyMaxTextureSize) : screen_(screen) {
+  if (!screen_.screenSize(screenWidth_, screenHeight_) || screenWidth_ <= 0 || screenHeight_ <= 0) return;
+  size_ = grabTextureSize(screenWidth_, screenHeight_, std::max(likelyMaxTextureSize, 1));
+  // Where no thread can be had, the squeezing waits for finish instead.
+  squeezed_ = std::async(std::launch::async | std::launch::deferred,
+                         [this] { return screen_.grab(size_.width, size_.height, pixels_); });
+}
+
+ScreenGrab::~ScreenGrab() {
+  if (squeezed_.valid()) squeezed_.wait();
+}
+
+bool ScreenGrab::finish() {
+  if (!squeezed_.valid()) return false;
+  bool grabbed = squeezed_.get();
   GLint maxTextureSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
-  GrabSize size = grabTextureSize(screenWidth, screenHeight, std::max(maxTextureSize, 1));
-
-  std::vector<std::uint8_t> pixels;
-  if (!screen.grab(size.width, size.height, pixels) ||
-      pixels.size() != static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4) {
-    return false;
+  const GrabSize wanted = grabTextureSize(screenWidth_, screenHeight_, std::max(maxTextureSize, 1));
+  if (wanted != size_) {
+    size_ = wanted;
+    grabbed = screen_.grab(size_.width, size_.height, pixels_);
   }
+  if (!grabbed || pixels_.size() != static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4)
+    return false;
   releaseBackgroundTexture();
-  processState().groundTexture = uploadLinearTexture(size.width, size.height, pixels.data());
+  processState().groundTexture = uploadLinearTexture(size_.width, size_.height, pixels_.data());
+  std::vector<std::uint8_t>().swap(pixels_);
   return true;
 }
+
+bool grabScreen(platform::ScreenSource& screen) { return ScreenGrab(screen).finish(); }
 
 }  // namespace skid

@@ -1,6 +1,7 @@
 #include "render/sky.h"
 
 #include "render/car_type.h"
+#include "render/sky_cover.h"
 #include "sim/world.h"
 #include "platform/gl.h"
 #include "render/car_model.h"
@@ -25,6 +26,7 @@ bool setUpSky(World& world) {
   Ms3dModel model;
   if (!loadSkyPackage(world.settings->dataPath + kSkyPackName, &model, world.skyTextures)) return false;
   scaleModel(model, kSkyScale);
+  world.skyNearestDistance = nearestDistanceFromOrigin(model);
 
   world.skyList = glGenLists(1);
   if (world.skyList == 0) return false;

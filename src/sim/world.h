@@ -25,6 +25,7 @@ struct World {
   std::int32_t trailFadeCursor = 0;
   std::vector<Texture> skyTextures;
   std::uint32_t skyList = 0;
+  float skyNearestDistance = 0.0f;  // from the origin to the nearest sky triangle
   std::uint32_t shadowTexture = 0;
   std::string dataFolder;  // ends with the path separator
   CarCatalogue catalogue;
