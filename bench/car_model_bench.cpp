@@ -5,6 +5,7 @@
 #include "platform/gl.h"
 #include "platform/offscreen/offscreen_context.h"
 #include "render/car_model.h"
+#include "sim/car_skeleton.h"
 #include "support/ms3d_builder.h"
 
 namespace {
@@ -14,7 +15,7 @@ using skid::testing::addGroup;
 using skid::testing::addSquare;
 
 // The skeleton of a car with one group of a few hundred triangles per joint.
-std::unique_ptr<skid::CarModel> benchCarTemplate() {
+skid::Ms3dModel benchCarMesh() {
   skid::Ms3dModel model;
   addCarSkeleton(model);
   for (std::int8_t joint = 0; joint < static_cast<std::int8_t>(model.joints.size()); ++joint) {
@@ -22,11 +23,11 @@ std::unique_ptr<skid::CarModel> benchCarTemplate() {
     for (int square = 0; square < 100; ++square) addSquare(model, group, square * 0.1f, joint, 0.05f, joint);
   }
   skid::prepareJoints(model);
-  return skid::buildCarModel(model);
+  return model;
 }
 
 // What animating a driving car dirties each frame: the four wheels and the body.
-void turnWheelsAndBody(skid::CarModel& car, float angle) {
+void turnWheelsAndBody(skid::CarSkeleton& car, float angle) {
   for (const int joint : {7, 8, 9, 10, 11}) {
     skid::ModelJoint& j = car.joints[joint];
     j.animQuaternion = skid::quaternionFromEulerDegrees(angle, 0, 0);
@@ -36,9 +37,8 @@ void turnWheelsAndBody(skid::CarModel& car, float angle) {
 }
 
 void BM_UpdateJoints(benchmark::State& state) {
-  skid::platform::OffscreenContext context(64, 64);
-  const auto carTemplate = benchCarTemplate();
-  const auto car = skid::cloneCarModel(*carTemplate);
+  const auto carTemplate = skid::buildCarSkeleton(benchCarMesh());
+  const auto car = skid::cloneCarSkeleton(*carTemplate);
   float angle = 0;
   for (auto _ : state) {
     turnWheelsAndBody(*car, angle += 1.0f);
@@ -54,11 +54,12 @@ void BM_DrawCarModel(benchmark::State& state) {
     state.SkipWithError("no offscreen context");
     return;
   }
-  const auto carTemplate = benchCarTemplate();
-  const auto car = skid::cloneCarModel(*carTemplate);
+  const skid::Ms3dModel mesh = benchCarMesh();
+  const auto carModel = skid::buildCarModel(mesh);
+  const auto car = skid::cloneCarSkeleton(*skid::buildCarSkeleton(mesh));
   skid::updateJoints(*car);
   for (auto _ : state) {
-    skid::drawCarModel(*car);
+    skid::drawCarModel(*carModel, *car);
     glFinish();
   }
 }

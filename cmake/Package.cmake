@@ -9,7 +9,7 @@ install(TARGETS skidplane-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages go compressed, as Debian keeps them; -n leaves the time out so that
 # a rebuild gives the same bytes.
-set(_manual_pages skidplane.6 skidplane-render.1 skidpack.1)
+set(_manual_pages skidplane.6 skidplane-render.1 skidpack.1 skidpack-gl.1)
 if(TARGET skidplane-settings)
   list(APPEND _manual_pages skidplane-settings.1)
 endif()
@@ -71,7 +71,7 @@ add_custom_target(package-deb
   COMMENT "Building the Debian package"
   VERBATIM)
 # CPack packs what is built; the target builds it first.
-foreach(_packaged skidplane skidplane-settings skidplane-render skidpack default-content manual-pages
+foreach(_packaged skidplane skidplane-settings skidplane-render skidpack skidpack-gl default-content manual-pages
         package-changelog)
   if(TARGET ${_packaged})
     add_dependencies(package-deb ${_packaged})

@@ -23,8 +23,6 @@ macro(skid_add_layers)
   skid_add_layer(settings formats core)
   skid_add_layer(render sim settings formats core)
   skid_add_layer(host render settings sim formats core)
-  # The cars still pose their models' joints through the renderer's car model.
-  target_link_libraries(skid_sim PUBLIC skid_render)
   add_library(skid_saver INTERFACE)
   target_link_libraries(skid_saver INTERFACE skid_host)
 endmacro()

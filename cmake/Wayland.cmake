@@ -36,8 +36,7 @@ skid_wayland_protocol(_protocol_sources
 skid_platform_sources(SKID_WAYLAND_SOURCES wayland)
 add_library(skidwayland STATIC ${SKID_WAYLAND_SOURCES} ${_protocol_sources})
 target_include_directories(skidwayland PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${_protocol_out})
-# The screen picture's stretch and the frame pacer are shared with the X11 adapter.
-target_link_libraries(skidwayland PUBLIC skidx11 PkgConfig::WAYLAND)
+target_link_libraries(skidwayland PUBLIC skid_saver skidposix skid_desktop_gl PkgConfig::WAYLAND)
 
 target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_wayland.cpp)
 target_compile_definitions(skidplane PRIVATE SKID_WITH_WAYLAND)

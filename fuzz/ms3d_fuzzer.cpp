@@ -3,8 +3,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/process_state.h"
-#include "platform/messages.h"
 #include "formats/ms3d_model.h"
 
 namespace {
@@ -29,6 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
   skid::Ms3dModel model;
   if (skid::loadMs3d(model, stream, size)) touchEveryIndex(model);
-  skid::processState().quit.clear();
   return 0;
 }

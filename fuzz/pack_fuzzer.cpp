@@ -11,7 +11,6 @@
 #include "core/process_state.h"
 #include "formats/pack_reader.h"
 #include "formats/tga.h"
-#include "platform/messages.h"
 #include "formats/ms3d_model.h"
 
 namespace {
@@ -48,8 +47,9 @@ void readEverything(Reader& reader) {
       skid::Ms3dModel model;
       skid::loadMs3d(model, reader.stream(), size);
     } else if (reader.entries()[static_cast<std::size_t>(i)].kind == skid::TgaImage) {
-      skid::Texture texture;
-      skid::decodeTga(texture, &reader.stream(), size);
+      skid::Image image;
+      skid::TgaRefusal refusal;
+      skid::decodeTga(image, &reader.stream(), size, refusal);
     }
   }
 }
@@ -81,6 +81,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (sky.open(scratchPath())) readEverything(sky);
   sky.close();
 
-  skid::processState().quit.clear();
   return 0;
 }

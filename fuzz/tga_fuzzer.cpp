@@ -13,11 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::size_t entrySize = data[0] == 0 ? size - 1 : (size - 1) * data[0] / 255;
   std::istringstream stream(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  skid::Texture texture;
-  if (skid::decodeTga(texture, &stream, entrySize)) {
-    const std::size_t expected = std::size_t(texture.width) * texture.height * (texture.bitsPerPixel / 8);
-    if (texture.pixels.size() != expected) std::abort();
-  } else if (!texture.pixels.empty()) {
+  skid::Image image;
+  skid::TgaRefusal refusal;
+  if (skid::decodeTga(image, &stream, entrySize, refusal)) {
+    const std::size_t expected = std::size_t(image.width) * image.height * (image.bitsPerPixel / 8);
+    if (image.pixels.size() != expected) std::abort();
+  } else if (!image.pixels.empty() || refusal.text.empty()) {
     std::abort();
   }
   const std::streamoff consumed = stream.tellg();

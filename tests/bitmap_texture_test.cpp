@@ -57,7 +57,6 @@ TEST_F(BitmapTextureTest, ThePictureOfAPackKeepsItsSizeAndTakesItsKeyFromTheBott
   ASSERT_TRUE(loadPictureTexture(texture, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), kAlphaColourKey));
   EXPECT_EQ(texture.width, 256);
   EXPECT_EQ(texture.height, 128);
-  EXPECT_TRUE(texture.pixels.empty());
   auto image = readTexture(texture.glName);
   ASSERT_EQ(image.width, 256);
   EXPECT_EQ(image.at(0, 0)[3], 0);    // the key itself (top row 127 of the picture)

@@ -27,7 +27,7 @@ class CameraDirectorTest : public testing::GlTest {
 void addCar(World& world, Vec3 position) {
   Car& car = world.cars.emplace_back();
   car.position = position;
-  car.model = std::make_unique<CarModel>();
+  car.model = std::make_unique<CarSkeleton>();
   car.model->joints.resize(12);
   car.model->boundsMin = {-1, 0, -2};
   car.model->boundsMax = {1, 1.5f, 2};

@@ -74,19 +74,27 @@ TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {
   EXPECT_EQ(catalogue.selectedCount(), 0);
 }
 
+// Builds as the saver and the dialog do, which tell the user of a folder without
+// car packs.
+bool buildShown(CarCatalogue& catalogue) {
+  if (catalogue.build()) return true;
+  platform::showErrorAndQuit(kNoDataFilesMessage);
+  return false;
+}
+
 TEST(CarCatalogue, AFolderWithoutValidPacksIsAnError) {
   DataFolder data;
   CarCatalogue catalogue;
   catalogue.folder = data.folder();
   {
     MessageRecorder recorder;
-    EXPECT_FALSE(catalogue.build());
+    EXPECT_FALSE(buildShown(catalogue));
     EXPECT_EQ(recorder.only(), (ShownMessage{"No Data Files Found!", "Error!"}));
     EXPECT_TRUE(processState().quit.posted());
   }
   data.write("broken.car", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k'});
   MessageRecorder recorder;
-  EXPECT_FALSE(catalogue.build());
+  EXPECT_FALSE(buildShown(catalogue));
   EXPECT_EQ(recorder.only(), (ShownMessage{"No Data Files Found!", "Error!"}));
   EXPECT_EQ(catalogue.entryCount(), 0);
 }

@@ -20,7 +20,7 @@ class CarDriver : public ::testing::Test {
   }
   Car& car() { return world_.cars[0]; }
 
-  std::unique_ptr<CarType> type_;
+  std::unique_ptr<CarSpec> type_;
   World world_;
 };
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "render/car_model.h"
+#include "sim/car_skeleton.h"
 #include "formats/ms3d_model.h"
 #include "support/corpus.h"
 

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "render/car_model.h"
+#include "sim/car_skeleton.h"
 #include "formats/model_check.h"
 #include "support/ms3d_builder.h"
 

@@ -5,6 +5,7 @@
 #include "render/texture.h"
 #include "platform/gl.h"
 #include "render/car_model.h"
+#include "sim/car_skeleton.h"
 #include "support/gl_feedback.h"
 #include "support/gl_fixture.h"
 #include "support/ms3d_builder.h"
@@ -60,14 +61,15 @@ TEST_F(CarModelTest, DrawsEachGroupUnderItsJointWithFlippedT) {
   prepareJoints(model);
 
   const std::unique_ptr<CarModel> car = buildCarModel(model);
+  const std::unique_ptr<CarSkeleton> pose = buildCarSkeleton(model);
   ASSERT_TRUE(car);
   EXPECT_EQ(car->groupCount(), 4);
-  EXPECT_EQ(car->shared->groupJoint, (std::vector<std::int32_t>{0, -1, 1, -1}));
+  EXPECT_EQ(car->groupJoint, (std::vector<std::int32_t>{0, -1, 1, -1}));
   // Bounds over the joint-space positions: (0, 2, 3), (3, 2, 3), (1, 6, 3), (9, 9, 9), (-3, 0, 0).
-  EXPECT_TRUE(equals(car->boundsMin, {-3, 0, 0}));
-  EXPECT_TRUE(equals(car->boundsMax, {9, 9, 9}));
+  EXPECT_TRUE(equals(pose->boundsMin, {-3, 0, 0}));
+  EXPECT_TRUE(equals(pose->boundsMax, {9, 9, 9}));
 
-  const std::vector<FeedbackVertex> drawn = captureFeedback([&] { drawCarModel(*car); });
+  const std::vector<FeedbackVertex> drawn = captureFeedback([&] { drawCarModel(*car, *pose); });
   ASSERT_EQ(drawn.size(), 6u) << "the body and wheel triangles, not the jointless group";
   expectWindowPoint(drawn[0], {1, 2, 3});
   EXPECT_FLOAT_EQ(drawn[0].s, 0.5f);
@@ -80,9 +82,8 @@ TEST_F(CarModelTest, UpdateReachesEveryDescendantOfADirtyJointInOneCall) {
   Ms3dModel model;
   addCarSkeleton(model);
   prepareJoints(model);
-  const std::unique_ptr<CarModel> carTemplate = buildCarModel(model);
-  ASSERT_TRUE(carTemplate);
-  std::unique_ptr<CarModel> car = cloneCarModel(*carTemplate);
+  const std::unique_ptr<CarSkeleton> carTemplate = buildCarSkeleton(model);
+  std::unique_ptr<CarSkeleton> car = cloneCarSkeleton(*carTemplate);
   updateJoints(*car);
   std::vector<Matrix4> before;
   for (const ModelJoint& joint : car->joints) before.push_back(joint.absolute);
@@ -111,27 +112,24 @@ TEST_F(CarModelTest, UpdateReachesEveryDescendantOfADirtyJointInOneCall) {
   EXPECT_TRUE(sameMatrix(carTemplate->joints[13].absolute, before[13])) << "the template keeps its pose";
 }
 
-TEST_F(CarModelTest, CopiesShareTheListsUntilTheLastOneGoes) {
+TEST_F(CarModelTest, CopiesTakeTheBindPoseAndTheListsGoWithTheModel) {
   Ms3dModel model;
   addCarSkeleton(model);
   addSquare(model, addGroup(model), 0, 0, 1, 11);
   prepareJoints(model);
-  std::unique_ptr<CarModel> carTemplate = buildCarModel(model);
-  ASSERT_TRUE(carTemplate);
-  carTemplate->skinTexture = 7;
-  std::unique_ptr<CarModel> car = cloneCarModel(*carTemplate);
-  const GLuint list = carTemplate->shared->groupLists[0];
+  std::unique_ptr<CarModel> drawn = buildCarModel(model);
+  ASSERT_TRUE(drawn);
+  const std::unique_ptr<CarSkeleton> carTemplate = buildCarSkeleton(model);
+  const std::unique_ptr<CarSkeleton> car = cloneCarSkeleton(*carTemplate);
+  const GLuint list = drawn->groupLists[0];
 
-  EXPECT_EQ(car->shared, carTemplate->shared);
-  EXPECT_EQ(car->skinTexture, 7u);
   EXPECT_TRUE(equals(car->boundsMax, carTemplate->boundsMax));
   EXPECT_EQ(car->dirty, std::vector<std::uint8_t>(14, 1));
   EXPECT_EQ(car->joints[13].parent, 12);
   EXPECT_TRUE(sameMatrix(car->joints[13].absolute, carTemplate->joints[13].absolute));
 
-  carTemplate.reset();
-  EXPECT_EQ(glIsList(list), GL_TRUE) << "the car still draws with it";
-  car.reset();
+  EXPECT_EQ(glIsList(list), GL_TRUE);
+  drawn.reset();
   EXPECT_EQ(glIsList(list), GL_FALSE);
 }
 

@@ -101,7 +101,7 @@ TEST_F(CarTypeTest, LoadsModelPaintJobsAndDrivingParameters) {
     EXPECT_EQ(rgba[3], alpha) << index;
   }
   ASSERT_TRUE(type.model);
-  EXPECT_EQ(type.model->jointCount(), 14);
+  EXPECT_EQ(type.skeleton->jointCount(), 14);
   EXPECT_EQ(type.model->groupCount(), 2);
   EXPECT_EQ(type.flags, 12u);
   EXPECT_EQ(type.maxThrottle, -3);
@@ -117,8 +117,8 @@ TEST_F(CarTypeTest, ScalesTheModelByPackPercentTimesCarScale) {
   const float carScale = 90 * 0.01f;  // CarSize 90
 
   ASSERT_TRUE(load(entry, carScale));
-  EXPECT_EQ(entry.carType->model->boundsMax.x, 1.8f);
-  EXPECT_EQ(entry.carType->model->boundsMin.x, -1.8f);
+  EXPECT_EQ(entry.carType->skeleton->boundsMax.x, 1.8f);
+  EXPECT_EQ(entry.carType->skeleton->boundsMin.x, -1.8f);
 }
 
 TEST_F(CarTypeTest, AnEntryOfAnotherKindLeavesItsTextureEmpty) {

@@ -30,7 +30,7 @@ class Collision : public ::testing::Test {
     car(i).rotation = matrixFromEulerDegrees(0.0f, headingDegrees, 0.0f);
   }
 
-  std::unique_ptr<CarType> type_;
+  std::unique_ptr<CarSpec> type_;
   World world_;
 };
 
@@ -88,7 +88,7 @@ TEST_F(Collision, KickSideFollowsWhereTheCornerEntered) {
 }
 
 TEST_F(Collision, ContactAtTheSamePositionOnlyDamps) {
-  auto small = testing::makeCarModel();
+  auto small = testing::makeCarSkeleton();
   small->boundsMin = {-0.2f, 0.0f, -0.4f};
   small->boundsMax = {0.2f, 0.6f, 0.4f};
   car(1).model = std::move(small);

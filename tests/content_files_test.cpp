@@ -29,8 +29,8 @@ std::istringstream streamOf(const std::vector<std::uint8_t>& bytes) {
 }
 
 // Long runs, lone pixels and rows wider than one packet, with varying alpha.
-Image testPicture() {
-  Image image(300, 5);
+content::Image testPicture() {
+  content::Image image(300, 5);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       image.at(x, y) = x < 140 ? rgb(10, 20 * y, 30) : Rgba{std::uint8_t(x), std::uint8_t(y), 7, std::uint8_t(x * 3)};
@@ -38,21 +38,22 @@ Image testPicture() {
 }
 
 TEST(ContentFilesTest, TgaInEveryFormDecodesToThePictureBottomRowFirst) {
-  const Image image = testPicture();
+  const content::Image image = testPicture();
   for (const auto& [bits, compression] : {std::pair{24, TgaCompression::None}, std::pair{24, TgaCompression::RunLength},
                                           std::pair{32, TgaCompression::None}, std::pair{32, TgaCompression::RunLength}}) {
     const std::vector<std::uint8_t> file = encodeTga(image, bits, compression);
     std::istringstream stream = streamOf(file);
-    Texture texture;
-    ASSERT_TRUE(decodeTga(texture, &stream, file.size())) << bits;
-    ASSERT_EQ(texture.width, image.width());
-    ASSERT_EQ(texture.height, image.height());
-    EXPECT_EQ(texture.bitsPerPixel, bits);
+    skid::Image decoded;
+    TgaRefusal refusal;
+    ASSERT_TRUE(decodeTga(decoded, &stream, file.size(), refusal)) << bits;
+    ASSERT_EQ(decoded.width, image.width());
+    ASSERT_EQ(decoded.height, image.height());
+    EXPECT_EQ(decoded.bitsPerPixel, bits);
     const int bytes = bits / 8;
     for (int row = 0; row < image.height(); ++row)
       for (int x = 0; x < image.width(); ++x) {
         const Rgba want = image.at(x, image.height() - 1 - row);
-        const std::uint8_t* got = &texture.pixels[(std::size_t(row) * image.width() + x) * bytes];
+        const std::uint8_t* got = &decoded.pixels[(std::size_t(row) * image.width() + x) * bytes];
         ASSERT_EQ(got[0], want.r) << bits << " bits at " << x << ", " << row;
         ASSERT_EQ(got[1], want.g);
         ASSERT_EQ(got[2], want.b);
@@ -67,7 +68,7 @@ TEST(ContentFilesTest, TgaInEveryFormDecodesToThePictureBottomRowFirst) {
 }
 
 TEST(ContentFilesTest, BmpIsTwentyFourBitBottomUpWithPaddedRows) {
-  Image image(3, 2, rgb(1, 2, 3));
+  content::Image image(3, 2, rgb(1, 2, 3));
   image.at(0, 1) = rgb(200, 100, 50);  // bottom-left
   const std::vector<std::uint8_t> file = encodeBmp(image);
   const auto u32 = [&](std::size_t at) { return file[at] | file[at + 1] << 8 | file[at + 2] << 16 | file[at + 3] << 24; };
@@ -197,9 +198,10 @@ TEST(ContentFilesTest, GeneratedPacksReadBackThroughThePackReader) {
     for (std::int32_t e = 1; e < reader.entryCount(); ++e) {
       EXPECT_EQ(reader.entries()[e].alphaMode, design.paints[e - 1].alphaMode);
       if (reader.entries()[e].kind != TgaImage) continue;
-      Texture paint;
+      skid::Image paint;
+      TgaRefusal refusal;
       ASSERT_TRUE(reader.seekToEntry(e));
-      ASSERT_TRUE(decodeTga(paint, &reader.stream(), reader.entries()[e].size)) << design.fileName << " " << e;
+      ASSERT_TRUE(decodeTga(paint, &reader.stream(), reader.entries()[e].size, refusal)) << design.fileName << " " << e;
       EXPECT_EQ(paint.width, 256);
       EXPECT_EQ(paint.height, 256);
     }

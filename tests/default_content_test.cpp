@@ -8,8 +8,8 @@
 #include "sim/car.h"
 #include "car_design.h"
 #include "car_geometry.h"
-#include "render/car_type.h"
 #include "render/car_model.h"
+#include "sim/car_spec.h"
 #include "formats/model_check.h"
 #include "support/gl_fixture.h"
 
@@ -32,10 +32,10 @@ class DefaultCarTest : public testing::GlTest, public ::testing::WithParamInterf
     model_ = content::buildCarMesh(design_).model;
     scaleModel(model_, defaultScale(design_));
     prepareJoints(model_);
-    template_ = buildCarModel(model_);
+    template_ = buildCarSkeleton(model_);
     ASSERT_TRUE(template_);
     type_.flags = design_.pack.flags;
-    car_.model = cloneCarModel(*template_);
+    car_.model = cloneCarSkeleton(*template_);
     car_.carType = &type_;
     updateJoints(*car_.model);
     for (std::size_t v = 0; v < model_.vertices.size(); ++v) rest_.push_back(worldPosition(v));
@@ -70,8 +70,8 @@ class DefaultCarTest : public testing::GlTest, public ::testing::WithParamInterf
 
   CarDesign design_;
   Ms3dModel model_;
-  std::unique_ptr<CarModel> template_;
-  CarType type_;
+  std::unique_ptr<CarSkeleton> template_;
+  CarSpec type_;
   Car car_;
   std::vector<Vec3> rest_;
 };
@@ -90,8 +90,10 @@ TEST_P(DefaultCarTest, HasTheJointsDrivingTurnsWithEveryGroupUnderOneJoint) {
   EXPECT_TRUE(equals(axis(carjoint::kBody, {1, 0, 0}), {1, 0, 0}));
   EXPECT_TRUE(equals(axis(carjoint::kBody, {0, 0, 1}), {0, 0, 1}));
 
+  const std::unique_ptr<CarModel> drawn = buildCarModel(model_);
+  ASSERT_TRUE(drawn);
   for (std::size_t g = 0; g < model_.groups.size(); ++g) {
-    const int joint = template_->shared->groupJoint[g];
+    const int joint = drawn->groupJoint[g];
     for (std::uint16_t t : model_.groups[g].triangleIndices)
       for (std::uint16_t v : model_.triangles[t].vertexIndices)
         ASSERT_EQ(model_.vertices[v].jointIndex, joint) << "group " << model_.groups[g].name;
@@ -156,7 +158,7 @@ TEST_P(DefaultCarTest, BodyPitchesAndRollsUnlessItsTypeSaysNot) {
   } cases[] = {{{20, 0, 0}, [](Vec3 rest) { return rest.z > 0.5f; }},
                {{0, 0, 20}, [](Vec3 rest) { return rest.x > 0.2f; }}};
   for (const auto& c : cases) {
-    car_.model = cloneCarModel(*template_);
+    car_.model = cloneCarSkeleton(*template_);
     car_.localAcceleration = c.acceleration;
     for (int step = 0; step < 30; ++step) animateJoints(car_, 0.1f);
     float rise = 0;

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "sim/car.h"
-#include "sim/world.h"
 #include "platform/gl.h"
 #include "render/car_model.h"
+#include "render/car_type.h"
+#include "render/rendered_world.h"
 #include "render/fleet.h"
 #include "support/gl_fixture.h"
 #include "support/ms3d_builder.h"
@@ -116,19 +117,23 @@ class CarDrawTest : public FleetDrawTest {
     testing::addVertex(model, {-0.45f, 0.0f, -0.9f}, 0);
     testing::addVertex(model, {0.45f, 0.6f, 0.9f}, 0);
     prepareJoints(model);
-    carTemplate_ = buildCarModel(model);
-    car_.model = cloneCarModel(*carTemplate_);
-    car_.model->skinTexture = solidTexture(255, 0, 0);
+    type_ = std::make_unique<CarType>();
+    type_->model = buildCarModel(model);
+    type_->skeleton = buildCarSkeleton(model);
+    type_->textures.resize(1);
+    type_->textures[0].glName = solidTexture(255, 0, 0);
+    car_.model = cloneCarSkeleton(*type_->skeleton);
+    car_.carType = type_.get();
     car_.state = Driving;
     shadow_ = solidTexture(255, 255, 255);
   }
   void TearDown() override {
     car_.model.reset();
-    carTemplate_.reset();
+    type_.reset();
     FleetDrawTest::TearDown();
   }
 
-  std::unique_ptr<CarModel> carTemplate_;
+  std::unique_ptr<CarType> type_;
   Car car_;
   GLuint shadow_ = 0;
 };
@@ -162,7 +167,7 @@ TEST_F(CarDrawTest, CarIsPlacedAtItsScaledPositionAndTurnedByItsHeading) {
 }
 
 TEST_F(CarDrawTest, FleetDrawsTrailsThenEveryCar) {
-  World world;
+  RenderedWorld world;
   world.carScale = 0.5f;
   world.shadowTexture = shadow_;
   world.cars.push_back(std::move(car_));

@@ -8,7 +8,7 @@
 
 #include "sim/car.h"
 #include "core/process_state.h"
-#include "sim/world.h"
+#include "render/rendered_world.h"
 #include "platform/gl.h"
 #include "render/car_type.h"
 #include "render/fleet.h"
@@ -86,7 +86,7 @@ class FleetSetUp : public testing::GlTest {
   testing::TempFolder data_;
   testing::MessageRecorder messages_;
   Settings settings_;
-  World world_;
+  RenderedWorld world_;
 };
 
 TEST_F(FleetSetUp, FiveCarsAndFiveHundredSkidsMakeAWaitingFleetAndSixHundredTwentyFiveTrails) {
@@ -110,15 +110,14 @@ TEST_F(FleetSetUp, FiveCarsAndFiveHundredSkidsMakeAWaitingFleetAndSixHundredTwen
     EXPECT_EQ(car.mass, 1200.0f);
     EXPECT_EQ(car.inertia, 1200.0f);
     ASSERT_TRUE(car.model);
-    EXPECT_NE(car.model.get(), type.model.get());
-    EXPECT_EQ(car.model->shared, type.model->shared);
-    EXPECT_EQ(car.model->jointCount(), type.model->jointCount());
+    EXPECT_NE(car.model.get(), type.skeleton.get());
+    EXPECT_EQ(car.model->jointCount(), type.skeleton->jointCount());
     const bool paintOfType = std::any_of(type.textures.begin(), type.textures.end(),
-                                         [&](const Texture& t) { return t.glName == car.model->skinTexture; });
+                                         [&](const Texture& t) { return t.glName == type.paintTexture(car.paintJob); });
     EXPECT_TRUE(paintOfType);
   }
   // The model was scaled by the car size: 2 x 4 model units become 1 x 2.
-  EXPECT_FLOAT_EQ(type.model->boundsMax.z - type.model->boundsMin.z, 2.0f);
+  EXPECT_FLOAT_EQ(type.skeleton->boundsMax.z - type.skeleton->boundsMin.z, 2.0f);
   EXPECT_TRUE(messages_.messages().empty());
 }
 
@@ -146,8 +145,9 @@ TEST_F(FleetSetUp, EachCarDrawsItsEntryFromTheSelectionThenItsPaintJob) {
     const CatalogueEntry& entry = catalogue.entries[static_cast<std::size_t>(index)];
     ASSERT_EQ(entryOf(car), &entry);
     const int paint = draws.next() % entry.carType->textureCount();
-    EXPECT_EQ(car.model->skinTexture, entry.carType->textures[static_cast<std::size_t>(paint)].glName);
-    paints.insert(car.model->skinTexture);
+    const std::uint32_t skin = entry.carType->paintTexture(car.paintJob);
+    EXPECT_EQ(skin, entry.carType->textures[static_cast<std::size_t>(paint)].glName);
+    paints.insert(skin);
   }
   EXPECT_GT(paints.size(), 2u);  // paint jobs vary within a type
   const std::int32_t gamma = catalogue.findByFileName("gamma.car");

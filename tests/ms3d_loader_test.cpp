@@ -73,11 +73,13 @@ struct LoadResult {
   std::streamoff endPosition;  // where the stream stopped
 };
 
+// Loads as the saver's pack loaders do, which tell the user of a refused model.
 LoadResult load(const Bytes& file, std::uint64_t entrySize) {
   MessageRecorder recorder;
   std::istringstream stream(std::string(file.begin(), file.end()));
   LoadResult result;
   result.loaded = loadMs3d(result.model, stream, entrySize);
+  if (!result.loaded) platform::showErrorAndQuit(kInvalidMs3dMessage);
   result.messages = recorder.messages();
   result.quitPosted = processState().quit.posted() && processState().quit.exitCode() == 0;
   result.endPosition = stream.tellg();
@@ -365,7 +367,7 @@ TEST(Ms3dCorpusDetailTest, MaterialIndexPastTheMaterialsIsRefused) {
 
 TEST(ShowErrorAndQuitTest, ShowsTheTextCaptionedErrorThenAsksToQuit) {
   MessageRecorder recorder;
-  showErrorAndQuit("No Data Files Found!");
+  platform::showErrorAndQuit("No Data Files Found!");
   EXPECT_EQ(recorder.messages(), (std::vector<ShownMessage>{{"No Data Files Found!", "Error!"}}));
   EXPECT_TRUE(processState().quit.posted());
   EXPECT_EQ(processState().quit.exitCode(), 0);

@@ -114,7 +114,7 @@ class SkidStep : public ::testing::Test {
   Car& car() { return world_.cars[0]; }
   const SkidTrail& trail(int wheel) { return world_.trails[static_cast<std::size_t>(car().wheelTrails[wheel])]; }
 
-  std::unique_ptr<CarType> type_;
+  std::unique_ptr<CarSpec> type_;
   World world_;
 };
 

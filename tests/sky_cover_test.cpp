@@ -11,7 +11,7 @@
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "platform/offscreen/picture_screen.h"
 #include "settings/settings.h"
-#include "sim/world.h"
+#include "render/rendered_world.h"
 #include "support/isolated_settings.h"
 
 namespace skid {
@@ -73,7 +73,7 @@ TEST(SkyCover, OnlyViewsDownOntoTheOpaqueGroundWellInsideTheSkyHideIt) {
       {"no sky measured", {0, 40, 0}, {0, 0, 0}, {0, 0, -1}, true, 0, false},
   };
   for (const Case& c : cases) {
-    World world;
+    RenderedWorld world;
     // The ground of a 16:9 window's top view from 40 above.
     world.groundHalfWidth = 29.4567f;
     world.groundHalfDepth = 16.5694f;
@@ -84,7 +84,7 @@ TEST(SkyCover, OnlyViewsDownOntoTheOpaqueGroundWellInsideTheSkyHideIt) {
     world.camera.up = c.up;
     EXPECT_EQ(groundHidesSky(world, 1920, 1080, c.tiled), c.hidden) << c.what;
   }
-  World unready;
+  RenderedWorld unready;
   unready.skyNearestDistance = 2000;
   EXPECT_FALSE(groundHidesSky(unready, 1920, 1080, true)) << "no ground yet";
 }
@@ -106,7 +106,7 @@ TEST(SkyCover, LeavingTheHiddenSkyOutChangesNoPixel) {
       s.WantSky = true;
     };
     EXPECT_TRUE(host.create(options));
-    World& world = *host.scene()->world;
+    RenderedWorld& world = *host.scene()->world;
     if (skyAlwaysDrawn) world.skyNearestDistance = 0;
     std::vector<std::vector<std::uint8_t>> shots;
     for (int frame = 1; frame <= 360; ++frame) {

@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/alpha_modes.h"
 #include "formats/pack_reader.h"
 #include "platform/gl.h"
+#include "platform/messages.h"
+#include "render/texture.h"
+#include "render/tga_upload.h"
 #include "platform/offscreen/png_file.h"
 #include "support/corpus.h"
 #include "support/gl_fixture.h"
@@ -34,9 +38,17 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint64_t kWholeStream = std::numeric_limits<std::uint64_t>::max();
 
-bool decodeBytes(Texture& texture, const Bytes& file, std::uint64_t entrySize = kWholeStream) {
+// Decodes as the pack loader does, which shows the user why an image was refused.
+bool decodeShown(Image& image, std::istream* stream, std::uint64_t entrySize) {
+  TgaRefusal refusal;
+  if (decodeTga(image, stream, entrySize, refusal)) return true;
+  platform::messageBox(refusal.text, refusal.caption);
+  return false;
+}
+
+bool decodeBytes(Image& image, const Bytes& file, std::uint64_t entrySize = kWholeStream) {
   std::istringstream stream(std::string(file.begin(), file.end()));
-  return decodeTga(texture, &stream, entrySize);
+  return decodeShown(image, &stream, entrySize);
 }
 
 const ShownMessage kTypeRefused{"TGA file be type 2 or type 10 ", "Invalid Image"};
@@ -44,30 +56,30 @@ ShownMessage error(const char* text) { return {text, "ERROR"}; }
 
 TEST(TgaDecodeTest, UncompressedTwentyFourBitsTurnsBgrIntoRgb) {
   MessageRecorder messages;
-  Texture texture;
-  ASSERT_TRUE(decodeBytes(texture, uncompressedTga(2, 2, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
-  EXPECT_EQ(texture.width, 2);
-  EXPECT_EQ(texture.height, 2);
-  EXPECT_EQ(texture.bitsPerPixel, 24);
-  EXPECT_EQ(texture.format, GL_RGB);
-  EXPECT_EQ(texture.pixels, (Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}));
+  Image decoded;
+  ASSERT_TRUE(decodeBytes(decoded, uncompressedTga(2, 2, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
+  EXPECT_EQ(decoded.width, 2);
+  EXPECT_EQ(decoded.height, 2);
+  EXPECT_EQ(decoded.bitsPerPixel, 24);
+  EXPECT_EQ(decoded.layout, PixelLayout::Rgb);
+  EXPECT_EQ(decoded.pixels, (Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}));
   EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST(TgaDecodeTest, ThirtyTwoBitsKeepTheirAlphaInBothEncodings) {
-  Texture plain;
+  Image plain;
   ASSERT_TRUE(decodeBytes(plain, uncompressedTga(2, 1, 32, {1, 2, 3, 40, 5, 6, 7, 80})));
-  EXPECT_EQ(plain.format, GL_RGBA);
+  EXPECT_EQ(plain.layout, PixelLayout::Rgba);
   EXPECT_EQ(plain.pixels, (Bytes{3, 2, 1, 40, 7, 6, 5, 80}));
 
-  Texture packed;
+  Image packed;
   const Bytes rle = tgaHeader(kTgaRunLength, 2, 1, 32).u8(0x81).u8(1).u8(2).u8(3).u8(40).data();
   ASSERT_TRUE(decodeBytes(packed, rle));
   EXPECT_EQ(packed.pixels, (Bytes{3, 2, 1, 40, 3, 2, 1, 40}));
 }
 
 // Rows stay in file order whichever corner the header names, in both encodings
-// and both depths: the saver's own packs name none, and its models' texture
+// and both depths: the saver's own packs name none, and its models' decoded
 // coordinates expect the rows as stored.
 TEST(TgaDecodeTest, EveryOriginKeepsTheStoredRowOrder) {
   for (std::uint8_t type : {kTgaUncompressed, kTgaRunLength}) {
@@ -83,9 +95,9 @@ TEST(TgaDecodeTest, EveryOriginKeepsTheStoredRowOrder) {
       Bytes body = stored;
       if (type == kTgaRunLength) body.insert(body.begin(), 0x05);  // one raw packet of six
       for (std::uint8_t origin : {0x00, 0x10, 0x20, 0x30}) {
-        Texture texture;
-        ASSERT_TRUE(decodeBytes(texture, tgaHeader(type, 3, 2, bits, 0, origin).bytes(body).data()));
-        EXPECT_EQ(texture.pixels, expected) << "type " << int(type) << ", " << int(bits) << " bits, origin "
+        Image decoded;
+        ASSERT_TRUE(decodeBytes(decoded, tgaHeader(type, 3, 2, bits, 0, origin).bytes(body).data()));
+        EXPECT_EQ(decoded.pixels, expected) << "type " << int(type) << ", " << int(bits) << " bits, origin "
                                             << int(origin);
       }
     }
@@ -130,15 +142,15 @@ class TgaRunLengthTest : public ::testing::TestWithParam<RunLengthCase> {};
 TEST_P(TgaRunLengthTest, DecodesPacketsWithinTheImage) {
   const RunLengthCase& c = GetParam();
   MessageRecorder messages;
-  Texture texture;
-  const bool decoded = decodeBytes(texture, tgaHeader(kTgaRunLength, c.width, c.height, 24).bytes(c.body).data());
+  Image image;
+  const bool decoded = decodeBytes(image, tgaHeader(kTgaRunLength, c.width, c.height, 24).bytes(c.body).data());
   if (c.message == nullptr) {
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(texture.pixels, c.expectedPixels);
+    EXPECT_EQ(image.pixels, c.expectedPixels);
     EXPECT_TRUE(messages.messages().empty());
   } else {
     EXPECT_FALSE(decoded);
-    EXPECT_TRUE(texture.pixels.empty());
+    EXPECT_TRUE(image.pixels.empty());
     EXPECT_EQ(messages.only(), error(c.message));
   }
 }
@@ -175,9 +187,9 @@ class TgaRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(TgaRefusalTest, FailsWithItsMessage) {
   const RefusalCase& c = GetParam();
   MessageRecorder messages;
-  Texture texture;
-  EXPECT_FALSE(decodeBytes(texture, c.file));
-  EXPECT_TRUE(texture.pixels.empty());
+  Image decoded;
+  EXPECT_FALSE(decodeBytes(decoded, c.file));
+  EXPECT_TRUE(decoded.pixels.empty());
   EXPECT_EQ(messages.only(), c.message);
 }
 
@@ -211,18 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TgaDecodeTest, NeverReadsPastItsEntry) {
   MessageRecorder messages;
-  Texture texture;
-  EXPECT_FALSE(decodeBytes(texture, kTwoByTwo, kTwoByTwo.size() - 1));
+  Image decoded;
+  EXPECT_FALSE(decodeBytes(decoded, kTwoByTwo, kTwoByTwo.size() - 1));
   EXPECT_EQ(messages.only(), error("Could not read image data"));
-  EXPECT_TRUE(decodeBytes(texture, kTwoByTwo, kTwoByTwo.size()));
+  EXPECT_TRUE(decodeBytes(decoded, kTwoByTwo, kTwoByTwo.size()));
 }
 
 TEST(TgaDecodeTest, WithoutAnOpenStreamNothingIsRead) {
   MessageRecorder messages;
-  Texture texture;
-  EXPECT_FALSE(decodeTga(texture, nullptr, 100));
+  Image decoded;
+  EXPECT_FALSE(decodeShown(decoded, nullptr, 100));
   std::ifstream closed;
-  EXPECT_FALSE(decodeTga(texture, &closed, 100));
+  EXPECT_FALSE(decodeShown(decoded, &closed, 100));
   EXPECT_EQ(messages.messages(),
             (std::vector<ShownMessage>{error("Could not open texture file"), error("Could not open texture file")}));
 }
@@ -239,13 +251,13 @@ TEST(TgaDecodeTest, ReadsInPlaceFromAPackEntry) {
   CarPackReader reader;
   ASSERT_TRUE(reader.open(testing::writeTempFile("tga.car", pack)));
   MessageRecorder messages;
-  Texture texture;
+  Image decoded;
   ASSERT_TRUE(reader.seekToEntry(2));
-  ASSERT_TRUE(decodeTga(texture, &reader.stream(), reader.entries()[2].size));
-  EXPECT_EQ(texture.pixels, (Bytes{3, 2, 1}));
+  ASSERT_TRUE(decodeShown(decoded, &reader.stream(), reader.entries()[2].size));
+  EXPECT_EQ(decoded.pixels, (Bytes{3, 2, 1}));
 
   ASSERT_TRUE(reader.seekToEntry(1));
-  EXPECT_FALSE(decodeTga(texture, &reader.stream(), reader.entries()[1].size));
+  EXPECT_FALSE(decodeShown(decoded, &reader.stream(), reader.entries()[1].size));
   EXPECT_EQ(messages.only(), error("Could not read image data"));
   EXPECT_TRUE(reader.seekToEntry(2));  // the stream stays usable
 }
@@ -253,17 +265,17 @@ TEST(TgaDecodeTest, ReadsInPlaceFromAPackEntry) {
 // Files from the corpus nobody here wrote.
 std::string corpusPath(const std::string& name) { return testing::corpusFile("tga/" + name); }
 
-bool decodeFile(Texture& texture, const std::string& path) {
+bool decodeFile(Image& decoded, const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  return decodeTga(texture, &file, std::filesystem::file_size(path));
+  return decodeShown(decoded, &file, std::filesystem::file_size(path));
 }
 
-std::string pixelHex(const Texture& texture, std::size_t index) {
-  const std::size_t size = texture.bitsPerPixel / 8u;
+std::string pixelHex(const Image& decoded, std::size_t index) {
+  const std::size_t size = decoded.bitsPerPixel / 8u;
   std::string hex;
   char digits[3];
   for (std::size_t i = 0; i < size; ++i) {
-    std::snprintf(digits, sizeof digits, "%02x", texture.pixels[index * size + i]);
+    std::snprintf(digits, sizeof digits, "%02x", decoded.pixels[index * size + i]);
     hex += digits;
   }
   return hex;
@@ -283,16 +295,16 @@ TEST_P(TgaCorpusTest, DecodesWithTheExpectedPixels) {
   const CorpusImage& c = GetParam();
   SKIP_WITHOUT_CORPUS_FILE(std::string("tga/accept/") + c.file);
   MessageRecorder messages;
-  Texture texture;
-  ASSERT_TRUE(decodeFile(texture, corpusPath(std::string("accept/") + c.file)));
-  EXPECT_EQ(texture.width, c.width);
-  EXPECT_EQ(texture.height, c.height);
-  EXPECT_EQ(texture.bitsPerPixel, c.bits);
-  ASSERT_EQ(texture.pixels.size(), std::size_t(c.width) * c.height * (c.bits / 8));
+  Image decoded;
+  ASSERT_TRUE(decodeFile(decoded, corpusPath(std::string("accept/") + c.file)));
+  EXPECT_EQ(decoded.width, c.width);
+  EXPECT_EQ(decoded.height, c.height);
+  EXPECT_EQ(decoded.bitsPerPixel, c.bits);
+  ASSERT_EQ(decoded.pixels.size(), std::size_t(c.width) * c.height * (c.bits / 8));
   const std::size_t middle = std::size_t(c.height / 2) * c.width + c.width / 2;
-  EXPECT_EQ(pixelHex(texture, 0), c.first);
-  EXPECT_EQ(pixelHex(texture, middle), c.middle);
-  EXPECT_EQ(pixelHex(texture, std::size_t(c.width) * c.height - 1), c.last);
+  EXPECT_EQ(pixelHex(decoded, 0), c.first);
+  EXPECT_EQ(pixelHex(decoded, middle), c.middle);
+  EXPECT_EQ(pixelHex(decoded, std::size_t(c.width) * c.height - 1), c.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,18 +330,18 @@ TEST(TgaCorpusGoldenTest, MatchesTheGoldenImagesFlipped) {
   for (const auto& [tga, png] : pairs) {
     SKIP_WITHOUT_CORPUS_FILE(std::string("tga/") + tga);
     SKIP_WITHOUT_CORPUS_FILE(std::string("tga/") + png);
-    Texture texture;
-    ASSERT_TRUE(decodeFile(texture, corpusPath(tga))) << tga;
+    Image decoded;
+    ASSERT_TRUE(decodeFile(decoded, corpusPath(tga))) << tga;
     Bytes golden;
     int width = 0, height = 0;
     ASSERT_TRUE(platform::readPng(corpusPath(png), golden, width, height)) << png;
-    ASSERT_EQ(width, texture.width);
-    ASSERT_EQ(height, texture.height);
-    const int size = texture.bitsPerPixel / 8;
+    ASSERT_EQ(width, decoded.width);
+    ASSERT_EQ(height, decoded.height);
+    const int size = decoded.bitsPerPixel / 8;
     int differing = 0;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
-        const std::uint8_t* ours = &texture.pixels[(std::size_t(y) * width + x) * size];
+        const std::uint8_t* ours = &decoded.pixels[(std::size_t(y) * width + x) * size];
         const std::uint8_t* theirs = &golden[(std::size_t(height - 1 - y) * width + x) * 4];
         differing += !std::equal(ours, ours + 3, theirs);
       }
@@ -340,14 +352,14 @@ TEST(TgaCorpusGoldenTest, MatchesTheGoldenImagesFlipped) {
 TEST(TgaCorpusGoldenTest, OriginBitsAreIgnoredAndRealAlphaKept) {
   for (const char* file : {"bottom_left.tga", "top_right.tga", "Crosshair.tga", "rgb32_bottom_left.tga"})
     SKIP_WITHOUT_CORPUS_FILE(std::string("tga/accept/") + file);
-  Texture bottomLeft, topRight, crosshair, rgb32;
+  Image bottomLeft, topRight, crosshair, rgb32;
   ASSERT_TRUE(decodeFile(bottomLeft, corpusPath("accept/bottom_left.tga")));
   ASSERT_TRUE(decodeFile(topRight, corpusPath("accept/top_right.tga")));
   EXPECT_EQ(bottomLeft.pixels, topRight.pixels);
 
-  const auto countAlpha = [](const Texture& texture, std::uint8_t alpha) {
+  const auto countAlpha = [](const Image& decoded, std::uint8_t alpha) {
     std::size_t count = 0;
-    for (std::size_t i = 3; i < texture.pixels.size(); i += 4) count += texture.pixels[i] == alpha;
+    for (std::size_t i = 3; i < decoded.pixels.size(); i += 4) count += decoded.pixels[i] == alpha;
     return count;
   };
   ASSERT_TRUE(decodeFile(crosshair, corpusPath("accept/Crosshair.tga")));
@@ -364,30 +376,32 @@ TEST(TgaCorpusGoldenTest, RefusedFilesGetTheirMessage) {
   for (const char* file : typeRefused) {
     SKIP_WITHOUT_CORPUS_FILE(std::string("tga/refuse/") + file);
     MessageRecorder messages;
-    Texture texture;
-    EXPECT_FALSE(decodeFile(texture, corpusPath(std::string("refuse/") + file))) << file;
+    Image decoded;
+    EXPECT_FALSE(decodeFile(decoded, corpusPath(std::string("refuse/") + file))) << file;
     EXPECT_EQ(messages.only(), kTypeRefused) << file;
   }
   SKIP_WITHOUT_CORPUS_FILE("tga/refuse/b5-noattrib.tga");
   MessageRecorder messages;
-  Texture texture;
-  EXPECT_FALSE(decodeFile(texture, corpusPath("refuse/b5-noattrib.tga")));
+  Image decoded;
+  EXPECT_FALSE(decodeFile(decoded, corpusPath("refuse/b5-noattrib.tga")));
   EXPECT_EQ(messages.only(), error("Invalid texture information"));
 }
 
 // Uploads against a real OpenGL, read back with glGetTexImage.
 class TgaUploadTest : public testing::GlTest {
  protected:
-  Bytes uploadAndReadBack(Texture& texture, std::int32_t alphaMode) {
-    const int width = texture.width, height = texture.height;
-    EXPECT_TRUE(uploadTexture(texture, alphaMode));
+  Bytes uploadAndReadBack(Image& image, std::int32_t alphaMode) {
+    const int width = image.width, height = image.height;
+    texture.release();
+    EXPECT_TRUE(uploadTexture(texture, image, alphaMode));
     EXPECT_NE(texture.glName, 0u);
-    EXPECT_TRUE(texture.pixels.empty());
+    EXPECT_TRUE(image.pixels.empty());
     Bytes rgba(std::size_t(width) * height * 4);
     glBindTexture(GL_TEXTURE_2D, texture.glName);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     return rgba;
   }
+  Texture texture;
   static Bytes alphas(const Bytes& rgba) {
     Bytes out;
     for (std::size_t i = 3; i < rgba.size(); i += 4) out.push_back(rgba[i]);
@@ -405,9 +419,9 @@ TEST_F(TgaUploadTest, AlphaModesOfAnImageWithoutAlpha) {
                                                   {7, {255, 255, 255, 255}},
                                                   {-1, {255, 255, 255, 255}}};
   for (const auto& [mode, expected] : cases) {
-    Texture texture;
-    ASSERT_TRUE(decodeBytes(texture, kKeyedImage));
-    const Bytes rgba = uploadAndReadBack(texture, mode);
+    Image decoded;
+    ASSERT_TRUE(decodeBytes(decoded, kKeyedImage));
+    const Bytes rgba = uploadAndReadBack(decoded, mode);
     EXPECT_EQ(alphas(rgba), expected) << "alpha mode " << mode;
     EXPECT_EQ(Bytes(rgba.begin() + 4, rgba.begin() + 7), (Bytes{10, 200, 30}));
   }
@@ -415,16 +429,16 @@ TEST_F(TgaUploadTest, AlphaModesOfAnImageWithoutAlpha) {
 
 TEST_F(TgaUploadTest, ThirtyTwoBitImageKeepsItsOwnAlphaInEveryMode) {
   for (std::int32_t mode : {kAlphaOpaque, kAlphaColourKey, kAlphaFromBrightness}) {
-    Texture texture;
-    ASSERT_TRUE(decodeBytes(texture, uncompressedTga(2, 1, 32, {255, 0, 255, 17, 255, 0, 255, 99})));
-    EXPECT_EQ(alphas(uploadAndReadBack(texture, mode)), (Bytes{17, 99})) << "alpha mode " << mode;
+    Image decoded;
+    ASSERT_TRUE(decodeBytes(decoded, uncompressedTga(2, 1, 32, {255, 0, 255, 17, 255, 0, 255, 99})));
+    EXPECT_EQ(alphas(uploadAndReadBack(decoded, mode)), (Bytes{17, 99})) << "alpha mode " << mode;
   }
 }
 
 TEST_F(TgaUploadTest, RepeatsAndFiltersLinearlyWithoutMipmaps) {
-  Texture texture;
-  ASSERT_TRUE(decodeBytes(texture, kKeyedImage));
-  uploadAndReadBack(texture, kAlphaOpaque);
+  Image decoded;
+  ASSERT_TRUE(decodeBytes(decoded, kKeyedImage));
+  uploadAndReadBack(decoded, kAlphaOpaque);
   GLint value = 0;
   for (GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glGetTexParameteriv(GL_TEXTURE_2D, parameter, &value);
@@ -440,8 +454,8 @@ TEST_F(TgaUploadTest, RepeatsAndFiltersLinearlyWithoutMipmaps) {
 }
 
 TEST_F(TgaUploadTest, NothingToUploadWithoutDecodedPixels) {
-  Texture texture;
-  EXPECT_FALSE(uploadTexture(texture, kAlphaOpaque));
+  Image nothing;
+  EXPECT_FALSE(uploadTexture(texture, nothing, kAlphaOpaque));
   EXPECT_EQ(texture.glName, 0u);
 }
 

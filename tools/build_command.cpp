@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "formats/regular_file.h"
 #include "formats/pack_writer.h"
+#include "platform/posix/companion_program.h"
 
 namespace skid::tools {
 
@@ -132,7 +133,12 @@ int buildPack(const Arguments& arguments) {
     return 1;
   }
   // A pack the saver cannot load is no use to anyone: check it at once.
-  const int verdict = checkPacks({request.output});
+  std::string runError;
+  const int verdict = platform::runCompanion("skidpack-gl", {"check", request.output}, runError);
+  if (verdict < 0) {
+    std::cerr << "skidpack: cannot start skidpack-gl to check " << request.output << ": " << runError << "\n";
+    return 1;
+  }
   if (verdict != 0) std::cerr << "skidpack: " << request.output << " was written but the saver would refuse it\n";
   return verdict;
 }

@@ -40,13 +40,13 @@ void drawGround(float extent) {
   glEnable(GL_TEXTURE_2D);
 }
 
-void drawCell(const CarModel& model, std::uint32_t paint, int x, int y, int size, bool fromAbove) {
+void drawCell(const CarModel& model, const CarSkeleton& pose, std::uint32_t paint, int x, int y, int size, bool fromAbove) {
   glViewport(x, y, size, size);
   glScissor(x, y, size, size);
   glClearColor(0.93f, 0.94f, 0.96f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const Vec3 lo = model.boundsMin, hi = model.boundsMax;
+  const Vec3 lo = pose.boundsMin, hi = pose.boundsMax;
   const float length = std::max({hi.z - lo.z, hi.x - lo.x, hi.y - lo.y});
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -62,7 +62,7 @@ void drawCell(const CarModel& model, std::uint32_t paint, int x, int y, int size
   lightAtEye();
   if (!fromAbove) drawGround(length);
   glBindTexture(GL_TEXTURE_2D, paint);
-  drawCarModel(model);
+  drawCarModel(model, pose);
 }
 
 }  // namespace
@@ -87,12 +87,12 @@ void drawCarSheet(const std::vector<SheetCar>& cars, int cellSize) {
   glEnable(GL_TEXTURE_2D);
   for (std::size_t row = 0; row < cars.size(); ++row) {
     const SheetCar& car = cars[row];
-    if (car.model == nullptr) continue;
+    if (car.model == nullptr || car.pose == nullptr) continue;
     const int y = height - static_cast<int>(row + 1) * cellSize;
     for (std::size_t paint = 0; paint < car.paints.size(); ++paint) {
       const int x = static_cast<int>(paint) * 2 * cellSize;
-      drawCell(*car.model, car.paints[paint], x, y, cellSize, true);
-      drawCell(*car.model, car.paints[paint], x + cellSize, y, cellSize, false);
+      drawCell(*car.model, *car.pose, car.paints[paint], x, y, cellSize, true);
+      drawCell(*car.model, *car.pose, car.paints[paint], x + cellSize, y, cellSize, false);
     }
   }
   glDisable(GL_SCISSOR_TEST);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "render/car_model.h"
+#include "sim/car_skeleton.h"
 
 namespace skid::tools {
 
 struct SheetCar {
-  const CarModel* model = nullptr;   // a template, scaled as the saver scales it
+  const CarModel* model = nullptr;      // scaled as the saver scales it
+  const CarSkeleton* pose = nullptr;  // its type's bind pose
   std::vector<std::uint32_t> paints;  // GL texture names, one per paint job
 };
 

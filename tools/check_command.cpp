@@ -18,7 +18,7 @@ std::string checkOne(SaverLoading& loading, const std::string& path, std::string
       CatalogueEntry entry;
       if (!loading.loadCar(path, kDefaultCarScale, entry)) return "the saver cannot load this car pack";
       summary = "car pack, " + std::to_string(entry.carType->textureCount()) + " paint job(s), " +
-                std::to_string(entry.carType->model->jointCount()) + " joints";
+                std::to_string(entry.carType->skeleton->jointCount()) + " joints";
       return {};
     }
     case PackKind::Sky: {

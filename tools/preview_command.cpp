@@ -29,7 +29,7 @@ int previewPacks(const Arguments& arguments) {
       std::cerr << arguments[i] << ": not a car pack that opens\n";
       return 1;
     }
-    layout.push_back({nullptr, std::vector<std::uint32_t>(static_cast<std::size_t>(reader.entryCount() - 1))});
+    layout.push_back({nullptr, nullptr, std::vector<std::uint32_t>(static_cast<std::size_t>(reader.entryCount() - 1))});
   }
   int width = 0, height = 0;
   sheetSize(layout, kCellSize, width, height);
@@ -46,6 +46,7 @@ int previewPacks(const Arguments& arguments) {
       return 1;
     }
     layout[i].model = entries[i].carType->model.get();
+    layout[i].pose = entries[i].carType->skeleton.get();
     layout[i].paints.clear();
     for (const Texture& texture : entries[i].carType->textures) layout[i].paints.push_back(texture.glName);
   }

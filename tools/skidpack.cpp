@@ -1,9 +1,11 @@
 // skidpack: lists, checks, extracts and builds the saver's car packs (".car") and
-// its sky pack ("b1.mrw").
+// its sky pack ("b1.mrw"). Checking and previewing load packs into OpenGL as the
+// saver does; skidpack-gl does that, so that this program links no OpenGL.
 #include <iostream>
 #include <string_view>
 
 #include "commands.h"
+#include "platform/posix/companion_program.h"
 
 namespace {
 
@@ -30,10 +32,15 @@ int main(int argc, char** argv) {
   }
   const skid::tools::Arguments arguments(argv + 2, argv + argc);
   if (command == "list") return skid::tools::listPack(arguments);
-  if (command == "check") return skid::tools::checkPacks(arguments);
   if (command == "extract") return skid::tools::extractPack(arguments);
   if (command == "build") return skid::tools::buildPack(arguments);
-  if (command == "preview") return skid::tools::previewPacks(arguments);
+  if (command == "check" || command == "preview") {
+    skid::tools::Arguments forwarded{std::string(command)};
+    forwarded.insert(forwarded.end(), arguments.begin(), arguments.end());
+    const std::string error = skid::platform::replaceProcessWith("skidpack-gl", forwarded);
+    std::cerr << "skidpack: cannot start skidpack-gl: " << error << "\n";
+    return 1;
+  }
   std::cerr << kUsage;
   return 2;
 }

@@ -2,7 +2,6 @@
 
 #include "formats/pack_reader.h"
 #include "platform/files.h"
-#include "formats/ms3d_model.h"
 
 namespace skid {
 namespace {
@@ -26,10 +25,7 @@ std::int32_t countValidPacks(const std::string& folder, const std::string& patte
 bool CarCatalogue::build() {
   release();
   const std::int32_t validCount = countValidPacks(folder, kCarPackPattern);
-  if (validCount <= 0) {
-    showErrorAndQuit("No Data Files Found!");
-    return false;
-  }
+  if (validCount <= 0) return false;
   entries.reserve(static_cast<std::size_t>(validCount));  // one per pack file found: always small
 
   for (const std::string& fileName : platform::findFiles(folder, kCarPackPattern)) {
@@ -44,11 +40,7 @@ bool CarCatalogue::build() {
   }
   // Every pack counted may have gone since; an empty catalogue gives the fleet
   // nothing to draw from.
-  if (entries.empty()) {
-    showErrorAndQuit("No Data Files Found!");
-    return false;
-  }
-  return true;
+  return !entries.empty();
 }
 
 std::int32_t CarCatalogue::findByFileName(const std::string& fileName) const {

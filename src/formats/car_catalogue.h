@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 
 namespace skid {
 
 struct CarType;
+
+// What the user is told when the data folder holds no car pack that opens.
+inline constexpr std::string_view kNoDataFilesMessage = "No Data Files Found!";
 
 struct CatalogueEntry {
   std::string folder;       // with its final separator
@@ -35,8 +39,8 @@ struct CarCatalogue {
   std::int32_t selectedCount() const { return static_cast<std::int32_t>(selectedIndexes.size()); }
   std::int32_t entryCount() const { return static_cast<std::int32_t>(entries.size()); }
 
-  // Finds the valid car packs of folder. On failure a message is shown, a quit is
-  // requested and the catalogue is empty.
+  // Finds the valid car packs of folder. False, with the catalogue empty, when
+  // there is none; nothing is shown.
   bool build();
   // -1 when no entry has exactly this file name (letter case matters).
   std::int32_t findByFileName(const std::string& fileName) const;

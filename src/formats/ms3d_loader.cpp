@@ -202,7 +202,6 @@ bool loadMs3d(Ms3dModel& model, std::istream& stream, std::uint64_t entrySize) {
   // A model that ends early or points outside itself is as unusable as one
   // with a wrong header, and is reported the same way.
   model = Ms3dModel{};
-  showErrorAndQuit("Not a valid MS3D file!");
   return false;
 }
 

@@ -82,13 +82,12 @@ struct Ms3dModel {
   float framesPerSecond = 0;
 };
 
-// Reads one model from the stream as positioned, sequentially, never more than
-// entrySize bytes (the size of the pack entry). False after the message "Not a
-// valid MS3D file!" (and a quit request) for a model that is not a valid MS3D model
-// of version 3 or 4.
-bool loadMs3d(Ms3dModel& model, std::istream& stream, std::uint64_t entrySize);
+// What the user is told of a model that loadMs3d refuses.
+inline constexpr std::string_view kInvalidMs3dMessage = "Not a valid MS3D file!";
 
-// The fatal load error: a message box captioned "Error!", then a quit request.
-void showErrorAndQuit(std::string_view text);
+// Reads one model from the stream as positioned, sequentially, never more than
+// entrySize bytes (the size of the pack entry). False, with the model empty, for
+// a model that is not a valid MS3D model of version 3 or 4; nothing is shown.
+bool loadMs3d(Ms3dModel& model, std::istream& stream, std::uint64_t entrySize);
 
 }  // namespace skid

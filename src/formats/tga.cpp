@@ -8,8 +8,6 @@
 
 #include "formats/entry_stream.h"
 #include "core/little_endian.h"
-#include "platform/gl.h"
-#include "platform/messages.h"
 
 namespace skid {
 namespace {
@@ -24,16 +22,25 @@ struct ImageInfo {
   std::uint16_t height = 0;
   std::uint8_t bitsPerPixel = 0;
   std::size_t bytesPerPixel = 0;
-  std::int32_t format = 0;
+  PixelLayout layout = PixelLayout::Rgb;
 
   std::uint64_t pixelCount() const { return std::uint64_t{width} * height; }
 };
 
-bool refuse(Texture& texture, std::string_view message, std::string_view caption = "ERROR") {
-  std::vector<std::uint8_t>().swap(texture.pixels);
-  platform::messageBox(message, caption);
+// Every failure ends here, so the image never keeps a part of its pixels.
+bool refuse(Image& image, TgaRefusal& refusal, std::string_view text, std::string_view caption = "ERROR") {
+  std::vector<std::uint8_t>().swap(image.pixels);
+  refusal = {text, caption};
   return false;
 }
+
+struct Decoding {
+  EntryStream& in;
+  Image& image;
+  TgaRefusal& refusal;
+
+  bool refuse(std::string_view text) { return skid::refuse(image, refusal, text); }
+};
 
 bool isOpen(const std::istream* stream) {
   if (stream == nullptr || stream->rdbuf() == nullptr) return false;
@@ -49,53 +56,55 @@ void appendPixel(std::vector<std::uint8_t>& pixels, const std::uint8_t* stored, 
   if (bytesPerPixel == 4) pixels.push_back(stored[3]);
 }
 
-bool readInfo(EntryStream& in, Texture& texture, ImageInfo& info) {
+bool readInfo(Decoding& d, ImageInfo& info) {
   std::uint8_t bytes[6];
-  if (!in.read(bytes, sizeof bytes)) return refuse(texture, "Could not read info header");
+  if (!d.in.read(bytes, sizeof bytes)) return d.refuse("Could not read info header");
   info.width = loadU16(bytes);
   info.height = loadU16(bytes + 2);
   info.bitsPerPixel = bytes[4];
   if (info.width == 0 || info.height == 0 || (info.bitsPerPixel != 24 && info.bitsPerPixel != 32))
-    return refuse(texture, "Invalid texture information");
+    return d.refuse("Invalid texture information");
   info.bytesPerPixel = info.bitsPerPixel / 8u;
-  info.format = info.bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
+  info.layout = info.bitsPerPixel == 24 ? PixelLayout::Rgb : PixelLayout::Rgba;
   return true;
 }
 
-bool readUncompressed(EntryStream& in, Texture& texture, const ImageInfo& info) {
+bool readUncompressed(Decoding& d, const ImageInfo& info) {
+  std::vector<std::uint8_t>& pixels = d.image.pixels;
   const std::uint64_t imageSize = info.pixelCount() * info.bytesPerPixel;
   // Data the entry cannot hold would fail to read; refuse it before allocating.
-  if (imageSize > in.remaining()) return refuse(texture, "Could not read image data");
-  if (!tryResize(texture.pixels, imageSize)) return refuse(texture, "Could not allocate memory for image");
-  if (!in.read(texture.pixels.data(), imageSize)) return refuse(texture, "Could not read image data");
+  if (imageSize > d.in.remaining()) return d.refuse("Could not read image data");
+  if (!tryResize(pixels, imageSize)) return d.refuse("Could not allocate memory for image");
+  if (!d.in.read(pixels.data(), imageSize)) return d.refuse("Could not read image data");
   for (std::size_t at = 0; at < imageSize; at += info.bytesPerPixel)
-    std::swap(texture.pixels[at], texture.pixels[at + 2]);
+    std::swap(pixels[at], pixels[at + 2]);
   return true;
 }
 
-bool readRunLength(EntryStream& in, Texture& texture, const ImageInfo& info) {
+bool readRunLength(Decoding& d, const ImageInfo& info) {
+  std::vector<std::uint8_t>& pixels = d.image.pixels;
   const std::uint64_t pixelCount = info.pixelCount();
   // Every packet costs a header byte and at least one pixel and yields at most
   // 128 pixels, so the entry bounds what can be decoded from it.
-  const std::uint64_t decodable = in.remaining() / (1 + info.bytesPerPixel) * 128;
-  if (!tryReserve(texture.pixels, std::min(pixelCount, decodable) * info.bytesPerPixel))
-    return refuse(texture, "Could not allocate memory for image");
+  const std::uint64_t decodable = d.in.remaining() / (1 + info.bytesPerPixel) * 128;
+  if (!tryReserve(pixels, std::min(pixelCount, decodable) * info.bytesPerPixel))
+    return d.refuse("Could not allocate memory for image");
 
   std::uint8_t packet[128 * 4];
   std::uint64_t stored = 0;
   while (stored < pixelCount) {
     std::uint8_t header = 0;
-    if (!in.readU8(header)) return refuse(texture, "Could not read RLE header");
+    if (!d.in.readU8(header)) return d.refuse("Could not read RLE header");
     const bool run = header >= 128;
     const std::size_t count = run ? header - 127u : header + 1u;
-    if (count > pixelCount - stored) return refuse(texture, "Too many pixels read");
+    if (count > pixelCount - stored) return d.refuse("Too many pixels read");
     if (run) {
-      if (!in.read(packet, info.bytesPerPixel)) return refuse(texture, "Could not read from file");
-      for (std::size_t i = 0; i < count; ++i) appendPixel(texture.pixels, packet, info.bytesPerPixel);
+      if (!d.in.read(packet, info.bytesPerPixel)) return d.refuse("Could not read from file");
+      for (std::size_t i = 0; i < count; ++i) appendPixel(pixels, packet, info.bytesPerPixel);
     } else {
-      if (!in.read(packet, count * info.bytesPerPixel)) return refuse(texture, "Could not read image data");
+      if (!d.in.read(packet, count * info.bytesPerPixel)) return d.refuse("Could not read image data");
       for (std::size_t i = 0; i < count; ++i)
-        appendPixel(texture.pixels, packet + i * info.bytesPerPixel, info.bytesPerPixel);
+        appendPixel(pixels, packet + i * info.bytesPerPixel, info.bytesPerPixel);
     }
     stored += count;
   }
@@ -104,25 +113,26 @@ bool readRunLength(EntryStream& in, Texture& texture, const ImageInfo& info) {
 
 }  // namespace
 
-bool decodeTga(Texture& texture, std::istream* stream, std::uint64_t entrySize) {
-  std::vector<std::uint8_t>().swap(texture.pixels);
-  if (!isOpen(stream)) return refuse(texture, "Could not open texture file");
+bool decodeTga(Image& image, std::istream* stream, std::uint64_t entrySize, TgaRefusal& refusal) {
+  std::vector<std::uint8_t>().swap(image.pixels);
+  if (!isOpen(stream)) return refuse(image, refusal, "Could not open texture file");
   EntryStream in(*stream, entrySize);
+  Decoding d{in, image, refusal};
 
   Header header;
-  if (!in.read(header.data(), header.size())) return refuse(texture, "Could not read file header");
+  if (!in.read(header.data(), header.size())) return d.refuse("Could not read file header");
   const bool uncompressed = header == kUncompressedHeader;
   if (!uncompressed && header != kRunLengthHeader)
-    return refuse(texture, "TGA file be type 2 or type 10 ", "Invalid Image");
+    return refuse(image, refusal, "TGA file be type 2 or type 10 ", "Invalid Image");
 
   ImageInfo info;
-  if (!readInfo(in, texture, info)) return false;
-  if (!(uncompressed ? readUncompressed(in, texture, info) : readRunLength(in, texture, info))) return false;
+  if (!readInfo(d, info)) return false;
+  if (!(uncompressed ? readUncompressed(d, info) : readRunLength(d, info))) return false;
 
-  texture.bitsPerPixel = info.bitsPerPixel;
-  texture.width = info.width;
-  texture.height = info.height;
-  texture.format = info.format;
+  image.bitsPerPixel = info.bitsPerPixel;
+  image.width = info.width;
+  image.height = info.height;
+  image.layout = info.layout;
   return true;
 }
 

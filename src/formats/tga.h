@@ -1,25 +1,38 @@
-// TGA images inside packs: decoded in place from the pack reader's stream
-// (true colour, uncompressed or run-length encoded, 24 or 32 bits), then turned
-// into an OpenGL texture whose alpha channel the pack entry chooses.
+// TGA images inside packs: decoded in place from the pack reader's stream (true
+// colour, uncompressed or run-length encoded, 24 or 32 bits) into an image in
+// memory; the renderer makes the texture from it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <istream>
-
-#include "formats/alpha_modes.h"
-#include "render/texture.h"
+#include <string_view>
+#include <vector>
 
 namespace skid {
 
-// Reads one TGA from the stream as positioned, never more than entrySize bytes.
-// On success fills pixels (rows in file order, R, G, B[, A]), bitsPerPixel,
-// width, height and format. On failure shows the reason in a message box and
-// leaves the texture without pixels. Needs no OpenGL context.
-bool decodeTga(Texture& texture, std::istream* stream, std::uint64_t entrySize);
+enum class PixelLayout : std::uint8_t { Rgb, Rgba };
 
-// Creates the texture from the decoded pixels and frees them. A 32-bit image
-// keeps its own alpha; otherwise alphaMode decides as for a resource bitmap
-// (bitmapAlpha, the key being the first pixel in file order).
-// Needs the OpenGL context current.
-bool uploadTexture(Texture& texture, std::int32_t alphaMode);
+struct Image {
+  // width x height pixels of 3 (R, G, B) or 4 (R, G, B, A) bytes, rows in the
+  // order stored in the file.
+  std::vector<std::uint8_t> pixels;
+  std::int32_t bitsPerPixel = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  PixelLayout layout = PixelLayout::Rgb;
+
+  std::size_t bytesPerPixel() const { return layout == PixelLayout::Rgba ? 4 : 3; }
+};
+
+// Why an image was refused, in the words and under the caption the user is
+// shown them.
+struct TgaRefusal {
+  std::string_view text;
+  std::string_view caption;
+};
+
+// Reads one TGA from the stream as positioned, never more than entrySize bytes.
+// On failure the image has no pixels and refusal says why; nothing is shown.
+bool decodeTga(Image& image, std::istream* stream, std::uint64_t entrySize, TgaRefusal& refusal);
 
 }  // namespace skid

@@ -22,4 +22,11 @@ inline bool windowCreationFailed(std::string_view text) {
 // to wake. The first request wins.
 void postQuit(int exitCode);
 
+// The data the saver needs is unusable: the text under the caption "Error!",
+// then a quit request, since the saver cannot run on without it.
+inline void showErrorAndQuit(std::string_view text) {
+  messageBox(text, "Error!");
+  postQuit(0);
+}
+
 }  // namespace skid::platform

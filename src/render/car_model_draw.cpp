@@ -3,6 +3,7 @@
 #include "render/texture.h"
 #include "platform/gl.h"
 #include "render/car_model.h"
+#include "sim/car_skeleton.h"
 
 namespace skid {
 namespace {
@@ -40,14 +41,12 @@ void drawGroup(const Ms3dModel& model, int groupIndex) {
   emitTriangles(model, model.groups[groupIndex]);
 }
 
-void drawCarModel(const CarModel& carModel) {
-  if (!carModel.shared) return;
-  const CarModelShared& shared = *carModel.shared;
-  for (std::int32_t j = 0; j < carModel.jointCount(); ++j) {
+void drawCarModel(const CarModel& carModel, const CarSkeleton& pose) {
+  for (std::int32_t j = 0; j < pose.jointCount(); ++j) {
     glPushMatrix();
-    glMultMatrixf(carModel.joints[j].absolute.m);
-    for (std::size_t g = 0; g < shared.groupLists.size(); ++g)
-      if (shared.groupJoint[g] == j) glCallList(shared.groupLists[g]);
+    glMultMatrixf(pose.joints[j].absolute.m);
+    for (std::size_t g = 0; g < carModel.groupLists.size(); ++g)
+      if (carModel.groupJoint[g] == j) glCallList(carModel.groupLists[g]);
     glPopMatrix();
   }
 }

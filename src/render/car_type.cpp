@@ -5,6 +5,7 @@
 #include "render/pack_texture.h"
 #include "formats/model_check.h"
 #include "formats/ms3d_model.h"
+#include "platform/messages.h"
 
 namespace skid {
 namespace {
@@ -12,15 +13,18 @@ namespace {
 // The pack broke in a way no decoder reported; the saver must not end without
 // telling the user why.
 bool refuse() {
-  showErrorAndQuit("Unable to load data!");
+  platform::showErrorAndQuit("Unable to load data!");
   return false;
 }
 
 bool readCarModel(CarPackReader& reader, Ms3dModel& model) {
   if (!reader.seekToEntry(0)) return refuse();
-  if (!loadMs3d(model, reader.stream(), reader.entries()[0].size)) return false;
+  if (!loadMs3d(model, reader.stream(), reader.entries()[0].size)) {
+    platform::showErrorAndQuit(kInvalidMs3dMessage);
+    return false;
+  }
   if (const std::string_view fault = findCarModelFault(model); !fault.empty()) {
-    showErrorAndQuit(fault);
+    platform::showErrorAndQuit(fault);
     return false;
   }
   return true;
@@ -58,6 +62,7 @@ bool fillCarType(CarType& carType, CarPackReader& reader, float carScale) {
 
   carType.model = buildCarModel(model);
   if (!carType.model) return refuse();
+  carType.skeleton = buildCarSkeleton(model);
   carType.flags = header.flags;
   carType.maxThrottle = header.maxThrottle;
   carType.mass = header.mass;

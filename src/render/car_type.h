@@ -1,13 +1,15 @@
-// A loaded car pack: the model template, the paint jobs and the driving
-// parameters from the pack header.
+// A loaded car pack as the renderer holds it: the simulation's description (the
+// skeleton and the driving parameters of the pack header) plus the paint jobs and
+// the display lists the cars are drawn with.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "render/texture.h"
 #include "render/car_model.h"
+#include "render/texture.h"
+#include "sim/car_spec.h"
 
 namespace skid {
 
@@ -15,16 +17,16 @@ class CarPackReader;
 struct CatalogueEntry;
 struct Ms3dModel;
 
-struct CarType {
+struct CarType : CarSpec {
   std::vector<Texture> textures;  // the paint jobs; a non-texture entry stays empty
   std::unique_ptr<CarModel> model;
-  std::uint32_t flags = 0;        // bit 2 (4): no body lean; bit 3 (8): lean 0.15
-  std::int32_t maxThrottle = 0;
-  std::int32_t mass = 0;
-  std::int32_t maxSteer = 0;      // thousandths of a radian
-  std::int32_t steerRate = 0;
 
   std::int32_t textureCount() const { return static_cast<std::int32_t>(textures.size()); }
+  // The texture of a paint job; none for a job the type does not have.
+  std::uint32_t paintTexture(std::int32_t paintJob) const {
+    if (paintJob < 0 || paintJob >= textureCount()) return 0;
+    return textures[static_cast<std::size_t>(paintJob)].glName;
+  }
 };
 
 // Loads the entry's car type from dataFolder + its file name, once. Every failure
@@ -34,7 +36,9 @@ bool loadCarType(CatalogueEntry& entry, const std::string& dataFolder, float car
 // after the model, and the driving parameters of the header.
 bool fillCarType(CarType& carType, CarPackReader& reader, float carScale);
 // The sky pack: its model (unscaled) and its textures, indexed by material. No
-// message of its own on failure; textures already made stay with the caller.
+// message for a package that is missing or does not open; one that holds no
+// MS3D model shows it and requests a quit. Textures already made stay with the
+// caller.
 bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures);
 
 }  // namespace skid

@@ -8,20 +8,21 @@ namespace skid {
 
 struct Car;
 struct Settings;
+struct RenderedWorld;
 struct World;
 
 // False when the catalogue or the fleet could not be made; the saver then ends.
-bool setUpWorld(World& world, Settings& settings);
+bool setUpWorld(RenderedWorld& world, Settings& settings);
 // Releases what setUpWorld made; the catalogue's car types go with the catalogue.
-void tearDownWorld(World& world);
+void tearDownWorld(RenderedWorld& world);
 // carCount cars, each of a random selected type (loaded on first use) with a
 // random paint job, waiting off stage. False when a type fails to load.
 bool createFleet(World& world, std::int32_t carCount);
 
 // The trails, then every car with its shadow.
-void drawCarsAndTrails(const World& world);
+void drawCarsAndTrails(const RenderedWorld& world);
 void drawSkidTrails(const World& world);
-void drawCars(const World& world);
+void drawCars(const RenderedWorld& world);
 // Nothing for a car still waiting off stage.
 void drawCar(const Car& car, float carScale, std::uint32_t shadowTexture);
 

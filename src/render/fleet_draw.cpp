@@ -2,7 +2,9 @@
 // shadow.
 #include "sim/car.h"
 #include "sim/skid_trail.h"
-#include "sim/world.h"
+#include "render/car_model.h"
+#include "render/car_type.h"
+#include "render/rendered_world.h"
 #include "platform/gl.h"
 #include "render/fleet.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr float kShadowMargin = 1.1f;
 constexpr float kShadowHeight = 0.025f;
 
-void drawShadow(const CarModel& model, std::uint32_t shadowTexture) {
+void drawShadow(const CarSkeleton& model, std::uint32_t shadowTexture) {
   const float minX = model.boundsMin.x * kShadowMargin, maxX = model.boundsMax.x * kShadowMargin;
   const float minZ = model.boundsMin.z * kShadowMargin, maxZ = model.boundsMax.z * kShadowMargin;
   glBindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -63,22 +65,24 @@ void drawSkidTrails(const World& world) {
 }
 
 void drawCar(const Car& car, float carScale, std::uint32_t shadowTexture) {
-  if (car.state == Waiting || !car.model) return;
+  // Only the renderer's own car types carry what a car is drawn with.
+  const auto* type = dynamic_cast<const CarType*>(car.carType);
+  if (car.state == Waiting || !car.model || !type || !type->model) return;
   glPushMatrix();
   glTranslatef(carScale * car.position.x, 0, carScale * car.position.z);
   glRotatef(car.orientation.y, 0, 1, 0);
   drawShadow(*car.model, shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, car.model->skinTexture);
-  drawCarModel(*car.model);
+  glBindTexture(GL_TEXTURE_2D, type->paintTexture(car.paintJob));
+  drawCarModel(*type->model, *car.model);
   glPopMatrix();
   glColor4f(1, 1, 1, 1);
 }
 
-void drawCars(const World& world) {
+void drawCars(const RenderedWorld& world) {
   for (const Car& car : world.cars) drawCar(car, world.carScale, world.shadowTexture);
 }
 
-void drawCarsAndTrails(const World& world) {
+void drawCarsAndTrails(const RenderedWorld& world) {
   drawSkidTrails(world);
   glPushMatrix();
   drawCars(world);

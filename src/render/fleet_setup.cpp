@@ -8,8 +8,9 @@
 #include "formats/car_catalogue.h"
 #include "render/car_type.h"
 #include "core/process_state.h"
-#include "sim/world.h"
+#include "render/rendered_world.h"
 #include "platform/gl.h"
+#include "platform/messages.h"
 #include "render/fleet.h"
 #include "render/sky.h"
 #include "settings/settings.h"
@@ -31,10 +32,9 @@ CatalogueEntry& drawCatalogueEntry(CarCatalogue& catalogue) {
 }
 
 void giveType(Car& car, const CarType& type) {
-  car.model = cloneCarModel(*type.model);
+  car.model = cloneCarSkeleton(*type.skeleton);
   car.carType = &type;
-  const std::int32_t paintJob = processState().random.below(type.textureCount());
-  car.model->skinTexture = type.textures.empty() ? 0 : type.textures[static_cast<std::size_t>(paintJob)].glName;
+  car.paintJob = processState().random.below(type.textureCount());
   car.state = Waiting;
   // A pack without a positive mass would divide the car's forces by zero; its
   // cars keep the usual mass instead.
@@ -53,13 +53,13 @@ bool createFleet(World& world, std::int32_t carCount) {
     // Types are read on first use only; a failed load has shown its message
     // and asked the saver to quit.
     if (!entry.loaded && !loadCarType(entry, world.dataFolder, world.carScale)) return false;
-    if (!entry.carType || !entry.carType->model) return false;
+    if (!entry.carType || !entry.carType->skeleton || !entry.carType->model) return false;
     giveType(car, *entry.carType);
   }
   return true;
 }
 
-bool setUpWorld(World& world, Settings& settings) {
+bool setUpWorld(RenderedWorld& world, Settings& settings) {
   // The settings file may hold any number: the fleet and the trail ring are
   // sized from bounded ones.
   const std::int32_t carCount = usableCarCount(settings.NumCars);
@@ -69,7 +69,10 @@ bool setUpWorld(World& world, Settings& settings) {
   world.carScale = static_cast<float>(usableCarSize(settings.CarSize)) * 0.01f;
 
   world.catalogue.folder = world.dataFolder;
-  if (!world.catalogue.build()) return false;
+  if (!world.catalogue.build()) {
+    platform::showErrorAndQuit(kNoDataFilesMessage);
+    return false;
+  }
   world.catalogue.applySelection(settings.DataSelection.data(),
                                  static_cast<std::uint32_t>(settings.DataSelection.size()));
   settings.DataSelection.clear();
@@ -82,8 +85,7 @@ bool setUpWorld(World& world, Settings& settings) {
   return true;
 }
 
-void tearDownWorld(World& world) {
-  // Each car's model copy leaves the display lists to its type's template.
+void tearDownWorld(RenderedWorld& world) {
   std::vector<Car>().swap(world.cars);
   std::vector<SkidTrail>().swap(world.trails);
   world.skyTextures.clear();

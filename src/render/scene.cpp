@@ -28,7 +28,7 @@ bool Scene::start(int width, int height, Settings& newSettings) {
     releaseWorld(*world);
     world.reset();
   }
-  world = std::make_unique<World>();
+  world = std::make_unique<RenderedWorld>();
   setViewportSize(width, height);
   setupLights();
   if (!setUpWorld(*world, *settings)) {
@@ -56,7 +56,7 @@ void Scene::draw() {
   glEnable(GL_TEXTURE_2D);
   setProjection(viewportWidth, viewportHeight, farDistance);
   if (world) {
-    World& w = *world;
+    RenderedWorld& w = *world;
     updateWorld(w, static_cast<float>(frameTime));
     updateCamera(w, static_cast<float>(frameTime));
     lookThroughCamera(w.camera);
@@ -98,7 +98,7 @@ void Scene::release() {
   glDisable(GL_CULL_FACE);
 }
 
-void releaseWorld(World& world) {
+void releaseWorld(RenderedWorld& world) {
   world.catalogue.release();
   tearDownWorld(world);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "sim/world.h"
+#include "render/rendered_world.h"
 
 namespace skid {
 
@@ -30,12 +30,12 @@ class Scene {
   double frameTime = 0.0;
   std::int32_t viewportWidth = 0;
   std::int32_t viewportHeight = 0;
-  std::unique_ptr<World> world;
+  std::unique_ptr<RenderedWorld> world;
   float farDistance = 3000.0f;
   Settings* settings = nullptr;
 };
 
 // Releases the catalogue, then everything the fleet set-up made.
-void releaseWorld(World& world);
+void releaseWorld(RenderedWorld& world);
 
 }  // namespace skid

@@ -1,10 +1,11 @@
 #include "render/sky.h"
 
 #include "render/car_type.h"
+#include "render/rendered_world.h"
 #include "render/sky_cover.h"
-#include "sim/world.h"
 #include "platform/gl.h"
 #include "render/car_model.h"
+#include "sim/car_skeleton.h"
 #include "formats/ms3d_model.h"
 #include "settings/settings.h"
 
@@ -18,7 +19,7 @@ constexpr float kSkyScale = 500.0f;
 
 }  // namespace
 
-bool setUpSky(World& world) {
+bool setUpSky(RenderedWorld& world) {
   if (!world.settings || !world.settings->WantSky) return false;
   world.skyTextures.clear();
   world.skyList = 0;

@@ -4,11 +4,11 @@
 
 namespace skid {
 
-struct World;
+struct RenderedWorld;
 
 // False, and nothing read, when the settings want no sky; false without a
 // message when the package is missing or unreadable. The textures it did load
-// stay with the World either way.
-bool setUpSky(World& world);
+// stay with the world either way.
+bool setUpSky(RenderedWorld& world);
 
 }  // namespace skid

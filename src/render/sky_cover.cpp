@@ -5,7 +5,7 @@
 
 #include "formats/ms3d_model.h"
 #include "render/gl_state.h"
-#include "sim/world.h"
+#include "render/rendered_world.h"
 
 namespace skid {
 namespace {
@@ -49,7 +49,7 @@ float nearestDistanceFromOrigin(const Ms3dModel& model) {
   return std::isfinite(nearest) ? nearest : 0;
 }
 
-bool groundHidesSky(const World& world, int viewportWidth, int viewportHeight, bool tiled) {
+bool groundHidesSky(const RenderedWorld& world, int viewportWidth, int viewportHeight, bool tiled) {
   const CameraDirector& camera = world.camera;
   if (!world.groundReady || viewportWidth <= 0 || viewportHeight <= 0 || camera.eye.y <= 0) return false;
   // The tiles of the outer ring fade out, so only the inner ones hide what is

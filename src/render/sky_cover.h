@@ -7,7 +7,7 @@
 namespace skid {
 
 struct Ms3dModel;
-struct World;
+struct RenderedWorld;
 
 // The distance from the origin to the nearest point of the model's triangles; 0
 // when a triangle names a vertex the model does not have.
@@ -19,6 +19,6 @@ float nearestDistanceFromOrigin(const Ms3dModel& model);
 // within half the sky's nearest distance, so whatever is drawn in front of the
 // ground is nearer than the sky behind it. The camera and projection are the
 // frame's: the camera's view under the 45-degree perspective.
-bool groundHidesSky(const World& world, int viewportWidth, int viewportHeight, bool tiled);
+bool groundHidesSky(const RenderedWorld& world, int viewportWidth, int viewportHeight, bool tiled);
 
 }  // namespace skid

@@ -3,15 +3,20 @@
 #include "formats/pack_reader.h"
 #include "render/pack_texture.h"
 #include "formats/ms3d_model.h"
+#include "platform/messages.h"
 
 namespace skid {
 
-// No message of its own: without a sky the saver simply runs on.
+// A missing or unreadable package says nothing: without a sky the saver simply
+// runs on. A model that is no MS3D model is as fatal as a broken car's.
 bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures) {
   if (model == nullptr) return false;
   SkyPackReader reader;
-  if (!reader.open(path)) return false;
-  if (!reader.seekToEntry(0) || !loadMs3d(*model, reader.stream(), reader.entries()[0].size)) return false;
+  if (!reader.open(path) || !reader.seekToEntry(0)) return false;
+  if (!loadMs3d(*model, reader.stream(), reader.entries()[0].size)) {
+    platform::showErrorAndQuit(kInvalidMs3dMessage);
+    return false;
+  }
 
   // The textures belong to the caller from here on, also when one fails.
   textures = std::vector<Texture>(static_cast<std::size_t>(reader.entryCount() - 1));

@@ -37,10 +37,10 @@ ConfigDialog::ConfigDialog(ConfigDialogControls& controls, Settings& record, boo
 void ConfigDialog::initialise() {
   loadSettings(record_, spansAllMonitors_);
 
-  // Without car packs the catalogue has said so; the dialog still opens, with an
-  // empty list, so the other settings can be changed.
+  // Without car packs the user is told so; the dialog still opens, with an empty
+  // list, so the other settings can be changed.
   catalogue_.folder = record_.dataPath;
-  catalogue_.build();
+  if (!catalogue_.build()) platform::showErrorAndQuit(kNoDataFilesMessage);
   catalogue_.applySelection(record_.DataSelection.data(), static_cast<std::uint32_t>(record_.DataSelection.size()));
   record_.DataSelection.clear();
 

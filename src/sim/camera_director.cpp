@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/car_type.h"
+#include "sim/car_spec.h"
 #include "core/process_state.h"
 #include "sim/world.h"
 
@@ -27,7 +27,7 @@ FollowedCar followedCar(const World& world, int index) {
   followed.body = car.rotation;
   if (car.model && !car.model->joints.empty())
     followed.body = multiply(car.rotation, car.model->joints.back().absolute);
-  const CarModel* bounds = car.carType && car.carType->model ? car.carType->model.get() : car.model.get();
+  const CarSkeleton* bounds = car.carType && car.carType->skeleton ? car.carType->skeleton.get() : car.model.get();
   if (bounds) {
     followed.boundsMax = bounds->boundsMax;
     followed.boundsMin = bounds->boundsMin;

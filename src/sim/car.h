@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "core/math3d.h"
-#include "render/car_model.h"
+#include "sim/car_skeleton.h"
 
 namespace skid {
 
-struct CarType;
+struct CarSpec;
 struct World;
 
 enum CarState : std::int32_t { Waiting = -1, Driving = 0 };
@@ -45,8 +45,9 @@ struct Car {
   std::int32_t state = Waiting;
   float destinationTimer = 0.0f;
   float steerTarget = 0.0f;
-  std::unique_ptr<CarModel> model;  // the car's own joints
-  const CarType* carType = nullptr;
+  std::unique_ptr<CarSkeleton> model;  // the car's own joints
+  const CarSpec* carType = nullptr;
+  std::int32_t paintJob = 0;  // which of its type's paint jobs it wears
   float brakeTimer = 0.0f;
   float skidTimer = 0.0f;
   std::int32_t wheelTrails[4] = {-1, -1, -1, -1};  // joints 9, 10, 7, 8

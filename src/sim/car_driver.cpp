@@ -2,7 +2,7 @@
 
 #include "sim/car.h"
 #include "sim/skid_trail.h"
-#include "render/car_type.h"
+#include "sim/car_spec.h"
 #include "core/process_state.h"
 #include "sim/world.h"
 

@@ -1,5 +1,5 @@
 #include "sim/car.h"
-#include "render/car_type.h"
+#include "sim/car_spec.h"
 
 namespace skid {
 
@@ -12,7 +12,7 @@ constexpr float kLeanRate = 5.0f;
 constexpr std::uint32_t kNoLeanFlag = 4;
 constexpr std::uint32_t kStiffLeanFlag = 8;
 
-void markDirty(CarModel& model, int index) {
+void markDirty(CarSkeleton& model, int index) {
   const auto at = static_cast<std::size_t>(index);
   if (at < model.dirty.size()) model.dirty[at] = 1;
 }
@@ -24,7 +24,7 @@ float wrapDegrees(float angle) {
   return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
-void turnJoint(CarModel& model, ModelJoint& joint, int index) {
+void turnJoint(CarSkeleton& model, ModelJoint& joint, int index) {
   joint.animQuaternion = quaternionFromEulerDegrees(joint.animRotation.x, joint.animRotation.y, joint.animRotation.z);
   joint.animMatrix.setRotation(matrixFromQuaternion(joint.animQuaternion));
   markDirty(model, index);

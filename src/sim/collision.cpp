@@ -13,7 +13,7 @@ constexpr float kContactDamping = 0.75f;
 // How far (in S car units) a swerving car aims away from the car ahead.
 constexpr float kSwerveDistance = 60.0f;
 
-bool strictlyInside(Vec3 k, const CarModel& footprint) {
+bool strictlyInside(Vec3 k, const CarSkeleton& footprint) {
   return footprint.boundsMin.x < k.x && k.x < footprint.boundsMax.x && footprint.boundsMin.z < k.z &&
          k.z < footprint.boundsMax.z;
 }

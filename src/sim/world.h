@@ -1,5 +1,5 @@
-// Everything simulated and drawn: the camera, the car catalogue, the cars, the
-// skid trails, the sky and the extents of the ground picture.
+// Everything simulated: the camera, the car catalogue, the cars, the skid
+// trails and the extents of the ground picture.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,7 +8,6 @@
 #include "sim/car.h"
 #include "sim/skid_trail.h"
 #include "formats/car_catalogue.h"
-#include "render/texture.h"
 #include "sim/camera_director.h"
 
 namespace skid {
@@ -23,10 +22,6 @@ struct World {
   std::vector<SkidTrail> trails;
   std::int32_t trailCursor = 0;
   std::int32_t trailFadeCursor = 0;
-  std::vector<Texture> skyTextures;
-  std::uint32_t skyList = 0;
-  float skyNearestDistance = 0.0f;  // from the origin to the nearest sky triangle
-  std::uint32_t shadowTexture = 0;
   std::string dataFolder;  // ends with the path separator
   CarCatalogue catalogue;
   float carScale = 0.25f;

@@ -1,4 +1,4 @@
-#include "platform/x11/frame_pacer.h"
+#include "platform/posix/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

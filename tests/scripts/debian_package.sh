@@ -20,11 +20,11 @@ deb=$work/package/skidplane_${version}_amd64.deb
 
 dpkg-deb -c "$deb" >"$work/contents"
 awk '{ print $6 }' "$work/contents" | sed 's|^\./|/|' >"$work/files"
-for file in /usr/bin/skidplane /usr/bin/skidplane-settings /usr/bin/skidplane-render /usr/bin/skidpack \
+for file in /usr/bin/skidplane /usr/bin/skidplane-settings /usr/bin/skidplane-render /usr/bin/skidpack /usr/bin/skidpack-gl \
   /usr/libexec/xscreensaver/skidplane /usr/share/xscreensaver/config/skidplane.xml \
   /usr/share/applications/skidplane-settings.desktop /usr/share/skidplane/b1.mrw /usr/share/skidplane/taxi.car \
   /usr/share/man/man6/skidplane.6.gz /usr/share/man/man1/skidplane-settings.1.gz \
-  /usr/share/man/man1/skidplane-render.1.gz /usr/share/man/man1/skidpack.1.gz \
+  /usr/share/man/man1/skidplane-render.1.gz /usr/share/man/man1/skidpack.1.gz /usr/share/man/man1/skidpack-gl.1.gz \
   /usr/share/doc/skidplane/copyright /usr/share/doc/skidplane/changelog.gz; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done

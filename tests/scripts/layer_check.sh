@@ -4,7 +4,6 @@
 # none of them, neither by an include nor by a library they link.
 set -euo pipefail
 src="$SKID_SOURCE_DIR/src"
-allowlist="$SKID_SOURCE_DIR/tests/layers/upward_includes.txt"
 
 # The layers from the bottom up, and what each may include besides itself.
 declare -A below=(
@@ -45,6 +44,20 @@ for layer in "${gl_free[@]}"; do
     grep -HnE '^#include <(GL/|X11/|windows\.h|gtk/|gdk|EGL/|wayland)' "$src/$layer"/* || true)
 done
 
+# An adapter uses its own folder and the POSIX pieces every desktop adapter
+# shares, never another window system's adapter.
+for file in "$src"/platform/*/*; do
+  [ -f "$file" ] || continue
+  adapter=$(basename "$(dirname "$file")")
+  while IFS= read -r included; do
+    case "$included" in platform/"$adapter"/* | platform/posix/*) ;; *) found+=("${file#"$src"/} -> $included") ;; esac
+  done < <(sed -n 's/^#include "\(platform\/[a-z0-9_]*\/.*\)"/\1/p' "$file")
+done
+
+# The file formats report failures to their callers, who tell the user.
+while IFS= read -r hit; do found+=("${hit#"$src"/} shows messages itself"); done < <(
+  grep -lE '#include "platform/messages.h"' "$src/formats"/* || true)
+
 # The GL-free layers' libraries call no GL or X function.
 for layer in "${gl_free[@]}"; do
   library="$SKID_BUILD_DIR/libskid_$layer.a"
@@ -53,22 +66,16 @@ for layer in "${gl_free[@]}"; do
     nm -u "$library" | awk '$2 ~ /^(gl|glu|glX|X)[A-Z]/ {print $2}' | sort -u)
 done
 
-# Known upward arrows still to be cut, one per line; a line here that no longer
-# occurs must go too, so the list only ever shrinks.
-mapfile -t allowed < <(grep -v '^#' "$allowlist" | grep -v '^$' || true)
 status=0
-for hit in "${found[@]}"; do
-  if ! printf '%s\n' "${allowed[@]}" | grep -qxF -- "$hit"; then echo "upward: $hit"; status=1; fi
-done
-for line in "${allowed[@]}"; do
-  if ! printf '%s\n' "${found[@]}" | grep -qxF -- "$line"; then echo "no longer occurs, drop it from the list: $line"; status=1; fi
-done
+for hit in "${found[@]}"; do echo "upward: $hit"; status=1; done
 
-# The dialog is built on the settings and formats only: no OpenGL library at all.
-if [ -x "$SKID_BIN_DIR/skidplane-settings" ]; then
-  if ldd "$SKID_BIN_DIR/skidplane-settings" | grep -E 'lib(GL|GLX|OpenGL|EGL|OSMesa|GLU)\.so'; then
-    echo "skidplane-settings links an OpenGL library"; status=1
+# The dialog is built on the settings and formats only, and skidpack's own
+# commands on the formats: no OpenGL library at all.
+for program in skidplane-settings skidpack; do
+  [ -x "$SKID_BIN_DIR/$program" ] || continue
+  if ldd "$SKID_BIN_DIR/$program" | grep -E 'lib(GL|GLX|OpenGL|EGL|OSMesa|GLU)\.so'; then
+    echo "$program links an OpenGL library"; status=1
   fi
-fi
-[ "$status" -eq 0 ] && echo "layers point one way (${#allowed[@]} upward arrows still listed)"
+done
+[ "$status" -eq 0 ] && echo "layers point one way"
 exit "$status"

@@ -8,7 +8,7 @@
 
 #include "sim/car.h"
 #include "sim/skid_trail.h"
-#include "render/car_type.h"
+#include "sim/car_spec.h"
 #include "sim/world.h"
 
 namespace skid::testing {
@@ -24,7 +24,7 @@ inline constexpr float kHeight = 0.6f;
 
 // The bind pose: joints without a turn, so each absolute matrix is the sum of
 // its ancestors' positions.
-inline std::unique_ptr<CarModel> makeCarModel() {
+inline std::unique_ptr<CarSkeleton> makeCarSkeleton() {
   const JointPlacement placements[12] = {{-1, {0, 0, 0}},
                                          {0, {0, 0.5f, 0.8f}},
                                          {0, {0, 0.5f, -0.8f}},
@@ -37,7 +37,7 @@ inline std::unique_ptr<CarModel> makeCarModel() {
                                          {5, {0.05f, 0, 0}},
                                          {6, {-0.05f, 0, 0}},
                                          {0, {0, 0.3f, 0}}};
-  auto model = std::make_unique<CarModel>();
+  auto model = std::make_unique<CarSkeleton>();
   for (const JointPlacement& placement : placements) {
     ModelJoint joint;
     joint.parent = placement.parent;
@@ -54,9 +54,9 @@ inline std::unique_ptr<CarModel> makeCarModel() {
   return model;
 }
 
-inline std::unique_ptr<CarType> makeCarType(std::uint32_t flags = 0) {
-  auto type = std::make_unique<CarType>();
-  type->model = makeCarModel();
+inline std::unique_ptr<CarSpec> makeCarType(std::uint32_t flags = 0) {
+  auto type = std::make_unique<CarSpec>();
+  type->skeleton = makeCarSkeleton();
   type->flags = flags;
   type->maxThrottle = 100;
   type->mass = 1500;
@@ -65,9 +65,9 @@ inline std::unique_ptr<CarType> makeCarType(std::uint32_t flags = 0) {
   return type;
 }
 
-inline Car makeCar(const CarType& type) {
+inline Car makeCar(const CarSpec& type) {
   Car car;
-  car.model = std::make_unique<CarModel>(*type.model);
+  car.model = std::make_unique<CarSkeleton>(*type.skeleton);
   car.carType = &type;
   car.mass = car.inertia = static_cast<float>(type.mass);
   return car;
@@ -75,7 +75,7 @@ inline Car makeCar(const CarType& type) {
 
 // A world whose ground of 2 hx by 2 hz is ready, with car scale s, and `count`
 // cars of the given type, all still waiting, and the trail ring of the fleet.
-inline void fillWorld(World& world, const CarType& type, int count, float hx = 22.0f, float hz = 16.5f,
+inline void fillWorld(World& world, const CarSpec& type, int count, float hx = 22.0f, float hz = 16.5f,
                       float s = 0.5f) {
   world.carScale = s;
   world.groundHalfWidth = hx;

@@ -10,7 +10,7 @@
 #include "apps/skidplane/saver_runs.h"
 #include "apps/skidplane/xscreensaver_setup.h"
 #include "platform/posix/stop_signals.h"
-#include "platform/x11/companion_program.h"
+#include "platform/posix/companion_program.h"
 
 int main(int argc, char** argv) {
   skid::SaverOptions options;

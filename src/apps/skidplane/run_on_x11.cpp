@@ -12,7 +12,7 @@
 #include "platform/messages.h"
 #include "platform/x11/first_swap_signal.h"
 #include "platform/x11/fps_overlay.h"
-#include "platform/x11/frame_pacer.h"
+#include "platform/posix/frame_pacer.h"
 #include "platform/x11/x11_display.h"
 #include "platform/x11/x11_message_window.h"
 #include "platform/x11/x11_saver_loop.h"

@@ -5,7 +5,7 @@
 #include "platform/messages.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/wayland/wayland_input.h"
-#include "platform/x11/frame_pacer.h"
+#include "platform/posix/frame_pacer.h"
 
 namespace skid::platform {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/wayland/saver_surface.h"
 #include "platform/wayland/span_framebuffer.h"
 #include "platform/wayland/wayland_client.h"
-#include "platform/x11/x11_monitors.h"
+#include "platform/posix/screen_layout.h"
 
 namespace skid::platform {
 

@@ -2,7 +2,7 @@
 // asked for, which is before any surface of the saver shows.
 #pragma once
 #include "platform/wayland/wayland_client.h"
-#include "platform/x11/captured_screen_source.h"
+#include "platform/posix/captured_screen_source.h"
 
 namespace skid::platform {
 

@@ -8,7 +8,7 @@
 #include "host/saver_host.h"
 #include "platform/messages.h"
 #include "platform/posix/stop_signals.h"
-#include "platform/x11/frame_pacer.h"
+#include "platform/posix/frame_pacer.h"
 #include "platform/x11/x11_display.h"
 
 namespace skid::platform {

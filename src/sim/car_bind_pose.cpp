@@ -1,7 +1,7 @@
 // From a model as read to a mesh that sits around its joints' origins.
 #include <cstring>
 
-#include "render/car_model.h"
+#include "sim/car_skeleton.h"
 
 namespace skid {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/x11/captured_screen_source.h"
+#include "platform/posix/captured_screen_source.h"
 
 namespace skid::platform {
 

@@ -1,0 +1,18 @@
+// Starting the saver's sibling programs, such as the settings dialog. The one
+// beside this program's own file is taken first, else the first one on PATH; no
+// shell reads the arguments.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace skid::platform {
+
+// Replaces this process by the named program with the given arguments. Returns
+// only on failure, with the reason.
+std::string replaceProcessWith(const std::string& program, const std::vector<std::string>& arguments = {});
+
+// Runs the named program and waits for it: its exit status, or -1 with the
+// reason in error when it could not be started or did not exit by itself.
+int runCompanion(const std::string& program, const std::vector<std::string>& arguments, std::string& error);
+
+}  // namespace skid::platform

@@ -1,0 +1,19 @@
+// The World as the renderer holds it: the simulated world plus the GL objects
+// drawn around its cars, which the simulation never touches.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "render/texture.h"
+#include "sim/world.h"
+
+namespace skid {
+
+struct RenderedWorld : World {
+  std::vector<Texture> skyTextures;
+  std::uint32_t skyList = 0;
+  float skyNearestDistance = 0.0f;  // from the origin to the nearest sky triangle
+  std::uint32_t shadowTexture = 0;
+};
+
+}  // namespace skid

@@ -1,0 +1,17 @@
+// skidpack-gl: the commands of skidpack that load packs into an offscreen OpenGL
+// context as the saver does. skidpack runs it for "check" and "preview".
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+
+#include "commands.h"
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc < 2 ? std::string_view() : argv[1];
+  const skid::tools::Arguments arguments(argv + std::min(argc, 2), argv + argc);
+  if (command == "check") return skid::tools::checkPacks(arguments);
+  if (command == "preview") return skid::tools::previewPacks(arguments);
+  std::cerr << "usage: skidpack-gl check FILE... | skidpack-gl preview OUT.png FILE...\n"
+               "  (skidpack runs it for its check and preview commands)\n";
+  return 2;
+}
