@@ -47,6 +47,9 @@ void Scene::setViewportSize(int width, int height) {
 void Scene::advance(double t) {
   frameTime = t;
   totalTime += t;
+  if (!world) return;
+  updateWorld(*world, static_cast<float>(frameTime));
+  updateCamera(*world, static_cast<float>(frameTime));
 }
 
 void Scene::draw() {
@@ -57,8 +60,6 @@ void Scene::draw() {
   setProjection(viewportWidth, viewportHeight, farDistance);
   if (world) {
     RenderedWorld& w = *world;
-    updateWorld(w, static_cast<float>(frameTime));
-    updateCamera(w, static_cast<float>(frameTime));
     lookThroughCamera(w.camera);
     computeFrustum(w.frustumPlanes);
     computeGroundExtents(w);
