@@ -48,8 +48,8 @@ TEST(SaverHost, FirstFrameAdvancesOneSecondThenFramesFollowTheClampedClock) {
 TEST(SaverHost, GrabFailureFallsBackToTheWallpaperInMemory) {
   HostRun run;
   EXPECT_EQ(run.host.settings().BGType, UseMyWallpaper);
-  EXPECT_EQ(run.host.glRect().right, 64);
-  EXPECT_EQ(run.host.glRect().bottom, 48);
+  EXPECT_EQ(run.host.glRect().width, 64);
+  EXPECT_EQ(run.host.glRect().height, 48);
 }
 
 TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {

@@ -20,19 +20,19 @@ bool SaverHost::create(const Options& options) {
   if (options.adjustSettings) options.adjustSettings(record, spansAllMonitors_);
 
   const bool preview = windows_.preview();
-  platform::Rect placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
+  const platform::Area placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
   // The grab's slow half overlaps the making of the context.
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
-  if (!windows_.createGlWindow(placement.left, placement.top, placement.right, placement.bottom)) return false;
+  if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
   created_ = true;
 
   // A failed grab falls back to the wallpaper for this run only.
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
   grab.reset();
   if (!preview && spansAllMonitors_) {
-    const platform::Rect span = spanVirtualScreen(windows_);
-    windows_.moveGlWindow(span.left, span.top, span.right, span.bottom);
+    const platform::Area span = spanVirtualScreen(windows_);
+    windows_.moveGlWindow(span.x, span.y, span.width, span.height);
   }
   glRect_ = windows_.glClientRect();
 
@@ -42,8 +42,8 @@ bool SaverHost::create(const Options& options) {
 
   initGlFixedState();
   scene_ = std::make_unique<Scene>();
-  scene_->start(glRect_.right, glRect_.bottom, record);
-  setViewport(glRect_.right, glRect_.bottom);
+  scene_->start(glRect_.width, glRect_.height, record);
+  setViewport(glRect_.width, glRect_.height);
 
   renderFrame();
   flushDrawing();
@@ -64,8 +64,8 @@ void SaverHost::frame() {
 void SaverHost::resize() {
   if (!scene_) return;
   glRect_ = windows_.glClientRect();
-  scene_->setViewportSize(glRect_.right, glRect_.bottom);
-  setViewport(glRect_.right, glRect_.bottom);
+  scene_->setViewportSize(glRect_.width, glRect_.height);
+  setViewport(glRect_.width, glRect_.height);
 }
 
 void SaverHost::renderFrame() {

@@ -42,7 +42,7 @@ class SaverHost {
   Scene* scene() { return scene_.get(); }
   // The settings this run uses: loaded by create, then changed for the run only.
   const Settings& settings() const { return settings_; }
-  const platform::Rect& glRect() const { return glRect_; }
+  const platform::Area& glRect() const { return glRect_; }
   double frameDelta() const { return frameDelta_; }
 
  private:
@@ -53,7 +53,7 @@ class SaverHost {
   // The scene keeps a pointer to them while it runs.
   Settings settings_;
   bool spansAllMonitors_ = true;
-  platform::Rect glRect_;
+  platform::Area glRect_;
   double frameDelta_ = 1.0;
   double lastFrameTime_ = 0.0;
   std::unique_ptr<Scene> scene_;

@@ -81,7 +81,7 @@ int runOnX11(const SaverOptions& options) {
   std::unique_ptr<skid::platform::FpsOverlay> fps;
   if (options.showFps) {
     fps = std::make_unique<skid::platform::FpsOverlay>(display.get());
-    window.setBeforeSwap([&] { fps->draw(host.glRect().right, host.glRect().bottom); });
+    window.setBeforeSwap([&] { fps->draw(host.glRect().width, host.glRect().height); });
   }
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
