@@ -6,6 +6,7 @@
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "support/isolated_settings.h"
 #include "support/message_recorder.h"
+#include "support/monitors_only_windows.h"
 
 namespace skid {
 namespace {
@@ -16,7 +17,7 @@ using platform::Edges;
 
 // A desktop of monitors in screen coordinates (the primary one at the origin) with
 // the saver window covering the whole virtual screen, as the saver library makes it.
-class FakeDesktop final : public platform::SaverWindowSystem {
+class FakeDesktop final : public testing::MonitorsOnlyWindows {
  public:
   FakeDesktop(std::vector<MonitorInfo> monitors, Area virtualScreen)
       : monitors_(std::move(monitors)), virtual_(virtualScreen) {}
@@ -35,14 +36,6 @@ class FakeDesktop final : public platform::SaverWindowSystem {
     y -= virtual_.y;
     return true;
   }
-
-  bool createGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return false; }
-  void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  Area glClientRect() override { return {}; }
-  void swapBuffers() override {}
-  void destroyGlWindow() override {}
-  platform::ScreenSource& screen() override { std::abort(); }
-  platform::TimeSource& timeSource() override { std::abort(); }
 
   bool conversionWorks = true;
 

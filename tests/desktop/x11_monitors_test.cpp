@@ -3,6 +3,7 @@
 
 #include "host/monitor_placement.h"
 #include "platform/x11/x11_monitors.h"
+#include "support/monitors_only_windows.h"
 
 namespace skid::platform {
 namespace {
@@ -11,7 +12,7 @@ MonitorInfo monitorAt(Edges edges, std::uint32_t flags = 0) { return {edges, edg
 
 // X's view of a desktop, with the saver's full-screen window over the whole root,
 // seen through the same conversions as the X11 host.
-class RootDesktop final : public SaverWindowSystem {
+class RootDesktop final : public testing::MonitorsOnlyWindows {
  public:
   explicit RootDesktop(ScreenLayout layout) : layout_(std::move(layout)) {}
 
@@ -29,13 +30,6 @@ class RootDesktop final : public SaverWindowSystem {
     y += layout_.primary().monitor.top;
     return true;
   }
-  bool createGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return false; }
-  void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  Area glClientRect() override { return {}; }
-  void swapBuffers() override {}
-  void destroyGlWindow() override {}
-  ScreenSource& screen() override { std::abort(); }
-  TimeSource& timeSource() override { std::abort(); }
 
  private:
   ScreenLayout layout_;
