@@ -28,9 +28,10 @@ class SaverHost {
   SaverHost(const SaverHost&) = delete;
   SaverHost& operator=(const SaverHost&) = delete;
 
-  // The saver window is being created: settings, OpenGL window, grab, placement,
-  // seed, GL state, Scene, first frame, clock. False when the OpenGL window could
-  // not be made; the user has seen why, and the process should end with code 1.
+  // The saver window is being created: settings, the screen read, OpenGL window
+  // (the read picture squeezed meanwhile), ground texture, placement, seed, GL
+  // state, Scene, first frame, clock. False when the OpenGL window could not be
+  // made; the user has seen why, and the process should end with code 1.
   bool create(const Options& options);
   // One paint request: clock, clamp, advance and draw, swap.
   void frame();

@@ -39,23 +39,10 @@ std::unique_ptr<CarSkeleton> buildCarSkeleton(const Ms3dModel& model) {
   return skeleton;
 }
 
+// The type's skeleton is never posed, so a plain copy starts each car from the
+// bind pose; every joint is computed again on the car's first update.
 std::unique_ptr<CarSkeleton> cloneCarSkeleton(const CarSkeleton& typeSkeleton) {
-  auto copy = std::make_unique<CarSkeleton>();
-  copy->boundsMax = typeSkeleton.boundsMax;
-  copy->boundsMin = typeSkeleton.boundsMin;
-  copy->joints.resize(typeSkeleton.joints.size());
-  for (std::size_t i = 0; i < typeSkeleton.joints.size(); ++i) {
-    const ModelJoint& from = typeSkeleton.joints[i];
-    ModelJoint& to = copy->joints[i];
-    to.flags = from.flags;
-    to.parent = from.parent;
-    to.relative = from.relative;
-    to.absolute = from.absolute;
-    to.animRotation = from.animRotation;
-    to.animTranslation = from.animTranslation;
-    to.localRotation = from.localRotation;
-    to.localTranslation = from.localTranslation;
-  }
+  auto copy = std::make_unique<CarSkeleton>(typeSkeleton);
   copy->dirty.assign(copy->joints.size(), 1);
   return copy;
 }

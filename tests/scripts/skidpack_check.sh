@@ -103,4 +103,12 @@ rebuild=$(tail -n 1 "$work/extract.txt" | sed "s|OUT\.car|$work/again-hostile.ca
 (cd "$work" && eval "$rebuild") >/dev/null
 [ ! -e "$work/pwned" ] || fail "pasting the rebuild command ran the pack's name"
 cmp "$work/hostile.car" "$work/again-hostile.car" || fail "the hostile name did not come back as it was"
+# Without its OpenGL helper skidpack still lists packs, and says why it cannot
+# check one instead of passing it.
+mkdir "$work/alone"
+cp "$skidpack" "$work/alone/skidpack"
+PATH="$work/alone" "$work/alone/skidpack" list "$data/saloon.car" >/dev/null || fail "list needs the helper"
+status=0
+PATH="$work/alone" "$work/alone/skidpack" check "$data/saloon.car" >/dev/null 2>"$work/err.txt" || status=$?
+[ "$status" -eq 1 ] && grep -qF "cannot start skidpack-gl" "$work/err.txt" || fail "check without its helper: $status"
 echo "skidpack: all checks passed"
