@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/process_state.h"
 #include "gl_timing.h"
 #include "host/saver_host.h"
 #include "platform/gl.h"
@@ -33,7 +34,7 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
   skid::SaverHost host(window);
   skid::SaverHost::Options options;
   options.seed = 1;
-  options.adjustSettings = [&adjust](skid::Settings& settings) {
+  options.adjustSettings = [&adjust](skid::Settings& settings, bool&) {
     settings.dataPath = SKID_BINARY_DIR "/data/";
     adjust(settings);
   };
@@ -43,14 +44,14 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
-  for (int i = 0; i < warmUpFrames && !skid::platform::quitPosted(); ++i) {
+  for (int i = 0; i < warmUpFrames && !skid::processState().quit.posted(); ++i) {
     window.clock().advance(kFrameTime);
     host.frame();
   }
   glDisable(GL_SCISSOR_TEST);
-  if (skid::platform::quitPosted()) {
+  if (skid::processState().quit.posted()) {
     state.SkipWithError("the saver ended during its start");
-    skid::platform::clearQuit();
+    skid::processState().quit.clear();
     return;
   }
   for (auto _ : state) {
@@ -58,7 +59,7 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
     host.frame();
   }
   host.destroy();
-  skid::platform::clearQuit();
+  skid::processState().quit.clear();
 }
 
 void BM_SceneFrame(benchmark::State& state) {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "sim/car.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 #include "support/hand_made_car.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 void BM_UpdateWorld(benchmark::State& state) {
   const int cars = static_cast<int>(state.range(0));
-  skid::sharedRandom().seed(1);
+  skid::processState().random.seed(1);
   auto type = skid::testing::makeCarType();
   skid::World world;
   skid::testing::fillWorld(world, *type, cars);

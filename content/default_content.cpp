@@ -4,15 +4,18 @@
 
 #include "car_geometry.h"
 #include "car_paint.h"
+#include "formats/ms3d_writer.h"
 #include "image_files.h"
-#include "ms3d_writer.h"
 #include "sky.h"
 
 namespace skid::content {
 
 namespace {
 
-PackItem modelEntry(const Ms3dModel& model) { return {encodeMs3d(model), kModelEntry, 0}; }
+PackItem modelEntry(Ms3dModel model) {
+  countVertexReferences(model);
+  return {encodeMs3d(model), kModelEntry, 0};
+}
 
 // The sky's textures take turns in the forms a pack may hold.
 constexpr ImageForm kSkyForms[] = {ImageForm::Tga24RunLength, ImageForm::Tga32, ImageForm::Bmp, ImageForm::Tga24};

@@ -1,5 +1,7 @@
 #include "image_files.h"
 
+#include <utility>
+
 #include "core/little_endian_writer.h"
 
 namespace skid::content {
@@ -45,8 +47,7 @@ void encodeRunLengthRow(LittleEndianWriter& out, const Image& image, int y, int 
 
 std::vector<std::uint8_t> encodeTga(const Image& image, int bitsPerPixel, TgaCompression compression) {
   const int bytesPerPixel = bitsPerPixel / 8;
-  std::vector<std::uint8_t> file;
-  LittleEndianWriter out(file);
+  LittleEndianWriter out;
   out.u8(0);  // no ID field
   out.u8(0);  // no colour map
   out.u8(compression == TgaCompression::RunLength ? 10 : 2);
@@ -63,14 +64,13 @@ std::vector<std::uint8_t> encodeTga(const Image& image, int bitsPerPixel, TgaCom
       for (int x = 0; x < image.width(); ++x) putPixel(out, image.at(x, y), bytesPerPixel);
     }
   }
-  return file;
+  return std::move(out).data();
 }
 
 std::vector<std::uint8_t> encodeBmp(const Image& image) {
   const std::uint32_t rowBytes = (static_cast<std::uint32_t>(image.width()) * 3 + 3) & ~3u;
   const std::uint32_t dataBytes = rowBytes * static_cast<std::uint32_t>(image.height());
-  std::vector<std::uint8_t> file;
-  LittleEndianWriter out(file);
+  LittleEndianWriter out;
   out.u8('B');
   out.u8('M');
   out.u32(14 + 40 + dataBytes);
@@ -91,7 +91,7 @@ std::vector<std::uint8_t> encodeBmp(const Image& image) {
     for (int x = 0; x < image.width(); ++x) putPixel(out, image.at(x, y), 3);
     out.zeros(rowBytes - static_cast<std::uint32_t>(image.width()) * 3);
   }
-  return file;
+  return std::move(out).data();
 }
 
 }  // namespace skid::content

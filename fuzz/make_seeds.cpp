@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/ms3d_builder.h"
-#include "support/ms3d_file.h"
+#include "formats/ms3d_writer.h"
 #include "support/pack_builder.h"
 #include "support/tga_builder.h"
 
@@ -15,6 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using namespace skid::testing;
+using skid::encodeMs3d;
 
 void write(const std::filesystem::path& folder, const std::string& name, const Bytes& bytes) {
   std::filesystem::create_directories(folder);

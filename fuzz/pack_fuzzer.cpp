@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_state.h"
 #include "formats/pack_reader.h"
 #include "formats/tga.h"
 #include "formats/ms3d_model.h"

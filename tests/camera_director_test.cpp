@@ -6,7 +6,7 @@
 
 #include "render/camera_view.h"
 #include "render/gl_state.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 #include "platform/gl.h"
 #include "support/gl_fixture.h"
@@ -47,7 +47,7 @@ TEST_F(CameraDirectorTest, GroundExtentsAreTheTopViewAtFortyUnitsAndAreKept) {
 
 TEST_F(CameraDirectorTest, FirstFrameLocksTheTopViewForFifteenSeconds) {
   World world;
-  sharedRandom().seed(5);
+  processState().random.seed(5);
   frame(world, 1.0f);
   for (int i = 0; i < 139; ++i) {
     EXPECT_TRUE(equals(world.camera.eye, Vec3{0, 40, 0}));
@@ -56,7 +56,7 @@ TEST_F(CameraDirectorTest, FirstFrameLocksTheTopViewForFifteenSeconds) {
     frame(world, 0.1f);
   }
   EXPECT_EQ(world.camera.mode, TopView);
-  EXPECT_EQ(sharedRandom().state(), 5u);  // nothing drawn yet
+  EXPECT_EQ(processState().random.state(), 5u);  // nothing drawn yet
 }
 
 TEST_F(CameraDirectorTest, ShotsAlternateWithTheTopViewForTheirDurations) {
@@ -64,7 +64,7 @@ TEST_F(CameraDirectorTest, ShotsAlternateWithTheTopViewForTheirDurations) {
   addCar(world, {3, 0, 4});
   addCar(world, {-5, 0, 1});
   world.carScale = 0.5f;
-  sharedRandom().seed(99);
+  processState().random.seed(99);
   std::set<int> seen;
   int previous = world.camera.mode;
   int transitions = 0;
@@ -95,7 +95,7 @@ TEST_F(CameraDirectorTest, ShotsAlternateWithTheTopViewForTheirDurations) {
 
 TEST_F(CameraDirectorTest, WithoutCarsOnlyTheTopViewAndTheOrbitsAreShown) {
   World world;
-  sharedRandom().seed(3);
+  processState().random.seed(3);
   for (int i = 0; i < 30000; ++i) {
     frame(world, 0.1f);
     EXPECT_LE(world.camera.mode, TumblingOrbit);
@@ -108,7 +108,7 @@ TEST_F(CameraDirectorTest, TopViewSettlesAfterFiveSecondsAndTheGlideCanLandInOne
   world.camera.modeTimer = 0.05f;
   world.camera.eye = {10, 20, 30};
   world.camera.up = {0, 1, 0};
-  sharedRandom().seed(11);
+  processState().random.seed(11);
   frame(world, 0.1f);  // back to the top view
   EXPECT_EQ(world.camera.mode, TopView);
   for (int i = 0; i < 49; ++i) frame(world, 0.1f);

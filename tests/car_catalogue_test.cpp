@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/process_state.h"
 #include "platform/files.h"
 #include "support/message_recorder.h"
 #include "support/pack_builder.h"
@@ -89,7 +90,7 @@ TEST(CarCatalogue, AFolderWithoutValidPacksIsAnError) {
     MessageRecorder recorder;
     EXPECT_FALSE(buildShown(catalogue));
     EXPECT_EQ(recorder.only(), (ShownMessage{"No Data Files Found!", "Error!"}));
-    EXPECT_TRUE(platform::quitPosted());
+    EXPECT_TRUE(processState().quit.posted());
   }
   data.write("broken.car", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k'});
   MessageRecorder recorder;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "sim/car.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 #include "support/hand_made_car.h"
 
@@ -14,7 +14,7 @@ namespace {
 class CarDriver : public ::testing::Test {
  protected:
   void SetUp() override {
-    sharedRandom().seed(1234);
+    processState().random.seed(1234);
     type_ = testing::makeCarType();
     testing::fillWorld(world_, *type_, 1, 40.0f, 30.0f, 0.5f);
   }
@@ -68,20 +68,20 @@ TEST_F(CarDriver, ThrottleAlternatesWhileTheDestinationIsBehind) {
   // Below 60 the eased throttle never falls under the threshold: no draw.
   type_->maxThrottle = 50;
   car().throttle = 50.0f;
-  const RandomGenerator before = sharedRandom();
+  const RandomGenerator before = processState().random;
   steerToward(car(), world_, 0.0f, {0.0f, 0.0f, -10.0f});
   EXPECT_EQ(car().throttle, 50.0f);
-  EXPECT_EQ(sharedRandom().state(), before.state());
+  EXPECT_EQ(processState().random.state(), before.state());
 }
 
 TEST_F(CarDriver, ThrottleBelowTwoKeepsItsDrawAndEasesToTwenty) {
   type_->maxThrottle = 1;
   car().throttle = 30.0f;  // left over from a faster moment
-  RandomGenerator expected = sharedRandom();
+  RandomGenerator expected = processState().random;
   expected.next();
   steerToward(car(), world_, 0.0f, {0.0f, 0.0f, -10.0f});
   EXPECT_EQ(car().throttle, 20.0f);
-  EXPECT_EQ(sharedRandom().state(), expected.state());
+  EXPECT_EQ(processState().random.state(), expected.state());
 }
 
 TEST_F(CarDriver, EntryStartsFiveToNineWorldUnitsBeyondAnEdge) {
@@ -114,8 +114,8 @@ TEST_F(CarDriver, EntryStartsFiveToNineWorldUnitsBeyondAnEdge) {
 }
 
 TEST_F(CarDriver, EntryDrawsDestinationThenEdgeInOrder) {
-  sharedRandom().seed(77);
-  RandomGenerator draws = sharedRandom();
+  processState().random.seed(77);
+  RandomGenerator draws = processState().random;
   int r[6];
   for (int& value : r) value = draws.next();
   enter(car(), world_);
@@ -130,7 +130,7 @@ TEST_F(CarDriver, EntryDrawsDestinationThenEdgeInOrder) {
     const float x = static_cast<float>(r[4] % 5 + 45) / 0.5f;
     EXPECT_FLOAT_EQ(car().position.x, r[5] % 2 == 0 ? -x : x);
   }
-  EXPECT_EQ(sharedRandom().state(), draws.state());
+  EXPECT_EQ(processState().random.state(), draws.state());
 }
 
 TEST_F(CarDriver, DestinationsStayWithinTwentyTwoAndAHalfPercentAtCarSizeFifty) {
@@ -171,13 +171,13 @@ TEST_F(CarDriver, WaitingCarOnlyCountsDownItsBrakeAndMayEnter) {
   car().brakeTimer = 0.05f;
   int frames = 0;
   while (car().state == Waiting && frames < 1000) {
-    const RandomGenerator before = sharedRandom();
+    const RandomGenerator before = processState().random;
     think(car(), 0.1f, world_);
     ++frames;
     RandomGenerator one = before;
     one.next();
     if (car().state == Waiting) {
-      ASSERT_EQ(sharedRandom().state(), one.state());  // exactly one draw per waiting frame
+      ASSERT_EQ(processState().random.state(), one.state());  // exactly one draw per waiting frame
       EXPECT_EQ(car().destinationTimer, 0.0f);
     }
   }
@@ -197,10 +197,10 @@ TEST_F(CarDriver, SteeringAngleFollowsItsTargetAtTheTypesRate) {
 TEST_F(CarDriver, EmptyRandomRangesOnANarrowGroundStillDrawAndStayFinite) {
   world_.groundHalfWidth = 0.01f;
   world_.groundHalfDepth = 0.01f;
-  RandomGenerator expected = sharedRandom();
+  RandomGenerator expected = processState().random;
   for (int i = 0; i < 6; ++i) expected.next();
   enter(car(), world_);
-  EXPECT_EQ(sharedRandom().state(), expected.state());
+  EXPECT_EQ(processState().random.state(), expected.state());
   EXPECT_TRUE(std::isfinite(car().destination.x));
   EXPECT_FLOAT_EQ(car().destination.x, static_cast<float>(-0.01 * 0.9) * 0.5f);
 }

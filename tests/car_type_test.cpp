@@ -6,12 +6,13 @@
 #include <list>
 #include <string>
 
+#include "core/process_state.h"
 #include "formats/car_catalogue.h"
 #include "platform/gl.h"
 #include "support/gl_fixture.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"
-#include "support/ms3d_file.h"
+#include "formats/ms3d_writer.h"
 #include "support/pack_builder.h"
 #include "support/temp_folder.h"
 #include "support/tga_builder.h"
@@ -25,7 +26,6 @@ using testing::addSquare;
 using testing::buildCarPack;
 using testing::buildSkyPack;
 using testing::CarPackLayout;
-using testing::encodeMs3d;
 using testing::MessageRecorder;
 using testing::PackEntryBytes;
 using testing::ShownMessage;
@@ -166,13 +166,13 @@ TEST_F(CarTypeTest, RefusesPacksThatCannotMakeACar) {
   };
   for (const Case& c : cases) {
     recorder_.clear();
-    platform::clearQuit();
+    processState().quit.clear();
     CatalogueEntry& entry = addPack("bad.car", c.layout);
     EXPECT_FALSE(load(entry)) << c.what;
     EXPECT_FALSE(entry.loaded) << c.what;
     ASSERT_FALSE(recorder_.messages().empty()) << c.what;
     EXPECT_EQ(recorder_.messages().back(), (ShownMessage{c.lastMessage, "Error!"})) << c.what;
-    EXPECT_TRUE(platform::quitPosted()) << c.what;
+    EXPECT_TRUE(processState().quit.posted()) << c.what;
   }
 }
 
@@ -216,7 +216,7 @@ TEST_F(SkyPackageTest, ASkyWithoutTexturesLoadsAndAMissingOneFailsQuietly) {
   Ms3dModel missing;
   EXPECT_FALSE(loadSkyPackage(data_.path("nothing.mrw"), &missing, textures));
   EXPECT_TRUE(recorder_.messages().empty());
-  EXPECT_FALSE(platform::quitPosted());
+  EXPECT_FALSE(processState().quit.posted());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "sim/car.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 #include "support/hand_made_car.h"
 
@@ -15,7 +15,7 @@ namespace {
 class Collision : public ::testing::Test {
  protected:
   void SetUp() override {
-    sharedRandom().seed(99);
+    processState().random.seed(99);
     type_ = testing::makeCarType();
     testing::fillWorld(world_, *type_, 3);
     for (Car& car : world_.cars) testing::placeDriving(car, {0, 0, 0}, 0.0f);
@@ -130,10 +130,10 @@ TEST_F(Collision, NoSwerveWhenStillBehindAsideOrSlow) {
     place(1, c.x, c.z);
     car(0).velocity = {0.0f, 0.0f, c.speed};
     car(0).destination = {7.0f, 0.0f, 7.0f};
-    const std::uint32_t before = sharedRandom().state();
+    const std::uint32_t before = processState().random.state();
     EXPECT_FALSE(collide(car(0), world_));
     EXPECT_EQ(car(0).destination.x, 7.0f) << c.x << ", " << c.z << ", " << c.speed;
-    EXPECT_EQ(sharedRandom().state(), before);
+    EXPECT_EQ(processState().random.state(), before);
   }
 }
 
@@ -142,10 +142,10 @@ TEST_F(Collision, ContactEndsThePass) {
   place(2, 0.0f, 3.0f);  // ahead, would make car 0 swerve
   car(0).velocity = {0.0f, 0.0f, 10.0f};
   car(0).destination = {7.0f, 0.0f, 7.0f};
-  const std::uint32_t before = sharedRandom().state();
+  const std::uint32_t before = processState().random.state();
   EXPECT_TRUE(collide(car(0), world_));
   EXPECT_EQ(car(0).destination.x, 7.0f);
-  EXPECT_EQ(sharedRandom().state(), before);
+  EXPECT_EQ(processState().random.state(), before);
 
   // The other way round, the swerve comes first and the contact still follows.
   SetUp();
@@ -153,7 +153,7 @@ TEST_F(Collision, ContactEndsThePass) {
   place(1, 0.0f, 3.0f);
   car(0).velocity = {0.0f, 0.0f, 10.0f};
   EXPECT_TRUE(collide(car(0), world_));
-  EXPECT_NE(sharedRandom().state(), before);
+  EXPECT_NE(processState().random.state(), before);
 }
 
 TEST_F(Collision, WaitingCarAtTheOriginIsAnObstacle) {

@@ -130,8 +130,8 @@ class ConfigDialogTest : public ::testing::Test {
   testing::MessageRecorder messages;
   RecordedControls controls;
   Settings record;
-  bool primaryOnly = false;
-  ConfigDialog dialog{controls, record, primaryOnly};
+  bool spansAllMonitors = false;
+  ConfigDialog dialog{controls, record, spansAllMonitors};
 };
 
 TEST_F(ConfigDialogTest, OpensWithTheStoredSettingsAndTheCarTypes) {
@@ -215,7 +215,7 @@ TEST_F(ConfigDialogTest, SelectAllAndClearSelectionDecideTheStoredList) {
   const std::string every("a.car\0b.car\0c.car\0\0", 19);
   EXPECT_EQ(storedSelection(), std::vector<std::uint8_t>(every.begin(), every.end()));
 
-  ConfigDialog again(controls, record, primaryOnly);
+  ConfigDialog again(controls, record, spansAllMonitors);
   controls = RecordedControls{};
   again.initialise();
   EXPECT_EQ(controls.listSelection, std::set<std::int32_t>({0, 1, 2}));  // none selected means all

@@ -2,6 +2,7 @@
 // decoders: TGA in all four forms, MS3D models, and the sky within reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -12,7 +13,7 @@
 #include "formats/tga.h"
 #include "default_content.h"
 #include "image_files.h"
-#include "ms3d_writer.h"
+#include "formats/ms3d_writer.h"
 #include "formats/ms3d_model.h"
 #include "sky.h"
 #include "support/temp_files.h"
@@ -112,6 +113,21 @@ TEST(ContentFilesTest, Ms3dOfACarReadsBackFieldForFieldInVersionsThreeAndFour) {
     }
     EXPECT_EQ(read.groups[2].triangleIndices, written.groups[2].triangleIndices);
   }
+}
+
+TEST(ContentFilesTest, VertexReferenceCountsFollowTheTrianglesAndStopAt255) {
+  Ms3dModel model;
+  model.vertices.resize(4);
+  model.vertices[3].referenceCount = 7;  // named by no triangle
+  model.triangles.resize(100);
+  for (Ms3dTriangle& t : model.triangles) std::ranges::fill(t.vertexIndices, 1);
+  model.triangles[0].vertexIndices[1] = 2;
+  model.triangles[0].vertexIndices[2] = 9;  // out of range: counted for no vertex
+  countVertexReferences(model);
+  EXPECT_EQ(model.vertices[0].referenceCount, 0);
+  EXPECT_EQ(model.vertices[1].referenceCount, 255);
+  EXPECT_EQ(model.vertices[2].referenceCount, 1);
+  EXPECT_EQ(model.vertices[3].referenceCount, 0);
 }
 
 TEST(ContentFilesTest, Ms3dWriterRefusesModelsTheFormatCannotHold) {

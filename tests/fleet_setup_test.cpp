@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim/car.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "render/rendered_world.h"
 #include "platform/gl.h"
 #include "render/car_type.h"
@@ -17,7 +17,7 @@
 #include "support/gl_fixture.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"
-#include "support/ms3d_file.h"
+#include "formats/ms3d_writer.h"
 #include "support/pack_builder.h"
 #include "support/temp_folder.h"
 #include "support/tga_builder.h"
@@ -33,7 +33,7 @@ std::vector<std::uint8_t> carModelBytes() {
   testing::addSquare(model, body, 0, 0.5f, 0.5f, 11);
   testing::addVertex(model, {-1, 0, -2}, 0);
   testing::addVertex(model, {1, 1, 2}, 0);
-  return testing::encodeMs3d(model);
+  return encodeMs3d(model);
 }
 
 testing::PackEntryBytes texture(std::uint8_t red) {
@@ -47,7 +47,7 @@ class FleetSetUp : public testing::GlTest {
  protected:
   void SetUp() override {
     GlTest::SetUp();
-    sharedRandom().seed(42);
+    processState().random.seed(42);
     settings_.dataPath = data_.folder();
     settings_.WantSky = false;
   }
@@ -74,7 +74,7 @@ class FleetSetUp : public testing::GlTest {
     testing::addTriangle(model, group,
                          {testing::addVertex(model, corner, -1), testing::addVertex(model, {0, 0, 0}, -1),
                           testing::addVertex(model, {0, 1, 0}, -1)});
-    const std::vector<std::uint8_t> bytes = testing::buildSkyPack({{testing::encodeMs3d(model), 0, 0}});
+    const std::vector<std::uint8_t> bytes = testing::buildSkyPack({{encodeMs3d(model), 0, 0}});
     data_.write("b1.mrw", std::string(bytes.begin(), bytes.end()));
   }
   const CatalogueEntry* entryOf(const Car& car) {
@@ -130,8 +130,8 @@ TEST_F(FleetSetUp, EachCarDrawsItsEntryFromTheSelectionThenItsPaintJob) {
   settings_.DataSelection.assign(excluded.begin(), excluded.end());
   settings_.DataSelection.push_back(0);
   settings_.DataSelection.push_back(0);
-  sharedRandom().seed(7);
-  RandomGenerator draws = sharedRandom();
+  processState().random.seed(7);
+  RandomGenerator draws = processState().random;
   ASSERT_TRUE(setUpWorld(world_, settings_));
   EXPECT_TRUE(settings_.DataSelection.empty());
 

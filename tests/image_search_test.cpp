@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/random.h"
+#include "core/process_state.h"
 #include "platform/files.h"
 #include "support/temp_folder.h"
 
@@ -50,11 +50,11 @@ TEST_F(ImageSearchTest, ARandomPickDrawsOnceOverAllThreePatternsInOrder) {
     RandomGenerator probe;
     probe.seed(seed);
     int k = probe.below(6);
-    sharedRandom().seed(seed);
+    processState().random.seed(seed);
     std::string name;
     ASSERT_TRUE(pickRandomImage(folder.folder(), name));
     EXPECT_EQ(name, expected[k]) << "seed " << seed;
-    EXPECT_EQ(sharedRandom().state(), probe.state());  // exactly one draw
+    EXPECT_EQ(processState().random.state(), probe.state());  // exactly one draw
   }
   skid::testing::TempFolder empty;
   std::string name;

@@ -6,66 +6,60 @@
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "support/isolated_settings.h"
 #include "support/message_recorder.h"
+#include "support/monitors_only_windows.h"
 
 namespace skid {
 namespace {
 
 using platform::MonitorInfo;
-using platform::Rect;
+using platform::Area;
+using platform::Edges;
 
 // A desktop of monitors in screen coordinates (the primary one at the origin) with
 // the saver window covering the whole virtual screen, as the saver library makes it.
-class FakeDesktop final : public platform::SaverWindowSystem {
+class FakeDesktop final : public testing::MonitorsOnlyWindows {
  public:
-  FakeDesktop(std::vector<MonitorInfo> monitors, Rect virtualScreen)
+  FakeDesktop(std::vector<MonitorInfo> monitors, Area virtualScreen)
       : monitors_(std::move(monitors)), virtual_(virtualScreen) {}
 
   bool preview() const override { return false; }
-  Rect saverClientRect() override { return {0, 0, virtual_.right, virtual_.bottom}; }
+  Area saverClientRect() override { return {0, 0, virtual_.width, virtual_.height}; }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
     width = 1280;
     height = 1024;
   }
   std::vector<MonitorInfo> monitors() override { return monitors_; }
-  Rect virtualScreen() override { return virtual_; }
+  Area virtualScreen() override { return virtual_; }
   bool screenToClient(std::int32_t& x, std::int32_t& y) override {
     if (!conversionWorks) return false;
-    x -= virtual_.left;
-    y -= virtual_.top;
+    x -= virtual_.x;
+    y -= virtual_.y;
     return true;
   }
-
-  bool createGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return false; }
-  void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  Rect glClientRect() override { return {}; }
-  void swapBuffers() override {}
-  void destroyGlWindow() override {}
-  platform::ScreenSource& screen() override { std::abort(); }
-  platform::TimeSource& timeSource() override { std::abort(); }
 
   bool conversionWorks = true;
 
  private:
   std::vector<MonitorInfo> monitors_;
-  Rect virtual_;
+  Area virtual_;
 };
 
-MonitorInfo primary(Rect rect) { return {rect, rect, platform::kPrimaryMonitor}; }
-MonitorInfo secondary(Rect rect) { return {rect, rect, 0}; }
+MonitorInfo primary(Edges edges) { return {edges, edges, platform::kPrimaryMonitor}; }
+MonitorInfo secondary(Edges edges) { return {edges, edges, 0}; }
 
-void expectRect(const Rect& actual, Rect expected) {
-  EXPECT_EQ(actual.left, expected.left);
-  EXPECT_EQ(actual.top, expected.top);
-  EXPECT_EQ(actual.right, expected.right);
-  EXPECT_EQ(actual.bottom, expected.bottom);
+void expectArea(const Area& actual, Area expected) {
+  EXPECT_EQ(actual.x, expected.x);
+  EXPECT_EQ(actual.y, expected.y);
+  EXPECT_EQ(actual.width, expected.width);
+  EXPECT_EQ(actual.height, expected.height);
 }
 
 struct Layout {
   const char* name;
   std::vector<MonitorInfo> monitors;
-  Rect virtualScreen;     // x, y, width, height
-  Rect primaryOnly;       // x, y, width, height inside the saver window
-  Rect spanned;
+  Area virtualScreen;
+  Area primaryOnly;  // inside the saver window
+  Area spanned;
 };
 
 TEST(MonitorPlacement, PrimaryMonitorAndSpanForEachLayout) {
@@ -90,27 +84,34 @@ TEST(MonitorPlacement, PrimaryMonitorAndSpanForEachLayout) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);
     FakeDesktop desktop(layout.monitors, layout.virtualScreen);
-    expectRect(placeOnPrimaryMonitor(desktop), layout.primaryOnly);
-    expectRect(spanVirtualScreen(desktop), layout.spanned);
+    expectArea(placeOnPrimaryMonitor(desktop), layout.primaryOnly);
+    expectArea(spanVirtualScreen(desktop), layout.spanned);
   }
 }
 
 TEST(MonitorPlacement, WithoutAPrimaryMonitorTheWindowCoversThePrimaryScreenSize) {
   FakeDesktop desktop({secondary({-1280, 0, 0, 1024})}, {-1280, 0, 2560, 1024});
-  expectRect(placeOnPrimaryMonitor(desktop), {0, 0, 1280, 1024});
+  expectArea(placeOnPrimaryMonitor(desktop), {0, 0, 1280, 1024});
 }
 
 TEST(MonitorPlacement, AMonitorWithMoreFlagsThanPrimaryDoesNotCount) {
   FakeDesktop desktop({{{-1280, 0, 0, 1024}, {}, platform::kPrimaryMonitor | 2}, primary({0, 0, 1280, 1024})},
                       {-1280, 0, 2560, 1024});
-  expectRect(placeOnPrimaryMonitor(desktop), {1280, 0, 1280, 1024});
+  expectArea(placeOnPrimaryMonitor(desktop), {1280, 0, 1280, 1024});
+}
+
+// Where no monitor sits at the origin a compositor's first output stands in as
+// the primary one: the window takes its size, not its far corner.
+TEST(MonitorPlacement, APrimaryMonitorAwayFromTheOriginKeepsItsOwnSize) {
+  FakeDesktop desktop({secondary({0, 0, 1280, 1024}), primary({1280, 0, 2304, 768})}, {0, 0, 2304, 1024});
+  expectArea(placeOnPrimaryMonitor(desktop), {1280, 0, 1024, 768});
 }
 
 TEST(MonitorPlacement, AFailedConversionKeepsScreenCoordinates) {
   FakeDesktop desktop({secondary({-1280, 0, 0, 1024}), primary({0, 0, 1280, 1024})}, {-1280, 0, 2560, 1024});
   desktop.conversionWorks = false;
-  expectRect(placeOnPrimaryMonitor(desktop), {0, 0, 1280, 1024});
-  expectRect(spanVirtualScreen(desktop), {-1280, 0, 2560, 1024});
+  expectArea(placeOnPrimaryMonitor(desktop), {0, 0, 1280, 1024});
+  expectArea(spanVirtualScreen(desktop), {-1280, 0, 2560, 1024});
 }
 
 // The host's use of the placement: a monitor left of the primary one, in a saver
@@ -120,7 +121,7 @@ class PlacedWindows final : public platform::SaverWindowSystem {
   explicit PlacedWindows(bool preview) : preview_(preview) {}
 
   bool preview() const override { return preview_; }
-  Rect saverClientRect() override { return preview_ ? Rect{0, 0, 152, 112} : Rect{0, 0, 640, 240}; }
+  Area saverClientRect() override { return preview_ ? Area{0, 0, 152, 112} : Area{0, 0, 640, 240}; }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
     width = 320;
     height = 240;
@@ -128,7 +129,7 @@ class PlacedWindows final : public platform::SaverWindowSystem {
   std::vector<MonitorInfo> monitors() override {
     return {MonitorInfo{{-320, 0, 0, 240}, {}, 0}, MonitorInfo{{0, 0, 320, 240}, {}, platform::kPrimaryMonitor}};
   }
-  Rect virtualScreen() override { return {-320, 0, 640, 240}; }
+  Area virtualScreen() override { return {-320, 0, 640, 240}; }
   bool screenToClient(std::int32_t& x, std::int32_t&) override {
     x += 320;
     return true;
@@ -141,13 +142,13 @@ class PlacedWindows final : public platform::SaverWindowSystem {
     placements.push_back({x, y, width, height});
     resize(width, height);
   }
-  Rect glClientRect() override { return gl_->glClientRect(); }
+  Area glClientRect() override { return gl_->glClientRect(); }
   void swapBuffers() override { gl_->swapBuffers(); }
   void destroyGlWindow() override { gl_->destroyGlWindow(); }
   platform::ScreenSource& screen() override { return blank_; }
   platform::TimeSource& timeSource() override { return clock_; }
 
-  std::vector<Rect> placements;  // where the OpenGL window was put, in order
+  std::vector<Area> placements;  // where the OpenGL window was put, in order
 
  private:
   class Blank final : public platform::ScreenSource {
@@ -170,7 +171,7 @@ struct HostPlacement {
   const char* name;
   bool preview;
   const char* stored;
-  std::vector<Rect> placements;
+  std::vector<Area> placements;
 };
 
 TEST(MonitorPlacement, TheHostPlacesAndSpansTheOpenGlWindow) {
@@ -189,8 +190,8 @@ TEST(MonitorPlacement, TheHostPlacesAndSpansTheOpenGlWindow) {
     SaverHost host(windows);
     ASSERT_TRUE(host.create({}));
     ASSERT_EQ(windows.placements.size(), c.placements.size());
-    for (std::size_t i = 0; i < c.placements.size(); ++i) expectRect(windows.placements[i], c.placements[i]);
-    expectRect(host.glRect(), {0, 0, c.placements.back().right, c.placements.back().bottom});
+    for (std::size_t i = 0; i < c.placements.size(); ++i) expectArea(windows.placements[i], c.placements[i]);
+    expectArea(host.glRect(), {0, 0, c.placements.back().width, c.placements.back().height});
     host.destroy();
   }
 }

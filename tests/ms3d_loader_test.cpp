@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/process_state.h"
 #include "formats/pack_reader.h"
 #include "platform/messages.h"
 #include "formats/ms3d_model.h"
 #include "support/corpus.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"
-#include "support/ms3d_file.h"
+#include "formats/ms3d_writer.h"
 #include "support/pack_builder.h"
 #include "support/temp_files.h"
 
@@ -24,7 +25,6 @@ namespace {
 using testing::addGroup;
 using testing::addSquare;
 using testing::copyName;
-using testing::encodeMs3d;
 using testing::makeJoint;
 using testing::MessageRecorder;
 using testing::ShownMessage;
@@ -81,7 +81,7 @@ LoadResult load(const Bytes& file, std::uint64_t entrySize) {
   result.loaded = loadMs3d(result.model, stream, entrySize);
   if (!result.loaded) platform::showErrorAndQuit(kInvalidMs3dMessage);
   result.messages = recorder.messages();
-  result.quitPosted = platform::quitPosted() && platform::quitExitCode() == 0;
+  result.quitPosted = processState().quit.posted() && processState().quit.exitCode() == 0;
   result.endPosition = stream.tellg();
   return result;
 }
@@ -369,8 +369,8 @@ TEST(ShowErrorAndQuitTest, ShowsTheTextCaptionedErrorThenAsksToQuit) {
   MessageRecorder recorder;
   platform::showErrorAndQuit("No Data Files Found!");
   EXPECT_EQ(recorder.messages(), (std::vector<ShownMessage>{{"No Data Files Found!", "Error!"}}));
-  EXPECT_TRUE(platform::quitPosted());
-  EXPECT_EQ(platform::quitExitCode(), 0);
+  EXPECT_TRUE(processState().quit.posted());
+  EXPECT_EQ(processState().quit.exitCode(), 0);
 }
 
 }  // namespace

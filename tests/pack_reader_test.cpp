@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/byte_writer.h"
+#include "core/little_endian_writer.h"
 #include "support/pack_builder.h"
 #include "support/temp_files.h"
 
@@ -16,7 +16,6 @@ using testing::buildCarPack;
 using testing::buildSkyPack;
 using testing::CarPackLayout;
 using testing::PackEntryBytes;
-using testing::patchU32;
 using testing::writeTempFile;
 using Bytes = std::vector<std::uint8_t>;
 

@@ -32,12 +32,12 @@ TEST(RunSettings, DataFolderAndTilingLaidOverTheStoredOnes) {
   ASSERT_EQ(parsed.error, "");
   Settings record;
   record.TileBG = true;
-  bool primaryOnly = true;
-  applyRunSettings(parsed.run, record, primaryOnly);
+  bool spansAllMonitors = true;
+  applyRunSettings(parsed.run, record, spansAllMonitors);
   EXPECT_EQ(record.dataPath, "/cars/");
   EXPECT_FALSE(record.TileBG);
   EXPECT_EQ(record.NumCars, kCarCountRange.usual);
-  EXPECT_TRUE(primaryOnly);
+  EXPECT_TRUE(spansAllMonitors);
 }
 
 // Scripts written for either program keep working with both.

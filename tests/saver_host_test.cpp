@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/random.h"
+#include "core/process_state.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
@@ -23,7 +23,7 @@ struct HostRun {
   platform::OffscreenSaverWindow window{64, 48, screen};
   SaverHost host{window};
   HostRun() {
-    platform::clearQuit();
+    processState().quit.clear();
     SaverHost::Options options;
     options.seed = 1234;
     EXPECT_TRUE(host.create(options));
@@ -47,9 +47,9 @@ TEST(SaverHost, FirstFrameAdvancesOneSecondThenFramesFollowTheClampedClock) {
 
 TEST(SaverHost, GrabFailureFallsBackToTheWallpaperInMemory) {
   HostRun run;
-  EXPECT_EQ(settings().BGType, UseMyWallpaper);
-  EXPECT_EQ(run.host.glRect().right, 64);
-  EXPECT_EQ(run.host.glRect().bottom, 48);
+  EXPECT_EQ(run.host.settings().BGType, UseMyWallpaper);
+  EXPECT_EQ(run.host.glRect().width, 64);
+  EXPECT_EQ(run.host.glRect().height, 48);
 }
 
 TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
@@ -60,11 +60,11 @@ TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
   // selected ones) and paint job; the first frame draws nothing: no car moves
   // before the ground exists and the camera keeps still for 15 s.
   for (int draw = 0; draw < 5 * 3; ++draw) expected.next();
-  EXPECT_EQ(sharedRandom().state(), expected.state());
+  EXPECT_EQ(processState().random.state(), expected.state());
   run.host.destroy();
   EXPECT_EQ(run.host.scene(), nullptr);
-  EXPECT_TRUE(platform::quitPosted());
-  platform::clearQuit();
+  EXPECT_TRUE(processState().quit.posted());
+  processState().quit.clear();
 }
 
 }  // namespace

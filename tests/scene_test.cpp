@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/process_state.h"
 #include "render/gl_state.h"
 #include "render/ground.h"
 #include "host/saver_host.h"
@@ -27,20 +28,20 @@ class NoScreen final : public platform::ScreenSource {
 // window, whatever its proportions.
 TEST(SceneTopView, GroundFillsTheFrameEdgeToEdge) {
   for (auto [width, height] : {std::pair{160, 120}, std::pair{192, 108}}) {
-    platform::clearQuit();
+    processState().quit.clear();
     testing::IsolatedSettings isolated;
     NoScreen screen;
     platform::OffscreenSaverWindow window(width, height, screen);
     SaverHost host(window);
     SaverHost::Options options;
-    options.adjustSettings = [](Settings& s) { s.TileBG = false; };
+    options.adjustSettings = [](Settings& s, bool&) { s.TileBG = false; };
     ASSERT_TRUE(host.create(options));
     const auto& frame = *window.context();
     for (int x : {0, width / 2, width - 1})
       for (int y : {0, height / 2, height - 1})
         EXPECT_GT(frame.pixelFromTop(x, y) >> 24, 0xc0u) << width << "x" << height << " at " << x << "," << y;
     host.destroy();
-    platform::clearQuit();
+    processState().quit.clear();
   }
 }
 

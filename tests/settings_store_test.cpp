@@ -15,15 +15,15 @@ class SettingsStoreTest : public ::testing::Test {
   Settings load() {
     Settings record;
     record.NumCars = -99;  // proves every field is filled
-    primaryOnly = false;
-    loadSettings(record, primaryOnly);
+    spansAllMonitors = false;
+    loadSettings(record, spansAllMonitors);
     return record;
   }
   static std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
   skid::testing::IsolatedSettings isolated;
   skid::testing::TempFolder pictures;
-  bool primaryOnly = false;
+  bool spansAllMonitors = false;
 };
 
 TEST_F(SettingsStoreTest, NoFileAtAllGivesEveryDefault) {
@@ -34,7 +34,7 @@ TEST_F(SettingsStoreTest, NoFileAtAllGivesEveryDefault) {
   EXPECT_TRUE(record.TileBG);
   EXPECT_TRUE(record.WantSky);
   EXPECT_EQ(record.BGType, GrabCurrentScreen);
-  EXPECT_TRUE(primaryOnly);
+  EXPECT_TRUE(spansAllMonitors);
   EXPECT_EQ(record.BGPath, "/usr/share/backgrounds/");
   EXPECT_EQ(record.dataPath, platform::defaultDataFolder());
   EXPECT_TRUE(record.DataSelection.empty());
@@ -62,7 +62,7 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheDialogsRangesLoadAsStored) {
     EXPECT_EQ(record.BGType, 7);
     EXPECT_FALSE(record.WantSky);
     EXPECT_TRUE(record.TileBG);  // any nonzero number is true
-    EXPECT_FALSE(primaryOnly);
+    EXPECT_FALSE(spansAllMonitors);
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(SettingsStoreTest, SavingWritesTheDialogsValuesAndKeepsTheRest) {
   EXPECT_FALSE(loaded.TileBG);
   EXPECT_EQ(loaded.BGType, UseMyWallpaper);
   EXPECT_EQ(loaded.BGPath, record.BGPath);
-  EXPECT_FALSE(primaryOnly);
+  EXPECT_FALSE(spansAllMonitors);
   EXPECT_EQ(loaded.dataPath, "/my/data/");  // never written by the program
   EXPECT_EQ(loaded.DataSelection, bytes(std::string_view("a.car\0\0", 7)));
   EXPECT_NE(isolated.readSettings().find("Mood = \"calm\"\n"), std::string::npos);

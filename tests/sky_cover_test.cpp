@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/process_state.h"
 #include "formats/ms3d_model.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
@@ -93,14 +94,14 @@ TEST(SkyCover, OnlyViewsDownOntoTheOpaqueGroundWellInsideTheSkyHideIt) {
 TEST(SkyCover, LeavingTheHiddenSkyOutChangesNoPixel) {
   constexpr int kWidth = 192, kHeight = 108;
   const auto frames = [](bool skyAlwaysDrawn, int& hiddenFrames) {
-    platform::clearQuit();
+    processState().quit.clear();
     testing::IsolatedSettings isolated;
     platform::PictureScreen screen(kWidth, kHeight);
     platform::OffscreenSaverWindow window(kWidth, kHeight, screen);
     SaverHost host(window);
     SaverHost::Options options;
     options.seed = 5;
-    options.adjustSettings = [](Settings& s) {
+    options.adjustSettings = [](Settings& s, bool&) {
       s.NumCars = 40;
       s.WantSky = true;
     };
@@ -115,7 +116,7 @@ TEST(SkyCover, LeavingTheHiddenSkyOutChangesNoPixel) {
       if (frame % 60 == 0) shots.push_back(window.context()->pixels());
     }
     host.destroy();
-    platform::clearQuit();
+    processState().quit.clear();
     return shots;
   };
   int hiddenWithout = 0, hiddenWith = 0;

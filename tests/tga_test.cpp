@@ -18,7 +18,6 @@
 #include "render/texture.h"
 #include "render/tga_upload.h"
 #include "platform/offscreen/png_file.h"
-#include "support/byte_writer.h"
 #include "support/corpus.h"
 #include "support/gl_fixture.h"
 #include "support/message_recorder.h"
@@ -29,7 +28,6 @@
 namespace skid {
 namespace {
 
-using testing::ByteWriter;
 using testing::kTgaRunLength;
 using testing::kTgaUncompressed;
 using testing::MessageRecorder;
@@ -248,7 +246,7 @@ TEST(TgaDecodeTest, ReadsInPlaceFromAPackEntry) {
   Bytes pack = testing::buildCarPack(layout);
   // Entry 1 claims one byte less than its image: the decoder must stop there,
   // not read on into entry 2.
-  testing::patchU32(pack, 100 + 16, static_cast<std::uint32_t>(image.size() - 1));
+  patchU32(pack, 100 + 16, static_cast<std::uint32_t>(image.size() - 1));
 
   CarPackReader reader;
   ASSERT_TRUE(reader.open(testing::writeTempFile("tga.car", pack)));

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "sim/car.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 #include "support/hand_made_car.h"
 
@@ -14,7 +14,7 @@ namespace skid {
 namespace {
 
 TEST(UpdateWorld, NothingMovesOrFadesBeforeTheGroundIsReady) {
-  sharedRandom().seed(5);
+  processState().random.seed(5);
   auto type = testing::makeCarType();
   World world;
   testing::fillWorld(world, *type, 3);
@@ -27,11 +27,11 @@ TEST(UpdateWorld, NothingMovesOrFadesBeforeTheGroundIsReady) {
   EXPECT_EQ(world.cars[1].position.x, 0.0f);
   EXPECT_EQ(world.cars[0].state, Waiting);
   EXPECT_EQ(world.trails[0].alpha[0], 0.5f);
-  EXPECT_EQ(sharedRandom().state(), 5u);
+  EXPECT_EQ(processState().random.state(), 5u);
 }
 
 TEST(UpdateWorld, CarsDoAllThreeStepsOneAfterAnother) {
-  sharedRandom().seed(11);
+  processState().random.seed(11);
   auto type = testing::makeCarType();
   World world;
   testing::fillWorld(world, *type, 2);
@@ -50,7 +50,7 @@ TEST(UpdateWorld, CarsDoAllThreeStepsOneAfterAnother) {
 }
 
 TEST(UpdateWorld, LongRunOfAHundredCarsStaysFiniteAndNearTheGround) {
-  sharedRandom().seed(20261214);
+  processState().random.seed(20261214);
   auto type = testing::makeCarType();
   World world;
   testing::fillWorld(world, *type, 100);
@@ -93,7 +93,7 @@ TEST(UpdateWorld, WildDrivingNumbersStayFiniteAtEveryFrameTime) {
   for (const Case& c : cases) {
     for (float t : {1.0f / 30.0f, 0.1f}) {
       SCOPED_TRACE(::testing::Message() << c.what << " at t = " << t);
-      sharedRandom().seed(3);
+      processState().random.seed(3);
       auto type = testing::makeCarType();
       type->maxThrottle = c.maxThrottle;
       type->mass = c.mass;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/process_state.h"
 #include "render/car_type.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -11,14 +12,14 @@ namespace skid::tools {
 
 SaverLoading::SaverLoading(int width, int height)
     : context_(std::make_unique<platform::OffscreenContext>(width, height)) {
-  platform::setMessageSink([this](std::string_view text, std::string_view caption) {
+  processState().messages.setSink([this](std::string_view text, std::string_view caption) {
     messages_.push_back(std::string(caption) + ": " + std::string(text));
   });
 }
 
 SaverLoading::~SaverLoading() {
-  platform::setMessageSink({});
-  platform::clearQuit();
+  processState().messages.setSink({});
+  processState().quit.clear();
 }
 
 bool SaverLoading::loadCar(const std::string& path, float carScale, CatalogueEntry& entry) {
@@ -29,15 +30,15 @@ bool SaverLoading::loadCar(const std::string& path, float carScale, CatalogueEnt
   entry.folder = folder + platform::kPathSeparator;
   const bool loaded = loadCarType(entry, entry.folder, carScale);
   // A fatal load error asks the saver to quit; here the next pack is checked.
-  platform::clearQuit();
+  processState().quit.clear();
   return loaded;
 }
 
 SaverLoading::SkyVerdict SaverLoading::loadSky(const std::string& path, Ms3dModel& model,
                                                std::vector<Texture>& textures) {
   const bool loaded = loadSkyPackage(path, &model, textures);
-  const bool ends = platform::quitPosted();
-  platform::clearQuit();
+  const bool ends = processState().quit.posted();
+  processState().quit.clear();
   if (ends) return SkyVerdict::SaverEnds;
   return loaded ? SkyVerdict::Loaded : SkyVerdict::RunsWithoutSky;
 }

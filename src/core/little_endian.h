@@ -21,6 +21,10 @@ constexpr std::int32_t loadI32(const std::uint8_t* bytes) {
 
 constexpr float loadF32(const std::uint8_t* bytes) { return std::bit_cast<float>(loadU32(bytes)); }
 
+constexpr void storeU32(std::uint8_t* bytes, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 // Walks a record already read into memory, field after field.
 class ByteCursor {
  public:

@@ -1,53 +1,64 @@
-// Appends numbers to a byte buffer in little-endian order, whatever the host's
-// order: every file the project writes (packs, models, images) stores them so.
+// Builds a file image byte by byte, numbers little-endian whatever the host's
+// order: every file the project writes (packs, models, images) stores them so,
+// and the tests build their hostile files with the same writer.
 #pragma once
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "core/little_endian.h"
 
 namespace skid {
 
+// Overwrites four bytes of a file image already built.
+inline void patchU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {
+  storeU32(bytes.data() + offset, value);
+}
+
 class LittleEndianWriter {
  public:
-  explicit LittleEndianWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-
-  void u8(std::uint8_t v) { out_.push_back(v); }
-  void s8(std::int8_t v) { out_.push_back(static_cast<std::uint8_t>(v)); }
-  void u16(std::uint16_t v) {
-    u8(static_cast<std::uint8_t>(v & 0xffu));
-    u8(static_cast<std::uint8_t>(v >> 8));
+  LittleEndianWriter& u8(std::uint8_t v) {
+    bytes_.push_back(v);
+    return *this;
   }
-  void u32(std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) u8(static_cast<std::uint8_t>((v >> shift) & 0xffu));
+  LittleEndianWriter& i8(std::int8_t v) { return u8(static_cast<std::uint8_t>(v)); }
+  LittleEndianWriter& u16(std::uint16_t v) {
+    return u8(static_cast<std::uint8_t>(v & 0xffu)).u8(static_cast<std::uint8_t>(v >> 8));
   }
-  void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
-  void f32(float v) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    u32(bits);
+  LittleEndianWriter& u32(std::uint32_t v) {
+    return u16(static_cast<std::uint16_t>(v & 0xffffu)).u16(static_cast<std::uint16_t>(v >> 16));
   }
-  void bytes(const void* data, std::size_t count) {
+  LittleEndianWriter& i32(std::int32_t v) { return u32(static_cast<std::uint32_t>(v)); }
+  LittleEndianWriter& f32(float v) { return u32(std::bit_cast<std::uint32_t>(v)); }
+  LittleEndianWriter& bytes(const void* data, std::size_t count) {
     const auto* p = static_cast<const std::uint8_t*>(data);
-    out_.insert(out_.end(), p, p + count);
+    bytes_.insert(bytes_.end(), p, p + count);
+    return *this;
   }
+  LittleEndianWriter& bytes(std::span<const std::uint8_t> more) { return bytes(more.data(), more.size()); }
   // A text field of exactly width bytes: the text, then zero bytes up to width.
   // Longer text is cut at width.
-  void fixedText(std::string_view text, std::size_t width) {
+  LittleEndianWriter& fixedText(std::string_view text, std::size_t width) {
     const std::size_t used = text.size() < width ? text.size() : width;
-    bytes(text.data(), used);
-    zeros(width - used);
+    return bytes(text.data(), used).zeros(width - used);
   }
-  void zeros(std::size_t count) { out_.insert(out_.end(), count, 0); }
+  LittleEndianWriter& zeros(std::size_t count) {
+    bytes_.insert(bytes_.end(), count, 0);
+    return *this;
+  }
+  void reserve(std::size_t count) { bytes_.reserve(count); }
+  void patchU32(std::size_t offset, std::uint32_t v) { skid::patchU32(bytes_, offset, v); }
 
-  std::size_t size() const { return out_.size(); }
-  // Overwrites four bytes already written at offset.
-  void patchU32(std::size_t offset, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out_[offset + i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xffu);
-  }
+  std::size_t size() const { return bytes_.size(); }
+  const std::vector<std::uint8_t>& data() const& { return bytes_; }
+  std::vector<std::uint8_t> data() && { return std::move(bytes_); }
 
  private:
-  std::vector<std::uint8_t>& out_;
+  std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace skid

@@ -1,6 +1,7 @@
-// The shared random generator. Every random choice of the saver draws from this
-// one instance, in a fixed order, so a seed and a frame time reproduce a run bit
-// for bit. It keeps the classic contract: a 32-bit state, results 0 to 32767.
+// The random generator. Every random choice of the saver draws from the one
+// instance in the process state, in a fixed order, so a seed and a frame time
+// reproduce a run bit for bit. It keeps the classic contract: a 32-bit state,
+// results 0 to 32767.
 #pragma once
 #include <cstdint>
 
@@ -26,11 +27,5 @@ class RandomGenerator {
  private:
   std::uint32_t state_ = 1;
 };
-
-RandomGenerator& sharedRandom();
-
-// Seeds the shared generator with the time in whole seconds since 1970.
-void seedRandom();
-void seedRandom(std::uint32_t seed);
 
 }  // namespace skid

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "core/random.h"
+#include "core/process_state.h"
 #include "platform/files.h"
 
 namespace skid {
@@ -28,7 +28,7 @@ bool pickRandomImage(const std::string& folder, std::string& name) {
     total += counts[i];
   }
   if (total < 1) return false;
-  std::int32_t k = sharedRandom().below(total);
+  std::int32_t k = processState().random.below(total);
   for (std::size_t i = 0; i < std::size(kImagePatterns); ++i) {
     if (k < counts[i]) return findImage(folder, kImagePatterns[i], k, name);
     k -= counts[i];

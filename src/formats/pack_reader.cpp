@@ -107,7 +107,7 @@ void PackFile::close() {
 
 bool CarPackReader::open(const std::string& path) {
   header_ = {};
-  std::array<std::uint8_t, kHeaderSize> bytes{};
+  std::array<std::uint8_t, kCarPackHeaderSize> bytes{};
   if (!openAndReadHeader(path, bytes)) return false;
 
   std::memcpy(header_.name, bytes.data(), sizeof header_.name);
@@ -123,7 +123,7 @@ bool CarPackReader::open(const std::string& path) {
   header_.mass = loadI32(bytes.data() + 76);
 
   return acceptHeader(header_.magic, "CARS", header_.lengthCheck) &&
-         loadTable(header_.tableOffset, header_.entryCount, kRecordSize, TableTail::Refuse);
+         loadTable(header_.tableOffset, header_.entryCount, kCarPackRecordSize, TableTail::Refuse);
 }
 
 std::string CarPackReader::displayName() const {
@@ -133,7 +133,7 @@ std::string CarPackReader::displayName() const {
 
 bool SkyPackReader::open(const std::string& path) {
   header_ = {};
-  std::array<std::uint8_t, kHeaderSize> bytes{};
+  std::array<std::uint8_t, kSkyPackHeaderSize> bytes{};
   if (!openAndReadHeader(path, bytes)) return false;
 
   std::memcpy(header_.magic, bytes.data(), sizeof header_.magic);
@@ -142,7 +142,7 @@ bool SkyPackReader::open(const std::string& path) {
   header_.tableOffset = loadU32(bytes.data() + 20);
 
   return acceptHeader(header_.magic, "MRWF", header_.lengthCheck) &&
-         loadTable(header_.tableOffset, header_.entryCount, kRecordSize, TableTail::FailEntries);
+         loadTable(header_.tableOffset, header_.entryCount, kSkyPackRecordSize, TableTail::FailEntries);
 }
 
 }  // namespace skid

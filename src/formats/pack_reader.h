@@ -20,8 +20,18 @@ struct PackEntry {
 // The kinds of texture entries; entry 0, the model, has no kind that matters.
 enum PackEntryKind : std::uint32_t { TgaImage = 1, PictureFile = 3 };
 
+// The stored sizes of the two layouts. The reader, the writer and the tests'
+// hand-built packs all take them from here.
+inline constexpr std::size_t kCarPackHeaderSize = 100;
+inline constexpr std::size_t kCarPackRecordSize = 16;
+inline constexpr std::size_t kSkyPackHeaderSize = 24;
+inline constexpr std::size_t kSkyPackRecordSize = 28;
+// Size, offset, kind and alpha mode open every record; a sky record pads after them.
+inline constexpr std::size_t kPackEntryFieldsSize = 16;
+inline constexpr std::size_t kCarNameSize = 40;
+
 struct CarPackHeader {
-  char name[40];  // display name; not terminated when all 40 bytes are used
+  char name[kCarNameSize];  // display name; not terminated when all 40 bytes are used
   char magic[4];
   std::uint32_t flags, entryCount, lengthCheck, tableOffset, scalePercent;
   std::int32_t maxThrottle;
@@ -79,9 +89,6 @@ class PackFile {
 
 class CarPackReader : public PackFile {
  public:
-  static constexpr std::size_t kHeaderSize = 100;
-  static constexpr std::size_t kRecordSize = 16;
-
   bool open(const std::string& path);
   const CarPackHeader& header() const { return header_; }
   // The header name up to its first zero byte, or all 40 bytes when it has none.
@@ -93,9 +100,6 @@ class CarPackReader : public PackFile {
 
 class SkyPackReader : public PackFile {
  public:
-  static constexpr std::size_t kHeaderSize = 24;
-  static constexpr std::size_t kRecordSize = 28;
-
   bool open(const std::string& path);
   const SkyPackHeader& header() const { return header_; }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include "core/little_endian_writer.h"
 
@@ -22,11 +23,10 @@ std::string sizeProblem(std::size_t headerSize, std::size_t recordSize, const st
 template <typename WriteHeader>
 std::vector<std::uint8_t> layOut(std::size_t headerSize, std::size_t recordSize, const std::vector<PackItem>& items,
                                  WriteHeader writeHeader) {
-  std::vector<std::uint8_t> file;
-  LittleEndianWriter out(file);
+  LittleEndianWriter out;
   std::size_t total = headerSize + recordSize * items.size();
   for (const PackItem& item : items) total += item.bytes.size();
-  file.reserve(total);
+  out.reserve(total);
 
   const auto fileLength = static_cast<std::uint32_t>(total);
   const auto tableOffset = static_cast<std::uint32_t>(headerSize);
@@ -38,11 +38,11 @@ std::vector<std::uint8_t> layOut(std::size_t headerSize, std::size_t recordSize,
     out.u32(offset);
     out.u32(item.kind);
     out.u32(item.alphaMode);
-    out.zeros(recordSize - 16);
+    out.zeros(recordSize - kPackEntryFieldsSize);
     offset += static_cast<std::uint32_t>(item.bytes.size());
   }
-  for (const PackItem& item : items) out.bytes(item.bytes.data(), item.bytes.size());
-  return file;
+  for (const PackItem& item : items) out.bytes(item.bytes);
+  return std::move(out).data();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ std::vector<std::uint8_t> buildCarPack(const CarPackInfo& info, const std::vecto
   if (!carPackProblem(info, items).empty()) return {};
   return layOut(kCarPackHeaderSize, kCarPackRecordSize, items,
                 [&](LittleEndianWriter& out, std::uint32_t count, std::uint32_t lengthCheck, std::uint32_t table) {
-                  out.fixedText(info.name, 40);
+                  out.fixedText(info.name, kCarNameSize);
                   out.bytes("CARS", 4);
                   out.zeros(4);
                   out.u32(info.flags);

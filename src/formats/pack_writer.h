@@ -31,11 +31,8 @@ struct CarPackInfo {
   std::int32_t mass = 1500;
 };
 
-inline constexpr std::size_t kCarPackHeaderSize = 100;
-inline constexpr std::size_t kCarPackRecordSize = 16;
-inline constexpr std::size_t kSkyPackHeaderSize = 24;
-inline constexpr std::size_t kSkyPackRecordSize = 28;
-inline constexpr std::size_t kMaxCarNameLength = 39;
+// The writer keeps a zero byte after every name, for readers that expect one.
+inline constexpr std::size_t kMaxCarNameLength = kCarNameSize - 1;
 
 // Why these items cannot make a car pack (empty when they can): a name that does
 // not fit, no model, no texture, or more bytes than the 32-bit offsets reach.

@@ -2,22 +2,22 @@
 
 namespace skid {
 
-platform::Rect placeOnPrimaryMonitor(platform::SaverWindowSystem& windows) {
-  platform::Rect rect;
-  windows.primaryScreenSize(rect.right, rect.bottom);
+platform::Area placeOnPrimaryMonitor(platform::SaverWindowSystem& windows) {
+  platform::Area area;
+  windows.primaryScreenSize(area.width, area.height);
   for (const platform::MonitorInfo& monitor : windows.monitors()) {
     if (monitor.flags != platform::kPrimaryMonitor) continue;
-    rect = monitor.monitor;
-    windows.screenToClient(rect.left, rect.top);
+    area = monitor.monitor.area();
+    windows.screenToClient(area.x, area.y);
     break;
   }
-  return rect;
+  return area;
 }
 
-platform::Rect spanVirtualScreen(platform::SaverWindowSystem& windows) {
-  platform::Rect rect = windows.virtualScreen();
-  windows.screenToClient(rect.left, rect.top);
-  return rect;
+platform::Area spanVirtualScreen(platform::SaverWindowSystem& windows) {
+  platform::Area area = windows.virtualScreen();
+  windows.screenToClient(area.x, area.y);
+  return area;
 }
 
 }  // namespace skid

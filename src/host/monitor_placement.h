@@ -7,12 +7,11 @@
 
 namespace skid {
 
-// The primary monitor's rectangle with its top-left corner in saver-window client
-// coordinates and its right and bottom kept in screen coordinates (the width and
-// height, since the primary monitor starts at the screen origin). Without a
-// monitor flagged primary: (0, 0, screen width, screen height).
-platform::Rect placeOnPrimaryMonitor(platform::SaverWindowSystem& windows);
-// The virtual screen as x, y (client coordinates), width, height.
-platform::Rect spanVirtualScreen(platform::SaverWindowSystem& windows);
+// The primary screen's size with the primary monitor's top-left corner in
+// saver-window client coordinates. Without a monitor flagged primary the corner
+// stays at 0, 0.
+platform::Area placeOnPrimaryMonitor(platform::SaverWindowSystem& windows);
+// The virtual screen with its corner in client coordinates.
+platform::Area spanVirtualScreen(platform::SaverWindowSystem& windows);
 
 }  // namespace skid

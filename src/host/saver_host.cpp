@@ -3,9 +3,9 @@
 #include "render/screen_grab.h"
 #include "render/gl_state.h"
 #include "host/monitor_placement.h"
-#include "core/random.h"
+#include "core/process_state.h"
+#include "platform/clock.h"
 #include "platform/messages.h"
-#include "settings/settings.h"
 #include "settings/settings_store.h"
 
 namespace skid {
@@ -15,36 +15,35 @@ SaverHost::SaverHost(platform::SaverWindowSystem& windows) : windows_(windows), 
 SaverHost::~SaverHost() { destroy(); }
 
 bool SaverHost::create(const Options& options) {
-  Settings& record = settings();
-  loadSettings(record, PrimaryOnly);
-  if (options.adjustSettings) options.adjustSettings(record);
+  Settings& record = settings_;
+  loadSettings(record, spansAllMonitors_);
+  if (options.adjustSettings) options.adjustSettings(record, spansAllMonitors_);
 
   const bool preview = windows_.preview();
-  platform::Rect placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
+  const platform::Area placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
   // The grab's slow half overlaps the making of the context.
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
-  if (!windows_.createGlWindow(placement.left, placement.top, placement.right, placement.bottom)) return false;
+  if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
   created_ = true;
 
   // A failed grab falls back to the wallpaper for this run only.
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
   grab.reset();
-  if (!preview && PrimaryOnly) {
-    const platform::Rect span = spanVirtualScreen(windows_);
-    windows_.moveGlWindow(span.left, span.top, span.right, span.bottom);
+  if (!preview && spansAllMonitors_) {
+    const platform::Area span = spanVirtualScreen(windows_);
+    windows_.moveGlWindow(span.x, span.y, span.width, span.height);
   }
   glRect_ = windows_.glClientRect();
 
-  if (options.seed)
-    seedRandom(*options.seed);
-  else
-    seedRandom();
+  // Without a seed the time in whole seconds since 1970 seeds the generator.
+  processState().random.seed(options.seed ? *options.seed
+                                          : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
 
   initGlFixedState();
   scene_ = std::make_unique<Scene>();
-  scene_->start(glRect_.right, glRect_.bottom, record);
-  setViewport(glRect_.right, glRect_.bottom);
+  scene_->start(glRect_.width, glRect_.height, record);
+  setViewport(glRect_.width, glRect_.height);
 
   renderFrame();
   flushDrawing();
@@ -65,8 +64,8 @@ void SaverHost::frame() {
 void SaverHost::resize() {
   if (!scene_) return;
   glRect_ = windows_.glClientRect();
-  scene_->setViewportSize(glRect_.right, glRect_.bottom);
-  setViewport(glRect_.right, glRect_.bottom);
+  scene_->setViewportSize(glRect_.width, glRect_.height);
+  setViewport(glRect_.width, glRect_.height);
 }
 
 void SaverHost::renderFrame() {

@@ -10,10 +10,9 @@
 #include "host/frame_clock.h"
 #include "render/scene.h"
 #include "platform/saver_window.h"
+#include "settings/settings.h"
 
 namespace skid {
-
-struct Settings;
 
 class SaverHost {
  public:
@@ -21,7 +20,7 @@ class SaverHost {
     // A fixed seed makes the run reproducible; without it the time seeds it.
     std::optional<std::uint32_t> seed;
     // Changes the loaded settings for this run only (they are never written).
-    std::function<void(Settings&)> adjustSettings;
+    std::function<void(Settings&, bool& spansAllMonitors)> adjustSettings;
   };
 
   explicit SaverHost(platform::SaverWindowSystem& windows);
@@ -42,7 +41,9 @@ class SaverHost {
   void destroy();
 
   Scene* scene() { return scene_.get(); }
-  const platform::Rect& glRect() const { return glRect_; }
+  // The settings this run uses: loaded by create, then changed for the run only.
+  const Settings& settings() const { return settings_; }
+  const platform::Area& glRect() const { return glRect_; }
   double frameDelta() const { return frameDelta_; }
 
  private:
@@ -50,7 +51,10 @@ class SaverHost {
 
   platform::SaverWindowSystem& windows_;
   FrameClock clock_;
-  platform::Rect glRect_;
+  // The scene keeps a pointer to them while it runs.
+  Settings settings_;
+  bool spansAllMonitors_ = true;
+  platform::Area glRect_;
   double frameDelta_ = 1.0;
   double lastFrameTime_ = 0.0;
   std::unique_ptr<Scene> scene_;

@@ -11,16 +11,36 @@
 
 namespace skid::platform {
 
-struct Rect {
+struct Area;
+
+// A rectangle by its edges, right and bottom just outside it: monitors and their
+// work areas, as the systems report them.
+struct Edges {
   std::int32_t left = 0;
   std::int32_t top = 0;
   std::int32_t right = 0;
   std::int32_t bottom = 0;
+
+  constexpr Area area() const;
 };
 
+// A rectangle by its top-left corner and its size: where a window goes, or a
+// client area (whose corner is 0, 0).
+struct Area {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+
+  constexpr Edges edges() const { return {x, y, x + width, y + height}; }
+  bool operator==(const Area&) const = default;
+};
+
+constexpr Area Edges::area() const { return {left, top, right - left, bottom - top}; }
+
 struct MonitorInfo {
-  Rect monitor;  // screen coordinates
-  Rect work;
+  Edges monitor;  // screen coordinates
+  Edges work;
   std::uint32_t flags = 0;  // kPrimaryMonitor for the primary one
 };
 inline constexpr std::uint32_t kPrimaryMonitor = 1;
@@ -32,15 +52,14 @@ class SaverWindowSystem {
   // True when the saver runs inside another program's preview window.
   virtual bool preview() const = 0;
   // The client area of the saver window.
-  virtual Rect saverClientRect() = 0;
+  virtual Area saverClientRect() = 0;
   // The primary screen's size in pixels.
   virtual void primaryScreenSize(std::int32_t& width, std::int32_t& height) = 0;
   // Every monitor, in the system's enumeration order; one pretend primary monitor
   // where the system cannot tell.
   virtual std::vector<MonitorInfo> monitors() = 0;
-  // The virtual screen (all monitors) as x, y in left/top and width, height in
-  // right/bottom.
-  virtual Rect virtualScreen() = 0;
+  // The virtual screen (all monitors).
+  virtual Area virtualScreen() = 0;
   // Screen to saver-window client coordinates; false leaves the point alone.
   virtual bool screenToClient(std::int32_t& x, std::int32_t& y) = 0;
 
@@ -48,7 +67,7 @@ class SaverWindowSystem {
   // failure to the user ("Sorry dude. ...") and returns false.
   virtual bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
   virtual void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
-  virtual Rect glClientRect() = 0;
+  virtual Area glClientRect() = 0;
   virtual void swapBuffers() = 0;
   // Releases the context and the OpenGL window.
   virtual void destroyGlWindow() = 0;

@@ -1,5 +1,6 @@
 #include "render/background_loader.h"
 
+#include "core/process_state.h"
 #include "formats/alpha_modes.h"
 #include "render/background_texture.h"
 #include "formats/image_search.h"
@@ -26,7 +27,7 @@ bool loadBackgroundPicture(const std::string& path) {
   if (!loader.renderPicture()) return false;
   loader.applyAlphaMode();
   loader.uploadPicture();
-  backgroundTexture = loader.texture;
+  processState().groundTexture = loader.texture;
   loader.closePicture();
   return true;
 }

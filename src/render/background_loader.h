@@ -18,8 +18,8 @@ inline constexpr int kBackgroundPictureSize = 512;
 using WallpaperReader = std::function<bool(std::string& path)>;
 
 // Loads the picture file at path, or, when path is no picture, a random picture
-// of the folder path names, as backgroundTexture. When it fails there is no
-// ground picture (backgroundTexture is 0).
+// of the folder path names, as the ground texture. When it fails there is no
+// ground picture (the process state's groundTexture is 0).
 bool loadBackgroundPicture(const std::string& path);
 
 // Loads the ground picture the settings ask for: nothing for the screen grab

@@ -1,16 +1,16 @@
 #include "render/background_texture.h"
 
+#include "core/process_state.h"
 #include "platform/gl.h"
 
 namespace skid {
 
-std::uint32_t backgroundTexture = 0;
-
 void releaseBackgroundTexture() {
-  if (backgroundTexture == 0) return;
-  GLuint name = backgroundTexture;
+  std::uint32_t& texture = processState().groundTexture;
+  if (texture == 0) return;
+  const GLuint name = texture;
   glDeleteTextures(1, &name);
-  backgroundTexture = 0;
+  texture = 0;
 }
 
 }  // namespace skid

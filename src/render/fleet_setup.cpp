@@ -7,7 +7,7 @@
 #include "sim/skid_trail.h"
 #include "formats/car_catalogue.h"
 #include "render/car_type.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "render/rendered_world.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
@@ -25,16 +25,16 @@ constexpr int kShadowBitmap = 110;
 // A random entry, from the user's selection when there is one; the first draw is
 // made either way.
 CatalogueEntry& drawCatalogueEntry(CarCatalogue& catalogue) {
-  std::int32_t index = sharedRandom().below(catalogue.entryCount());
+  std::int32_t index = processState().random.below(catalogue.entryCount());
   if (catalogue.selectedCount() > 0)
-    index = catalogue.selectedIndexes[static_cast<std::size_t>(sharedRandom().below(catalogue.selectedCount()))];
+    index = catalogue.selectedIndexes[static_cast<std::size_t>(processState().random.below(catalogue.selectedCount()))];
   return catalogue.entries[static_cast<std::size_t>(index)];
 }
 
 void giveType(Car& car, const CarType& type) {
   car.model = cloneCarSkeleton(*type.skeleton);
   car.carType = &type;
-  car.paintJob = sharedRandom().below(type.textureCount());
+  car.paintJob = processState().random.below(type.textureCount());
   car.state = Waiting;
   // A pack without a positive mass would divide the car's forces by zero; its
   // cars keep the usual mass instead.

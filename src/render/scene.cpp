@@ -1,5 +1,6 @@
 #include "render/scene.h"
 
+#include "core/process_state.h"
 #include "render/background_loader.h"
 #include "render/background_texture.h"
 #include "render/gl_state.h"
@@ -46,6 +47,9 @@ void Scene::setViewportSize(int width, int height) {
 void Scene::advance(double t) {
   frameTime = t;
   totalTime += t;
+  if (!world) return;
+  updateWorld(*world, static_cast<float>(frameTime));
+  updateCamera(*world, static_cast<float>(frameTime));
 }
 
 void Scene::draw() {
@@ -56,8 +60,6 @@ void Scene::draw() {
   setProjection(viewportWidth, viewportHeight, farDistance);
   if (world) {
     RenderedWorld& w = *world;
-    updateWorld(w, static_cast<float>(frameTime));
-    updateCamera(w, static_cast<float>(frameTime));
     lookThroughCamera(w.camera);
     computeFrustum(w.frustumPlanes);
     computeGroundExtents(w);
@@ -67,7 +69,7 @@ void Scene::draw() {
 
     glDisable(GL_DEPTH_TEST);
     glNormal3f(0, 1, 0);
-    glBindTexture(GL_TEXTURE_2D, backgroundTexture);
+    glBindTexture(GL_TEXTURE_2D, processState().groundTexture);
     if (settings && settings->TileBG) {
       drawTiledGround(w.groundHalfWidth, w.groundHalfDepth);
     } else {
@@ -91,10 +93,7 @@ void Scene::release() {
     releaseWorld(*world);
     world.reset();
   }
-  if (backgroundTexture != 0) {
-    glDeleteTextures(1, &backgroundTexture);
-    backgroundTexture = 0;
-  }
+  releaseBackgroundTexture();
   glDisable(GL_LIGHTING);
   glDisable(GL_LIGHT0);
   glDisable(GL_CULL_FACE);

@@ -1,5 +1,5 @@
-// The top-level object of the running saver: it owns the World, advances its
-// clock each frame and draws sky, ground picture and cars in that order.
+// The top-level object of the running saver: it owns the World, advances it each
+// frame and draws sky, ground picture and cars in that order.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,11 @@ class Scene {
   // still advances and draws, showing what it has).
   bool start(int viewportWidth, int viewportHeight, Settings& settings);
   void setViewportSize(int width, int height);
+  // Lets frameTime seconds pass: the cars drive, collide and leave skid marks,
+  // and the camera director moves on.
   void advance(double frameTime);
+  // Draws the world as it stands. The ground's extents, which decide where cars
+  // may enter, are found here, where the projection is set.
   void draw();
   // Frees the World, its GL objects and the ground picture; needs the context.
   void release();

@@ -37,7 +37,7 @@ class ScreenGrab {
   ScreenGrab(const ScreenGrab&) = delete;
   ScreenGrab& operator=(const ScreenGrab&) = delete;
 
-  // Makes the picture backgroundTexture; false (and no texture) when the screen
+  // Makes the picture the ground texture; false (and no texture) when the screen
   // cannot be read. Needs the GL context current; call it once.
   bool finish();
 

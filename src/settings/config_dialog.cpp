@@ -31,11 +31,11 @@ std::optional<std::int32_t> scrolledValue(const ScrollBarRange& range, std::int3
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, range.minimum, range.maximum));
 }
 
-ConfigDialog::ConfigDialog(ConfigDialogControls& controls, Settings& record, bool& primaryOnly)
-    : controls_(controls), record_(record), primaryOnly_(primaryOnly) {}
+ConfigDialog::ConfigDialog(ConfigDialogControls& controls, Settings& record, bool& spansAllMonitors)
+    : controls_(controls), record_(record), spansAllMonitors_(spansAllMonitors) {}
 
 void ConfigDialog::initialise() {
-  loadSettings(record_, primaryOnly_);
+  loadSettings(record_, spansAllMonitors_);
 
   // Without car packs the user is told so; the dialog still opens, with an empty
   // list, so the other settings can be changed.
@@ -53,7 +53,7 @@ void ConfigDialog::initialise() {
   showBackground();
   controls_.setControlText(dialog::kImageFolder, record_.BGPath);
   // The box reads "on the primary screen only"; the setting means "span them all".
-  controls_.setChecked(dialog::kPrimaryScreenOnly, !primaryOnly_);
+  controls_.setChecked(dialog::kPrimaryScreenOnly, !spansAllMonitors_);
   controls_.setChecked(dialog::kSky, record_.WantSky);
   for (const CatalogueEntry& entry : catalogue_.entries)
     controls_.addListItem(dialog::kCarList, entry.displayName, entry.selected);
@@ -93,7 +93,7 @@ void ConfigDialog::command(int id) {
       showBackground();
       break;
     case dialog::kSky: record_.WantSky = !record_.WantSky; break;
-    case dialog::kPrimaryScreenOnly: primaryOnly_ = !primaryOnly_; break;
+    case dialog::kPrimaryScreenOnly: spansAllMonitors_ = !spansAllMonitors_; break;
     case dialog::kSelectAll: controls_.selectAllListItems(dialog::kCarList, true); break;
     case dialog::kClearSelection: controls_.selectAllListItems(dialog::kCarList, false); break;
     case dialog::kImageFolder: chooseImageFolder(); break;
@@ -112,7 +112,7 @@ void ConfigDialog::chooseImageFolder() {
 // the dialog stays open with the values, to try again or to cancel.
 void ConfigDialog::accept() {
   record_.BGType = controls_.comboSelection(dialog::kBackground);
-  if (!saveSettings(record_, primaryOnly_, catalogue_, controls_.selectedListItems(dialog::kCarList))) {
+  if (!saveSettings(record_, spansAllMonitors_, catalogue_, controls_.selectedListItems(dialog::kCarList))) {
     platform::messageBox(kSaveFailedMessage, kSaveFailedCaption);
     return;
   }

@@ -100,7 +100,7 @@ class ConfigDialog {
  public:
   // Edits the given settings in place; only OK writes them, and ends the dialog
   // only when they are saved.
-  ConfigDialog(ConfigDialogControls& controls, Settings& record, bool& primaryOnly);
+  ConfigDialog(ConfigDialogControls& controls, Settings& record, bool& spansAllMonitors);
   ~ConfigDialog() { catalogue_.release(); }
   ConfigDialog(const ConfigDialog&) = delete;
   ConfigDialog& operator=(const ConfigDialog&) = delete;
@@ -123,7 +123,7 @@ class ConfigDialog {
 
   ConfigDialogControls& controls_;
   Settings& record_;
-  bool& primaryOnly_;
+  bool& spansAllMonitors_;
   CarCatalogue catalogue_;
 };
 

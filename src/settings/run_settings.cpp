@@ -118,7 +118,7 @@ std::pair<std::string, std::optional<std::string>> splitAttachedValue(std::strin
   return {std::string(argument.substr(0, equals)), std::string(argument.substr(equals + 1))};
 }
 
-void applyRunSettings(const RunSettings& run, Settings& record, bool& primaryOnly) {
+void applyRunSettings(const RunSettings& run, Settings& record, bool& spansAllMonitors) {
   if (run.cars) record.NumCars = *run.cars;
   if (run.skidMarks) record.NumSkids = *run.skidMarks;
   if (run.carSize) record.CarSize = *run.carSize;
@@ -127,7 +127,7 @@ void applyRunSettings(const RunSettings& run, Settings& record, bool& primaryOnl
   if (run.dataFolder) record.dataPath = *run.dataFolder;
   if (run.sky) record.WantSky = *run.sky;
   if (run.tile) record.TileBG = *run.tile;
-  if (run.allMonitors) primaryOnly = *run.allMonitors;
+  if (run.allMonitors) spansAllMonitors = *run.allMonitors;
 }
 
 std::string runSettingsHelp() {

@@ -86,7 +86,7 @@ RunSettingRead readRunSetting(std::string_view name, std::optional<std::string> 
 // "--cars=5" as the name and the attached value.
 std::pair<std::string, std::optional<std::string>> splitAttachedValue(std::string_view argument);
 
-void applyRunSettings(const RunSettings& run, Settings& record, bool& primaryOnly);
+void applyRunSettings(const RunSettings& run, Settings& record, bool& spansAllMonitors);
 
 // The lines of --help that list the run settings.
 std::string runSettingsHelp();

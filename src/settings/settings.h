@@ -28,10 +28,4 @@ struct Settings {
   std::vector<std::uint8_t> DataSelection;
 };
 
-// Lives beside the host's window state but is loaded and saved with Settings.
-// Nonzero: span the whole virtual screen; 0: the primary monitor only.
-extern bool PrimaryOnly;
-
-Settings& settings();  // the process-wide record
-
 }  // namespace skid

@@ -43,10 +43,10 @@ std::vector<std::uint8_t> unselectedNames(const CarCatalogue& catalogue, const s
 
 }  // namespace
 
-void loadSettings(Settings& record, bool& primaryOnly) {
+void loadSettings(Settings& record, bool& spansAllMonitors) {
   platform::SettingsKey key;
   key.openForRead(kSettingsProduct);  // without a key every read gives its default
-  primaryOnly = key.readDword("PrimaryOnly", 1) != 0;
+  spansAllMonitors = key.readDword("PrimaryOnly", 1) != 0;
   record.NumCars = key.readDword("NumCars", kCarCountRange.usual);
   record.CarSize = key.readDword("CarSize", kCarSizeRange.usual);
   record.NumSkids = key.readDword("NumSkids", kSkidMarkRange.usual);
@@ -59,7 +59,7 @@ void loadSettings(Settings& record, bool& primaryOnly) {
   record.DataSelection = key.readMultiString("DataSelection");
 }
 
-bool saveSettings(const Settings& record, bool primaryOnly, const CarCatalogue& catalogue,
+bool saveSettings(const Settings& record, bool spansAllMonitors, const CarCatalogue& catalogue,
                   const std::vector<std::int32_t>& selectedItems) {
   platform::SettingsKey key;
   if (!key.openForWrite(kSettingsProduct)) return false;
@@ -70,7 +70,7 @@ bool saveSettings(const Settings& record, bool primaryOnly, const CarCatalogue& 
   ok = key.writeDword("TileBG", record.TileBG ? 1 : 0) && ok;
   ok = key.writeDword("BGType", record.BGType) && ok;
   ok = key.writeString("BGPath", record.BGPath) && ok;
-  ok = key.writeDword("PrimaryOnly", primaryOnly ? 1 : 0) && ok;
+  ok = key.writeDword("PrimaryOnly", spansAllMonitors ? 1 : 0) && ok;
   const std::vector<std::uint8_t> unselected = unselectedNames(catalogue, selectedItems);
   ok = key.writeMultiString("DataSelection", unselected.data(), unselected.size()) && ok;
   return ok && key.commit();

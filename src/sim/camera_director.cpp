@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "sim/car_spec.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 
 namespace skid {
@@ -41,14 +41,14 @@ void spin(Vec3& v, Vec3 rates, float dt) {
   v = rotateVector(matrixFromEulerDegrees(rates.x * dt, rates.y * dt, rates.z * dt), v);
 }
 
-float randomSpinRate() { return static_cast<float>(sharedRandom().below(40) - 20); }
+float randomSpinRate() { return static_cast<float>(processState().random.below(40) - 20); }
 
 void placeCarMountedCamera(CameraDirector& camera, const FollowedCar& car) {
   const Vec3 mx = car.boundsMax, mn = car.boundsMin;
   camera.aim = {0, 0, mx.z};
-  switch (sharedRandom().below(5)) {
+  switch (processState().random.below(5)) {
     case 0: {
-      const float side = sharedRandom().below(2) == 0 ? mx.x : mn.x;
+      const float side = processState().random.below(2) == 0 ? mx.x : mn.x;
       camera.offset = {1.5f * side, 0.75f * mx.y, 0.5f * mn.z};
       break;
     }
@@ -71,9 +71,9 @@ void placeCarMountedCamera(CameraDirector& camera, const FollowedCar& car) {
 
 void placeRoadsideCamera(CameraDirector& camera, const FollowedCar& car, float carScale, int distanceRange,
                          bool drawHeight) {
-  camera.aim.x = static_cast<float>(sharedRandom().below(50)) * 0.1f + 3.0f;
-  const int d = sharedRandom().below(distanceRange);
-  const int h = drawHeight ? sharedRandom().below(6) : 0;
+  camera.aim.x = static_cast<float>(processState().random.below(50)) * 0.1f + 3.0f;
+  const int d = processState().random.below(distanceRange);
+  const int h = drawHeight ? processState().random.below(6) : 0;
   const Vec3 local{0, static_cast<float>(h) * carScale + 0.5f * car.boundsMax.y,
                    static_cast<float>(d + 10) * carScale};
   camera.eyeTarget = plus(car.position, rotateVector(car.rotation, local));
@@ -84,7 +84,7 @@ void placeRoadsideCamera(CameraDirector& camera, const FollowedCar& car, float c
 std::int32_t shotFor(int draw, int carCount) { return carCount > 0 ? draw : draw % 3; }
 
 void startShot(CameraDirector& camera, const World& world) {
-  RandomGenerator& random = sharedRandom();
+  RandomGenerator& random = processState().random;
   switch (camera.mode) {
     case TopView:
       camera.eyeTarget = {0, 40, 0};
@@ -186,10 +186,10 @@ void updateCamera(World& world, float dt) {
     camera.modeTimer = 20;
     if (camera.mode != TopView) {
       camera.mode = TopView;
-      camera.modeTimer += static_cast<float>(sharedRandom().below(10));
+      camera.modeTimer += static_cast<float>(processState().random.below(10));
     } else {
-      camera.mode = shotFor(sharedRandom().below(6), world.carCount());
-      camera.modeTimer += static_cast<float>(sharedRandom().below(20));
+      camera.mode = shotFor(processState().random.below(6), world.carCount());
+      camera.modeTimer += static_cast<float>(processState().random.below(20));
     }
     camera.speed = 0;
     camera.targetSpeed = 2;

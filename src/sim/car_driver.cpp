@@ -3,7 +3,7 @@
 #include "sim/car.h"
 #include "sim/skid_trail.h"
 #include "sim/car_spec.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 
 namespace skid {
@@ -17,7 +17,7 @@ constexpr float kArrivalDistanceSquared = 100.0f;
 
 // A random coordinate on the ground, kept to 90 % of the half extent.
 float randomGroundCoordinate(float halfExtent) {
-  const int draw = sharedRandom().below(static_cast<int>(halfExtent * 20.0f));
+  const int draw = processState().random.below(static_cast<int>(halfExtent * 20.0f));
   return static_cast<float>((draw * 0.1 - halfExtent) * 0.9);
 }
 
@@ -32,14 +32,14 @@ Vec3 randomDestination(const World& world) {
 
 // A coordinate anywhere along an edge of the ground, in world units.
 float randomAlongEdge(float halfExtent) {
-  const int draw = sharedRandom().below(static_cast<int>(halfExtent * 20.0f + 1.0f));
+  const int draw = processState().random.below(static_cast<int>(halfExtent * 20.0f + 1.0f));
   return static_cast<float>(draw * 0.1 - halfExtent);
 }
 
 // 5 to 9 world units beyond the edge, on either side.
 float randomBeyondEdge(float halfExtent) {
-  const float beyond = static_cast<float>(sharedRandom().below(5)) + halfExtent + 5.0f;
-  return sharedRandom().below(2) == 0 ? -beyond : beyond;
+  const float beyond = static_cast<float>(processState().random.below(5)) + halfExtent + 5.0f;
+  return processState().random.below(2) == 0 ? -beyond : beyond;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void enter(Car& car, World& world) {
   car.destination = randomDestination(world);
 
   Vec3 start;
-  if (sharedRandom().below(2) == 0) {  // the front or the back edge
+  if (processState().random.below(2) == 0) {  // the front or the back edge
     start.x = randomAlongEdge(world.groundHalfWidth);
     start.z = randomBeyondEdge(world.groundHalfDepth);
   } else {  // the left or the right edge
@@ -86,7 +86,7 @@ void steer(Car& car, World& world) {
   const std::int32_t maxThrottle = car.carType->maxThrottle;
   const double easedThrottle = maxThrottle * 0.666;
   if (std::fabs(err) > 90.0f && car.throttle > easedThrottle + 20.0)
-    car.throttle = static_cast<float>(sharedRandom().below(static_cast<int>(easedThrottle)) + 20);
+    car.throttle = static_cast<float>(processState().random.below(static_cast<int>(easedThrottle)) + 20);
   else
     car.throttle = static_cast<float>(maxThrottle);
 }
@@ -96,7 +96,7 @@ void think(Car& car, float t, World& world) {
   if (car.brakeTimer < 0.0f) car.brake = 0.0f;
 
   if (car.state == Waiting) {
-    if (sharedRandom().below(kEntryChance) == 0 && world.groundReady) enter(car, world);
+    if (processState().random.below(kEntryChance) == 0 && world.groundReady) enter(car, world);
     return;
   }
 
@@ -107,7 +107,7 @@ void think(Car& car, float t, World& world) {
   const bool arrived =
       distanceSquared(car.destination.scaled(s), car.position.scaled(s)) < s * s * kArrivalDistanceSquared;
   if (car.destinationTimer < 0.0f || arrived) {
-    car.destinationTimer = static_cast<float>(sharedRandom().below(600) * 0.1 + 20.0);
+    car.destinationTimer = static_cast<float>(processState().random.below(600) * 0.1 + 20.0);
     car.destination = randomDestination(world);
   }
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "sim/car.h"
-#include "core/random.h"
+#include "core/process_state.h"
 #include "sim/world.h"
 
 namespace skid {
@@ -63,9 +63,9 @@ void swerve(Car& car, Vec3 p, Vec3 q, float s) {
   Vec3 away = subtract(q, p);
   away.normalize();
   car.destination = subtract(car.position, away.scaled(kSwerveDistance * s));
-  car.destinationTimer = static_cast<float>(sharedRandom().below(50) * 0.1 + 1.0);
+  car.destinationTimer = static_cast<float>(processState().random.below(50) * 0.1 + 1.0);
   car.brake = car.throttle * 0.85f;
-  car.brakeTimer = static_cast<float>(sharedRandom().below(100) * 0.01 + 0.25);
+  car.brakeTimer = static_cast<float>(processState().random.below(100) * 0.01 + 0.25);
 }
 
 }  // namespace

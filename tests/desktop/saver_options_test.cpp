@@ -71,8 +71,8 @@ TEST(SaverOptions, FrameOptionsAndRunSettings) {
 
   Settings record;
   record.BGPath = "/old/";
-  bool primaryOnly = true;
-  applyRunSettings(options.run, record, primaryOnly);
+  bool spansAllMonitors = true;
+  applyRunSettings(options.run, record, spansAllMonitors);
   EXPECT_EQ(record.NumCars, 12);
   EXPECT_EQ(record.NumSkids, 2000);
   EXPECT_EQ(record.CarSize, 30);
@@ -80,18 +80,18 @@ TEST(SaverOptions, FrameOptionsAndRunSettings) {
   EXPECT_EQ(record.BGPath, "/pictures/");
   EXPECT_FALSE(record.WantSky);
   // "PrimaryOnly" at 0 keeps the picture on the primary monitor.
-  EXPECT_FALSE(primaryOnly);
+  EXPECT_FALSE(spansAllMonitors);
 }
 
 TEST(SaverOptions, UnsetRunSettingsKeepTheStoredOnes) {
   Settings record;
   record.NumCars = 33;
   record.BGPath = "/kept/";
-  bool primaryOnly = false;
-  applyRunSettings(parsed({"--all-monitors"}).run, record, primaryOnly);
+  bool spansAllMonitors = false;
+  applyRunSettings(parsed({"--all-monitors"}).run, record, spansAllMonitors);
   EXPECT_EQ(record.NumCars, 33);
   EXPECT_EQ(record.BGPath, "/kept/");
-  EXPECT_TRUE(primaryOnly);
+  EXPECT_TRUE(spansAllMonitors);
 }
 
 TEST(SaverOptions, RefusesWhatMakesNoSense) {

@@ -3,49 +3,50 @@
 
 #include "host/monitor_placement.h"
 #include "platform/x11/x11_monitors.h"
+#include "support/monitors_only_windows.h"
 
 namespace skid::platform {
 namespace {
 
-MonitorInfo monitorAt(Rect rect, std::uint32_t flags = 0) { return {rect, rect, flags}; }
+MonitorInfo monitorAt(Edges edges, std::uint32_t flags = 0) { return {edges, edges, flags}; }
 
 // X's view of a desktop, with the saver's full-screen window over the whole root,
 // seen through the same conversions as the X11 host.
-class RootDesktop final : public SaverWindowSystem {
+class RootDesktop final : public testing::MonitorsOnlyWindows {
  public:
   explicit RootDesktop(ScreenLayout layout) : layout_(std::move(layout)) {}
 
   bool preview() const override { return false; }
-  Rect saverClientRect() override { return layout_.root; }
+  Area saverClientRect() override { return layout_.root.area(); }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
-    width = layout_.primary().monitor.right - layout_.primary().monitor.left;
-    height = layout_.primary().monitor.bottom - layout_.primary().monitor.top;
+    width = layout_.primary().monitor.area().width;
+    height = layout_.primary().monitor.area().height;
   }
   std::vector<MonitorInfo> monitors() override { return monitorsFromPrimary(layout_); }
-  Rect virtualScreen() override { return virtualScreenFromPrimary(layout_); }
+  Area virtualScreen() override { return virtualScreenFromPrimary(layout_); }
   // The saver window starts at the root's corner.
   bool screenToClient(std::int32_t& x, std::int32_t& y) override {
     x += layout_.primary().monitor.left;
     y += layout_.primary().monitor.top;
     return true;
   }
-  bool createGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return false; }
-  void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  Rect glClientRect() override { return {}; }
-  void swapBuffers() override {}
-  void destroyGlWindow() override {}
-  ScreenSource& screen() override { std::abort(); }
-  TimeSource& timeSource() override { std::abort(); }
 
  private:
   ScreenLayout layout_;
 };
 
-void expectRect(const Rect& actual, Rect expected) {
+void expectEdges(const Edges& actual, Edges expected) {
   EXPECT_EQ(actual.left, expected.left);
   EXPECT_EQ(actual.top, expected.top);
   EXPECT_EQ(actual.right, expected.right);
   EXPECT_EQ(actual.bottom, expected.bottom);
+}
+
+void expectArea(const Area& actual, Area expected) {
+  EXPECT_EQ(actual.x, expected.x);
+  EXPECT_EQ(actual.y, expected.y);
+  EXPECT_EQ(actual.width, expected.width);
+  EXPECT_EQ(actual.height, expected.height);
 }
 
 TEST(X11Monitors, APrimaryMonitorRightOfAnotherStartsTheSaversCoordinates) {
@@ -53,13 +54,13 @@ TEST(X11Monitors, APrimaryMonitorRightOfAnotherStartsTheSaversCoordinates) {
   layout.root = {0, 0, 2560, 1024};
   layout.monitors = {monitorAt({0, 0, 1280, 1024}), monitorAt({1280, 0, 2560, 1024}, kPrimaryMonitor)};
   const std::vector<MonitorInfo> monitors = monitorsFromPrimary(layout);
-  expectRect(monitors[0].monitor, {-1280, 0, 0, 1024});
-  expectRect(monitors[1].monitor, {0, 0, 1280, 1024});
-  expectRect(virtualScreenFromPrimary(layout), {-1280, 0, 2560, 1024});
+  expectEdges(monitors[0].monitor, {-1280, 0, 0, 1024});
+  expectEdges(monitors[1].monitor, {0, 0, 1280, 1024});
+  expectArea(virtualScreenFromPrimary(layout), {-1280, 0, 2560, 1024});
 
   RootDesktop desktop(layout);
-  expectRect(placeOnPrimaryMonitor(desktop), {1280, 0, 1280, 1024});
-  expectRect(spanVirtualScreen(desktop), {0, 0, 2560, 1024});
+  expectArea(placeOnPrimaryMonitor(desktop), {1280, 0, 1280, 1024});
+  expectArea(spanVirtualScreen(desktop), {0, 0, 2560, 1024});
 }
 
 TEST(X11Monitors, APrimaryMonitorBelowAnother) {
@@ -67,8 +68,8 @@ TEST(X11Monitors, APrimaryMonitorBelowAnother) {
   layout.root = {0, 0, 1920, 2048};
   layout.monitors = {monitorAt({0, 1024, 1280, 2048}, kPrimaryMonitor), monitorAt({0, 0, 1920, 1024})};
   RootDesktop desktop(layout);
-  expectRect(placeOnPrimaryMonitor(desktop), {0, 1024, 1280, 1024});
-  expectRect(spanVirtualScreen(desktop), {0, 0, 1920, 2048});
+  expectArea(placeOnPrimaryMonitor(desktop), {0, 1024, 1280, 1024});
+  expectArea(spanVirtualScreen(desktop), {0, 0, 1920, 2048});
 }
 
 TEST(X11Monitors, OneMonitorCoversTheScreenEitherWay) {
@@ -76,8 +77,8 @@ TEST(X11Monitors, OneMonitorCoversTheScreenEitherWay) {
   layout.root = {0, 0, 1024, 768};
   layout.monitors = {monitorAt(layout.root, kPrimaryMonitor)};
   RootDesktop desktop(layout);
-  expectRect(placeOnPrimaryMonitor(desktop), {0, 0, 1024, 768});
-  expectRect(spanVirtualScreen(desktop), {0, 0, 1024, 768});
+  expectArea(placeOnPrimaryMonitor(desktop), {0, 0, 1024, 768});
+  expectArea(spanVirtualScreen(desktop), {0, 0, 1024, 768});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/process_state.h"
 #include "platform/messages.h"
 
 namespace skid::testing {
@@ -18,14 +19,14 @@ struct ShownMessage {
 class MessageRecorder {
  public:
   MessageRecorder() {
-    platform::clearQuit();
-    platform::setMessageSink([this](std::string_view text, std::string_view caption) {
+    processState().quit.clear();
+    processState().messages.setSink([this](std::string_view text, std::string_view caption) {
       messages_.push_back({std::string(text), std::string(caption)});
     });
   }
   ~MessageRecorder() {
-    platform::setMessageSink({});
-    platform::clearQuit();
+    processState().messages.setSink({});
+    processState().quit.clear();
   }
   MessageRecorder(const MessageRecorder&) = delete;
   MessageRecorder& operator=(const MessageRecorder&) = delete;

@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "support/byte_writer.h"
+#include "core/little_endian_writer.h"
+#include "formats/pack_reader.h"
 
 namespace skid::testing {
 
@@ -28,12 +30,12 @@ struct CarPackLayout {
 
 namespace detail {
 
-inline void appendTableAndData(ByteWriter& out, const std::vector<PackEntryBytes>& entries,
+inline void appendTableAndData(LittleEndianWriter& out, const std::vector<PackEntryBytes>& entries,
                                std::size_t recordSize) {
   std::uint32_t offset = static_cast<std::uint32_t>(out.size() + entries.size() * recordSize);
   for (const PackEntryBytes& entry : entries) {
     out.u32(static_cast<std::uint32_t>(entry.data.size())).u32(offset).u32(entry.kind).u32(entry.alphaMode);
-    out.zeros(recordSize - 16);
+    out.zeros(recordSize - kPackEntryFieldsSize);
     offset += static_cast<std::uint32_t>(entry.data.size());
   }
   for (const PackEntryBytes& entry : entries) out.bytes(entry.data);
@@ -50,22 +52,22 @@ inline constexpr std::size_t kSkyLengthCheckAt = 16;
 inline constexpr std::size_t kSkyTableOffsetAt = 20;
 
 inline std::vector<std::uint8_t> buildCarPack(const CarPackLayout& layout) {
-  ByteWriter out;
-  out.text(layout.name, 40).text("CARS", 4).zeros(4);
-  out.u32(layout.flags).u32(static_cast<std::uint32_t>(layout.entries.size())).u32(0).u32(100);
+  LittleEndianWriter out;
+  out.fixedText(layout.name, kCarNameSize).fixedText("CARS", 4).zeros(4);
+  out.u32(layout.flags).u32(static_cast<std::uint32_t>(layout.entries.size())).u32(0).u32(kCarPackHeaderSize);
   out.u32(layout.scalePercent).i32(layout.maxThrottle).u8(layout.steerRate).u8(layout.maxSteer).zeros(2);
   out.i32(layout.mass).zeros(20);
-  detail::appendTableAndData(out, layout.entries, 16);
+  detail::appendTableAndData(out, layout.entries, kCarPackRecordSize);
   out.patchU32(kCarLengthCheckAt, ~static_cast<std::uint32_t>(out.size()));
-  return out.data();
+  return std::move(out).data();
 }
 
 inline std::vector<std::uint8_t> buildSkyPack(const std::vector<PackEntryBytes>& entries) {
-  ByteWriter out;
-  out.text("MRWF", 4).zeros(8).u32(static_cast<std::uint32_t>(entries.size())).u32(0).u32(24);
-  detail::appendTableAndData(out, entries, 28);
+  LittleEndianWriter out;
+  out.fixedText("MRWF", 4).zeros(8).u32(static_cast<std::uint32_t>(entries.size())).u32(0).u32(kSkyPackHeaderSize);
+  detail::appendTableAndData(out, entries, kSkyPackRecordSize);
   out.patchU32(kSkyLengthCheckAt, ~static_cast<std::uint32_t>(out.size()));
-  return out.data();
+  return std::move(out).data();
 }
 
 }  // namespace skid::testing

@@ -66,8 +66,8 @@ void checkSettingsRoundTrip() {
   expect(saveSettings(written, false, CarCatalogue{}, {}), "the settings are saved");
 
   Settings read;
-  bool primaryOnly = true;
-  loadSettings(read, primaryOnly);
+  bool spansAllMonitors = true;
+  loadSettings(read, spansAllMonitors);
   expectEqual(read.NumCars, 17, "NumCars");
   expectEqual(read.NumSkids, 1995, "NumSkids");
   expectEqual(read.CarSize, 90, "CarSize");
@@ -75,7 +75,7 @@ void checkSettingsRoundTrip() {
   expectEqual(read.WantSky, false, "WantSky");
   expectEqual(read.BGType, UseMyWallpaper, "BGType");
   expectEqual(read.BGPath, written.BGPath, "BGPath");
-  expectEqual(primaryOnly, false, "PrimaryOnly");
+  expectEqual(spansAllMonitors, false, "PrimaryOnly");
 
   const std::vector<std::uint8_t> unselected = {'v', 'a', 'n', '.', 'c', 'a', 'r', 0, 0};
   platform::SettingsKey key;
@@ -83,7 +83,7 @@ void checkSettingsRoundTrip() {
   key.writeMultiString("DataSelection", unselected.data(), unselected.size());
   key.commit();
   key.close();
-  loadSettings(read, primaryOnly);
+  loadSettings(read, spansAllMonitors);
   expect(read.DataSelection == unselected, "DataSelection reads back byte for byte");
   DWORD type = 0;
   RegGetValueA(HKEY_CURRENT_USER, "Software\\Mirthwerk\\Skidplane", "DataSelection", RRF_RT_ANY, &type, nullptr,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/process_state.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
@@ -99,8 +100,8 @@ int run(const skid::RenderOptions& options) {
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
-  hostOptions.adjustSettings = [&options](skid::Settings& settings) {
-    skid::applyRunSettings(options.run, settings, skid::PrimaryOnly);
+  hostOptions.adjustSettings = [&options](skid::Settings& settings, bool& spansAllMonitors) {
+    skid::applyRunSettings(options.run, settings, spansAllMonitors);
   };
   if (!host.create(hostOptions)) return 1;
 
@@ -110,7 +111,7 @@ int run(const skid::RenderOptions& options) {
       window.clock().advance(options.frameTime);
       host.frame();
     }
-    if (skid::platform::quitPosted()) break;
+    if (skid::processState().quit.posted()) break;
     if (!recordFrame(options, frame, host, *window.context(), outputs)) return 1;
   }
   host.destroy();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "platform/gtk/gtk_config_dialog.h"
 #include "platform/messages.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   // Messages such as "No Data Files Found!" are shown as dialogs of their own,
   // unless SKIDPLANE_MESSAGES=stderr keeps them on standard error (scripts, tests).
   const char* choice = std::getenv("SKIDPLANE_MESSAGES");
-  if (choice == nullptr || std::strcmp(choice, "stderr") != 0) skid::platform::setMessageSink([](std::string_view text, std::string_view caption) {
+  if (choice == nullptr || std::strcmp(choice, "stderr") != 0) skid::processState().messages.setSink([](std::string_view text, std::string_view caption) {
     const std::string title(caption);
     const std::string body(text);
     // Over the settings window when it is open (a failed save), so that the message
@@ -50,6 +51,6 @@ int main(int argc, char** argv) {
     gtk_widget_destroy(box);
   });
   skid::platform::runGtkConfigDialog();
-  skid::platform::setMessageSink({});
+  skid::processState().messages.setSink({});
   return 0;
 }

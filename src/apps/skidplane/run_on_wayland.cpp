@@ -34,7 +34,9 @@ int runOnWayland(const SaverOptions& options) {
   SaverHost host(window);
   SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
-  hostOptions.adjustSettings = [&options](Settings& record) { applyRunSettings(options.run, record, PrimaryOnly); };
+  hostOptions.adjustSettings = [&options](Settings& record, bool& spansAllMonitors) {
+    applyRunSettings(options.run, record, spansAllMonitors);
+  };
   if (!host.create(hostOptions)) return 1;
   // The compositor paces the frames; only the delay the user asked for adds to it.
   const double delay = static_cast<double>(options.delayMicroseconds) * 1e-6;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/process_state.h"
 #include "apps/skidplane/saver_runs.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
@@ -69,7 +70,7 @@ int runOnX11(const SaverOptions& options) {
   skid::platform::X11SaverWindow window(display.get(), planFor(options));
   if (messagesMayOpenWindows(options)) {
     const std::string displayName = display.name();
-    skid::platform::setMessageSink([&window, displayName](std::string_view text, std::string_view caption) {
+    skid::processState().messages.setSink([&window, displayName](std::string_view text, std::string_view caption) {
       window.stepAside();
       skid::platform::showX11MessageWindow(displayName, text, caption);
     });
@@ -80,21 +81,21 @@ int runOnX11(const SaverOptions& options) {
   std::unique_ptr<skid::platform::FpsOverlay> fps;
   if (options.showFps) {
     fps = std::make_unique<skid::platform::FpsOverlay>(display.get());
-    window.setBeforeSwap([&] { fps->draw(host.glRect().right, host.glRect().bottom); });
+    window.setBeforeSwap([&] { fps->draw(host.glRect().width, host.glRect().height); });
   }
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
-  hostOptions.adjustSettings = [&options](skid::Settings& record) {
-    skid::applyRunSettings(options.run, record, skid::PrimaryOnly);
+  hostOptions.adjustSettings = [&options](skid::Settings& record, bool& spansAllMonitors) {
+    skid::applyRunSettings(options.run, record, spansAllMonitors);
   };
   if (!host.create(hostOptions)) return 1;
   skid::platform::signalFirstSwap();
-  if (!skid::platform::quitPosted()) window.show();
+  if (!skid::processState().quit.posted()) window.show();
 
   const double period = skid::platform::minimumFramePeriod(window.layout().refreshHz, window.syncedToDisplay(),
                                                            options.delayMicroseconds);
   const int exitCode = skid::platform::runSaverLoop(window, host, period);
-  skid::platform::setMessageSink({});
+  skid::processState().messages.setSink({});
   return exitCode;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
+#include "settings/settings.h"
 
 namespace skid::platform {
 namespace {
@@ -31,7 +32,7 @@ constexpr int kClosedDropDownUnits = 14;
 
 class GtkConfigDialog final : public ConfigDialogControls {
  public:
-  GtkConfigDialog() : rules_(*this, settings(), PrimaryOnly) {}
+  GtkConfigDialog() : rules_(*this, settings_, spansAllMonitors_) {}
   ~GtkConfigDialog() override {
     if (window_ != nullptr) gtk_widget_destroy(window_);
   }
@@ -182,6 +183,9 @@ class GtkConfigDialog final : public ConfigDialogControls {
     return 0;
   }
 
+  // What the dialog edits; the rules load and save them.
+  Settings settings_;
+  bool spansAllMonitors_ = true;
   ConfigDialog rules_;
   GtkWidget* window_ = nullptr;
   GtkWidget* fixed_ = nullptr;

@@ -15,7 +15,7 @@ void OffscreenSaverWindow::primaryScreenSize(std::int32_t& width, std::int32_t& 
 }
 
 std::vector<MonitorInfo> OffscreenSaverWindow::monitors() {
-  const Rect whole{0, 0, width_, height_};
+  const Edges whole{0, 0, width_, height_};
   return {MonitorInfo{whole, whole, kPrimaryMonitor}};
 }
 
@@ -29,7 +29,7 @@ bool OffscreenSaverWindow::createGlWindow(std::int32_t, std::int32_t, std::int32
   return true;
 }
 
-Rect OffscreenSaverWindow::glClientRect() {
+Area OffscreenSaverWindow::glClientRect() {
   if (!context_) return {};
   return {0, 0, context_->width(), context_->height()};
 }

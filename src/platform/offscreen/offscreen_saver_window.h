@@ -14,15 +14,15 @@ class OffscreenSaverWindow final : public SaverWindowSystem {
   OffscreenSaverWindow(int width, int height, ScreenSource& screen);
 
   bool preview() const override { return false; }
-  Rect saverClientRect() override { return {0, 0, width_, height_}; }
+  Area saverClientRect() override { return {0, 0, width_, height_}; }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override;
-  Rect virtualScreen() override { return {0, 0, width_, height_}; }
+  Area virtualScreen() override { return {0, 0, width_, height_}; }
   bool screenToClient(std::int32_t&, std::int32_t&) override { return true; }
 
   bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  Rect glClientRect() override;
+  Area glClientRect() override;
   void swapBuffers() override;
   void destroyGlWindow() override { context_.reset(); }
 

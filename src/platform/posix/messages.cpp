@@ -1,39 +1,14 @@
 #include "platform/messages.h"
 
-#include <atomic>
-#include <cstdio>
-#include <string>
+#include "core/process_state.h"
 
 namespace skid::platform {
-namespace {
-MessageSink& sink() {
-  static MessageSink instance;
-  return instance;
-}
-std::atomic<bool> quitRequested{false};
-std::atomic<int> quitCode{0};
-}  // namespace
 
-void messageBox(std::string_view text, std::string_view caption) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
-               static_cast<int>(text.size()), text.data());
-  std::fflush(stderr);
-  if (sink()) sink()(text, caption);
-}
+// Without a sink (the headless renderer, the tools) standard error is the only
+// place a message can go; the desktop hosts install a sink that opens a window.
+void messageBox(std::string_view text, std::string_view caption) { processState().messages.deliver(text, caption); }
 
-void setMessageSink(MessageSink newSink) { sink() = std::move(newSink); }
-
-void postQuit(int exitCode) {
-  bool expected = false;
-  if (quitRequested.compare_exchange_strong(expected, true)) quitCode = exitCode;
-}
-
-bool quitPosted() { return quitRequested; }
-int quitExitCode() { return quitCode; }
-
-void clearQuit() {
-  quitRequested = false;
-  quitCode = 0;
-}
+// The posix loops poll the request between events; there is nothing to wake.
+void postQuit(int exitCode) { processState().quit.post(exitCode); }
 
 }  // namespace skid::platform

@@ -11,23 +11,25 @@ const MonitorInfo& ScreenLayout::primary() const {
 }
 
 std::vector<MonitorInfo> monitorsFromPrimary(const ScreenLayout& layout) {
-  const Rect& origin = layout.primary().monitor;
+  const Edges& origin = layout.primary().monitor;
   std::vector<MonitorInfo> result = layout.monitors;
   for (MonitorInfo& monitor : result) {
-    for (Rect* rect : {&monitor.monitor, &monitor.work}) {
-      rect->left -= origin.left;
-      rect->right -= origin.left;
-      rect->top -= origin.top;
-      rect->bottom -= origin.top;
+    for (Edges* edges : {&monitor.monitor, &monitor.work}) {
+      edges->left -= origin.left;
+      edges->right -= origin.left;
+      edges->top -= origin.top;
+      edges->bottom -= origin.top;
     }
   }
   return result;
 }
 
-Rect virtualScreenFromPrimary(const ScreenLayout& layout) {
-  const Rect& origin = layout.primary().monitor;
-  return {layout.root.left - origin.left, layout.root.top - origin.top, layout.root.right - layout.root.left,
-          layout.root.bottom - layout.root.top};
+Area virtualScreenFromPrimary(const ScreenLayout& layout) {
+  const Edges& origin = layout.primary().monitor;
+  Area area = layout.root.area();
+  area.x -= origin.left;
+  area.y -= origin.top;
+  return area;
 }
 
 }  // namespace skid::platform

@@ -11,7 +11,7 @@ namespace skid::platform {
 struct ScreenLayout {
   // Root-window coordinates; exactly one monitor carries kPrimaryMonitor.
   std::vector<MonitorInfo> monitors;
-  Rect root;             // (0, 0, width, height) of the root window
+  Edges root;            // (0, 0, width, height) of the root window
   double refreshHz = 0;  // 0 when the server does not say
   const MonitorInfo& primary() const;
 };
@@ -19,7 +19,7 @@ struct ScreenLayout {
 // The layout in the saver's screen coordinates, where the primary monitor's
 // top-left corner is the origin (X puts the origin at the root's corner instead).
 std::vector<MonitorInfo> monitorsFromPrimary(const ScreenLayout& layout);
-// The whole root window as x, y in left/top and width, height in right/bottom.
-Rect virtualScreenFromPrimary(const ScreenLayout& layout);
+// The whole root window, its corner in the saver's screen coordinates.
+Area virtualScreenFromPrimary(const ScreenLayout& layout);
 
 }  // namespace skid::platform

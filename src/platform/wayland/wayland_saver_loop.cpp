@@ -1,5 +1,6 @@
 #include "platform/wayland/wayland_saver_loop.h"
 
+#include "core/process_state.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
 #include "platform/posix/stop_signals.h"
@@ -16,7 +17,7 @@ constexpr int kLongestWaitMs = 250;
 int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod) {
   WaylandInput input(client, window);
   FramePacer pacer(minimumPeriod);
-  while (!quitPosted()) {
+  while (!processState().quit.posted()) {
     if (stopSignalled() || window.anyClosed()) {
       postQuit(0);
       break;
@@ -31,7 +32,7 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
       postQuit(1);
     }
   }
-  const int exitCode = quitExitCode();
+  const int exitCode = processState().quit.exitCode();
   giveTeardownItsOwnSecond();
   host.destroy();
   return exitCode;

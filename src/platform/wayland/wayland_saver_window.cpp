@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kConfigureTimeoutMs = 3000;
 
-bool overlaps(const Rect& a, const Rect& b) {
+bool overlaps(const Area& first, const Area& second) {
+  const Edges a = first.edges();
+  const Edges b = second.edges();
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
@@ -35,9 +37,9 @@ WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaver
     layoutLeft_ = layoutTop_ = 0;
     right = bottom = 0;
   }
-  layout_.root = Rect{0, 0, (right - layoutLeft_) * scale_, (bottom - layoutTop_) * scale_};
+  layout_.root = Edges{0, 0, (right - layoutLeft_) * scale_, (bottom - layoutTop_) * scale_};
   for (const auto& output : client.outputs()) {
-    const Rect area{(output->x - layoutLeft_) * scale_, (output->y - layoutTop_) * scale_,
+    const Edges area{(output->x - layoutLeft_) * scale_, (output->y - layoutTop_) * scale_,
                     (output->x - layoutLeft_ + output->width) * scale_,
                     (output->y - layoutTop_ + output->height) * scale_};
     const bool atOrigin = output->x == 0 && output->y == 0;
@@ -73,16 +75,16 @@ bool WaylandSaverWindow::open() {
   return true;
 }
 
-Rect WaylandSaverWindow::saverClientRect() {
-  if (plan_.fullScreen) return layout_.root;
+Area WaylandSaverWindow::saverClientRect() {
+  if (plan_.fullScreen) return layout_.root.area();
   if (surfaces_.empty()) return {};
   return {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
 }
 
 void WaylandSaverWindow::primaryScreenSize(std::int32_t& width, std::int32_t& height) {
-  const Rect& primary = layout_.primary().monitor;
-  width = primary.right - primary.left;
-  height = primary.bottom - primary.top;
+  const Area primary = layout_.primary().monitor.area();
+  width = primary.width;
+  height = primary.height;
 }
 
 bool WaylandSaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
@@ -106,11 +108,10 @@ bool WaylandSaverWindow::makeSurfaces() {
 }
 
 // The surface's place in saver-window client coordinates.
-Rect WaylandSaverWindow::surfaceArea(std::size_t index) const {
+Area WaylandSaverWindow::surfaceArea(std::size_t index) const {
   if (!plan_.fullScreen) return {0, 0, surfaces_[index]->width(), surfaces_[index]->height()};
-  const Rect& monitor = layout_.monitors[index].monitor;
-  return {monitor.left, monitor.top, monitor.left + surfaces_[index]->width(),
-          monitor.top + surfaces_[index]->height()};
+  const Edges& monitor = layout_.monitors[index].monitor;
+  return {monitor.left, monitor.top, surfaces_[index]->width(), surfaces_[index]->height()};
 }
 
 bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
@@ -130,30 +131,28 @@ void WaylandSaverWindow::moveGlWindow(std::int32_t x, std::int32_t y, std::int32
 // Which surfaces show the scene and how: straight into the one surface the scene
 // fills exactly, or through the span framebuffer into each surface it touches.
 bool WaylandSaverWindow::arrange() {
-  const Rect scene{glArea_.left, glArea_.top, glArea_.left + glArea_.right, glArea_.top + glArea_.bottom};
   sceneSurfaces_.clear();
-  Rect first{};
+  Area first{};
   for (std::size_t i = 0; i < surfaces_.size(); ++i) {
-    if (!overlaps(surfaceArea(i), scene)) continue;
+    if (!overlaps(surfaceArea(i), glArea_)) continue;
     if (!surfaces_[i]->attachGl(egl_)) return false;
     if (sceneSurfaces_.empty()) first = surfaceArea(i);
     sceneSurfaces_.push_back(surfaces_[i].get());
   }
   if (sceneSurfaces_.empty() || !sceneSurfaces_.front()->gl()->makeCurrent())
     return windowCreationFailed("Sorry dude. Can't activate the RC.");
-  direct_ = sceneSurfaces_.size() == 1 && first.left == scene.left && first.top == scene.top &&
-            first.right == scene.right && first.bottom == scene.bottom;
+  direct_ = sceneSurfaces_.size() == 1 && first == glArea_;
   if (direct_) {
     span_.destroy();
     return true;
   }
-  if (span_.create(glArea_.right, glArea_.bottom)) {
+  if (span_.create(glArea_.width, glArea_.height)) {
     span_.drawInto();
     return true;
   }
   // Without framebuffer objects the scene stays on the first output it touches.
   sceneSurfaces_.resize(1);
-  glArea_ = {first.left, first.top, first.right - first.left, first.bottom - first.top};
+  glArea_ = first;
   direct_ = true;
   return true;
 }
@@ -175,9 +174,9 @@ bool WaylandSaverWindow::takeResize() {
 bool WaylandSaverWindow::surfaceOrigin(wl_surface* surface, int& x, int& y) const {
   for (std::size_t i = 0; i < surfaces_.size(); ++i) {
     if (surfaces_[i]->surface() != surface) continue;
-    const Rect area = surfaceArea(i);
-    x = area.left / scale_ + layoutLeft_;
-    y = area.top / scale_ + layoutTop_;
+    const Area area = surfaceArea(i);
+    x = area.x / scale_ + layoutLeft_;
+    y = area.y / scale_ + layoutTop_;
     return true;
   }
   return false;
@@ -209,8 +208,8 @@ void WaylandSaverWindow::showSpan() {
         std::find(sceneSurfaces_.begin(), sceneSurfaces_.end(), surface) == sceneSurfaces_.end())
       continue;
     if (!surface->gl()->makeCurrent()) continue;
-    const Rect area = surfaceArea(i);
-    span_.copyTo(area.left - glArea_.left, area.top - glArea_.top, area.right - area.left, area.bottom - area.top);
+    const Area area = surfaceArea(i);
+    span_.copyTo(area.x - glArea_.x, area.y - glArea_.y, area.width, area.height);
     surface->requestFrame();
     surface->gl()->swap();
   }

@@ -43,15 +43,15 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   bool surfaceOrigin(wl_surface* surface, int& x, int& y) const;
 
   bool preview() const override { return !plan_.fullScreen; }
-  Rect saverClientRect() override;
+  Area saverClientRect() override;
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override { return monitorsFromPrimary(layout_); }
-  Rect virtualScreen() override { return virtualScreenFromPrimary(layout_); }
+  Area virtualScreen() override { return virtualScreenFromPrimary(layout_); }
   bool screenToClient(std::int32_t& x, std::int32_t& y) override;
 
   bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
-  Rect glClientRect() override { return {0, 0, glArea_.right, glArea_.bottom}; }
+  Area glClientRect() override { return {0, 0, glArea_.width, glArea_.height}; }
   void swapBuffers() override;
   void destroyGlWindow() override;
 
@@ -61,7 +61,7 @@ class WaylandSaverWindow final : public SaverWindowSystem {
  private:
   bool makeSurfaces();
   bool arrange();
-  Rect surfaceArea(std::size_t index) const;
+  Area surfaceArea(std::size_t index) const;
   void showSpan();
 
   WaylandClient& client_;
@@ -77,7 +77,7 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   std::vector<SaverSurface*> sceneSurfaces_;
   EglContext egl_;
   SpanFramebuffer span_;
-  Rect glArea_;  // x, y (client coordinates), width, height
+  Area glArea_;  // client coordinates
   bool direct_ = true;
   bool shown_ = false;
   std::unique_ptr<ScreenSource> screen_;

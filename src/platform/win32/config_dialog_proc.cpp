@@ -9,6 +9,7 @@
 #include "platform/win32/message_owner.h"
 #include "platform/win32/screen_saver_library.h"
 #include "settings/config_dialog.h"
+#include "settings/settings.h"
 
 namespace skid::platform {
 namespace {
@@ -95,8 +96,11 @@ ScrollRequest scrollRequest(WORD code) {
 }
 
 struct OpenDialog {
-  explicit OpenDialog(HWND window) : controls(window), rules(controls, settings(), PrimaryOnly) {}
+  explicit OpenDialog(HWND window) : controls(window), rules(controls, settings, spansAllMonitors) {}
   Win32DialogControls controls;
+  // What the dialog edits; the rules load and save them.
+  Settings settings;
+  bool spansAllMonitors = true;
   ConfigDialog rules;
 };
 std::unique_ptr<OpenDialog> openDialog;

@@ -25,7 +25,14 @@ bool fail(const char* text) {
   return false;
 }
 
-Rect toRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+Edges toEdges(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// A client rectangle's corner is always 0, 0: right and bottom are its size.
+Area clientArea(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {0, 0, client.right, client.bottom};
+}
 
 PixelFormatInfo toInfo(const PIXELFORMATDESCRIPTOR& d) {
   PixelFormatInfo info;
@@ -60,7 +67,7 @@ BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   info.cbSize = sizeof info;
   if (monitorInfo(monitor, &info))
     reinterpret_cast<std::vector<MonitorInfo>*>(data)->push_back(
-        {toRect(info.rcMonitor), toRect(info.rcWork), info.dwFlags});
+        {toEdges(info.rcMonitor), toEdges(info.rcWork), info.dwFlags});
   return TRUE;
 }
 
@@ -92,11 +99,7 @@ WglSaverWindow::WglSaverWindow(HWND saverWindow, bool preview) : saverWindow_(sa
 
 WglSaverWindow::~WglSaverWindow() { destroyGlWindow(); }
 
-Rect WglSaverWindow::saverClientRect() {
-  RECT area{};
-  GetClientRect(saverWindow_, &area);
-  return toRect(area);
-}
+Area WglSaverWindow::saverClientRect() { return clientArea(saverWindow_); }
 
 void WglSaverWindow::primaryScreenSize(std::int32_t& width, std::int32_t& height) {
   width = monitorMetric(SM_CXSCREEN);
@@ -109,7 +112,7 @@ std::vector<MonitorInfo> WglSaverWindow::monitors() {
   return found;
 }
 
-Rect WglSaverWindow::virtualScreen() {
+Area WglSaverWindow::virtualScreen() {
   return {monitorMetric(SM_XVIRTUALSCREEN), monitorMetric(SM_YVIRTUALSCREEN), monitorMetric(SM_CXVIRTUALSCREEN),
           monitorMetric(SM_CYVIRTUALSCREEN)};
 }
@@ -204,15 +207,11 @@ void WglSaverWindow::moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t w
   MoveWindow(glWindow_, x, y, width, height, TRUE);
 }
 
-Rect WglSaverWindow::glClientRect() {
-  RECT area{};
-  GetClientRect(glWindow_, &area);
-  return toRect(area);
-}
+Area WglSaverWindow::glClientRect() { return clientArea(glWindow_); }
 
 void WglSaverWindow::swapBuffers() {
-  const Rect area = glClientRect();
-  frameDump_.beforeSwap(area.right, area.bottom);
+  const Area area = glClientRect();
+  frameDump_.beforeSwap(area.width, area.height);
   SwapBuffers(glDc_);
 }
 

@@ -23,15 +23,15 @@ class WglSaverWindow final : public SaverWindowSystem {
   void onPaint(std::function<void()> paint) { paint_ = std::move(paint); }
 
   bool preview() const override { return preview_; }
-  Rect saverClientRect() override;
+  Area saverClientRect() override;
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override;
-  Rect virtualScreen() override;
+  Area virtualScreen() override;
   bool screenToClient(std::int32_t& x, std::int32_t& y) override;
 
   bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
-  Rect glClientRect() override;
+  Area glClientRect() override;
   void swapBuffers() override;
   void destroyGlWindow() override;
 

@@ -103,7 +103,7 @@ void GlxWindow::move(int x, int y, int width, int height) {
                     static_cast<unsigned>(height > 0 ? height : 1));
 }
 
-Rect GlxWindow::clientRect() {
+Area GlxWindow::clientRect() {
   XWindowAttributes attributes{};
   if (window_ == 0 || !XGetWindowAttributes(display_, window_, &attributes)) return {};
   return {0, 0, attributes.width, attributes.height};

@@ -20,7 +20,7 @@ class GlxWindow {
   // managers from framing it.
   bool create(Window parent, int x, int y, int width, int height, bool overrideRedirect = false);
   void move(int x, int y, int width, int height);
-  Rect clientRect();
+  Area clientRect();
   void swapBuffers();
   void destroy();
 

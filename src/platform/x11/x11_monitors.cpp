@@ -9,8 +9,8 @@ namespace skid::platform {
 namespace {
 
 MonitorInfo monitorAt(int x, int y, int width, int height) {
-  const Rect rect{x, y, x + width, y + height};
-  return MonitorInfo{rect, rect, 0};
+  const Edges edges = Area{x, y, width, height}.edges();
+  return MonitorInfo{edges, edges, 0};
 }
 
 bool randrMonitors(Display* display, Window root, std::vector<MonitorInfo>& monitors) {
@@ -62,7 +62,7 @@ double currentRefreshRate(Display* display, Window root) {
 ScreenLayout queryScreenLayout(Display* display, int screen) {
   ScreenLayout layout;
   const Window root = RootWindow(display, screen);
-  layout.root = Rect{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+  layout.root = Edges{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
   if (!randrMonitors(display, root, layout.monitors) && !xineramaMonitors(display, layout.monitors))
     layout.monitors.push_back(MonitorInfo{layout.root, layout.root, 0});
   // Some servers flag no monitor at all: the first one stands in as primary.

@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include "core/process_state.h"
 #include "host/pointer_slack.h"
 #include "host/saver_host.h"
 #include "platform/messages.h"
@@ -69,18 +70,18 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
     input.ends(anchor);
   }
 
-  while (!quitPosted()) {
+  while (!processState().quit.posted()) {
     if (stopSignalled()) postQuit(0);
-    while (!quitPosted() && XPending(display) > 0) {
+    while (!processState().quit.posted() && XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
       if (input.ends(event)) postQuit(0);
     }
-    if (quitPosted()) break;
+    if (processState().quit.posted()) break;
     host.frame();
     pacer.wait();
   }
-  const int exitCode = quitExitCode();
+  const int exitCode = processState().quit.exitCode();
   giveTeardownItsOwnSecond();
   {
     // A handed window may be gone already, and our window with it.

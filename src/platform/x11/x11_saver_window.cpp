@@ -95,7 +95,7 @@ bool X11SaverWindow::open() {
     }
   }
   const Window handed = plan_.kind == SaverWindowKind::Handed ? plan_.handed : 0;
-  screen_ = std::make_unique<X11ScreenSource>(display_, screenNumber_, layout_.primary().monitor, handed,
+  screen_ = std::make_unique<X11ScreenSource>(display_, screenNumber_, layout_.primary().monitor.area(), handed,
                                               plan_.desktopCovered);
   return true;
 }
@@ -107,9 +107,9 @@ void X11SaverWindow::createOwnWindow() {
   attributes.background_pixel = BlackPixel(display_, screenNumber_);
   attributes.override_redirect = fullScreen ? True : False;
   attributes.event_mask = KeyPressMask | ButtonPressMask | StructureNotifyMask | (fullScreen ? PointerMotionMask : 0);
-  const Rect area = fullScreen ? layout_.root : Rect{0, 0, plan_.width, plan_.height};
-  saver_ = XCreateWindow(display_, root, area.left, area.top, static_cast<unsigned>(area.right - area.left),
-                         static_cast<unsigned>(area.bottom - area.top), 0, CopyFromParent, InputOutput,
+  const Area area = fullScreen ? layout_.root.area() : Area{0, 0, plan_.width, plan_.height};
+  saver_ = XCreateWindow(display_, root, area.x, area.y, static_cast<unsigned>(area.width),
+                         static_cast<unsigned>(area.height), 0, CopyFromParent, InputOutput,
                          CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
   ownsSaver_ = true;
   XStoreName(display_, saver_, plan_.title);
@@ -166,24 +166,24 @@ bool X11SaverWindow::preview() const {
   return plan_.kind == SaverWindowKind::Handed || plan_.kind == SaverWindowKind::Ordinary;
 }
 
-Rect X11SaverWindow::saverClientRect() {
+Area X11SaverWindow::saverClientRect() {
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display_, saver_, &attributes)) return {};
   return {0, 0, attributes.width, attributes.height};
 }
 
 void X11SaverWindow::primaryScreenSize(std::int32_t& width, std::int32_t& height) {
-  const Rect& primary = layout_.primary().monitor;
-  width = primary.right - primary.left;
-  height = primary.bottom - primary.top;
+  const Area primary = layout_.primary().monitor.area();
+  width = primary.width;
+  height = primary.height;
 }
 
 std::vector<MonitorInfo> X11SaverWindow::monitors() { return monitorsFromPrimary(layout_); }
 
-Rect X11SaverWindow::virtualScreen() { return virtualScreenFromPrimary(layout_); }
+Area X11SaverWindow::virtualScreen() { return virtualScreenFromPrimary(layout_); }
 
 bool X11SaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
-  const Rect& origin = layout_.primary().monitor;
+  const Edges& origin = layout_.primary().monitor;
   int clientX = 0;
   int clientY = 0;
   Window child = 0;

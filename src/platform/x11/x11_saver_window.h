@@ -58,15 +58,15 @@ class X11SaverWindow final : public SaverWindowSystem {
   Atom closeRequest() const { return deleteWindow_; }
 
   bool preview() const override;
-  Rect saverClientRect() override;
+  Area saverClientRect() override;
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override;
-  Rect virtualScreen() override;
+  Area virtualScreen() override;
   bool screenToClient(std::int32_t& x, std::int32_t& y) override;
 
   bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
-  Rect glClientRect() override { return gl_.clientRect(); }
+  Area glClientRect() override { return gl_.clientRect(); }
   void swapBuffers() override;
   void destroyGlWindow() override { gl_.destroy(); }
 

@@ -45,7 +45,7 @@ std::unique_ptr<DrawableImage> readPixmap(Display* display, Pixmap pixmap) {
 
 }  // namespace
 
-X11ScreenSource::X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered)
+X11ScreenSource::X11ScreenSource(Display* display, int screen, Area primary, Window handedWindow, bool rootIsCovered)
     : display_(display), screen_(screen), primary_(primary), handedWindow_(handedWindow), rootIsCovered_(rootIsCovered) {}
 
 X11ScreenSource::~X11ScreenSource() = default;
@@ -55,8 +55,8 @@ const DrawableImage* X11ScreenSource::picture() {
     taken_ = true;
     if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture_ = readPixmap(display_, pixmap);
     if (!picture_ && !rootIsCovered_)
-      picture_ = DrawableImage::read(display_, RootWindow(display_, screen_), primary_.left, primary_.top,
-                              primary_.right - primary_.left, primary_.bottom - primary_.top);
+      picture_ = DrawableImage::read(display_, RootWindow(display_, screen_), primary_.x, primary_.y, primary_.width,
+                                     primary_.height);
   }
   return picture_.get();
 }

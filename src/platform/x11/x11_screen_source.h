@@ -18,7 +18,7 @@ class X11ScreenSource final : public ScreenSource {
   // primary: the primary monitor in root coordinates. handedWindow: the window
   // given by XScreenSaver or another host, 0 when we made our own. rootIsCovered:
   // the root already shows the saver, so only the screenshot property will do.
-  X11ScreenSource(Display* display, int screen, Rect primary, Window handedWindow, bool rootIsCovered);
+  X11ScreenSource(Display* display, int screen, Area primary, Window handedWindow, bool rootIsCovered);
   ~X11ScreenSource() override;
 
   bool screenSize(int& width, int& height) override;
@@ -29,7 +29,7 @@ class X11ScreenSource final : public ScreenSource {
 
   Display* display_;
   int screen_;
-  Rect primary_;
+  Area primary_;
   Window handedWindow_;
   bool rootIsCovered_;
   std::unique_ptr<DrawableImage> picture_;

@@ -1,10 +1,11 @@
-#include "ms3d_writer.h"
+#include "formats/ms3d_writer.h"
 
-#include <cstring>
+#include <algorithm>
+#include <utility>
 
 #include "core/little_endian_writer.h"
 
-namespace skid::content {
+namespace skid {
 
 namespace {
 
@@ -45,24 +46,26 @@ std::string ms3dProblem(const Ms3dModel& model) {
   return {};
 }
 
-std::vector<std::uint8_t> encodeMs3d(const Ms3dModel& model, std::int32_t version) {
-  std::vector<std::uint8_t> file;
-  LittleEndianWriter out(file);
-  out.bytes("MS3D000000", 10);
-  out.i32(version);
-
+void countVertexReferences(Ms3dModel& model) {
   std::vector<std::uint32_t> references(model.vertices.size(), 0);
   for (const Ms3dTriangle& t : model.triangles)
     for (std::uint16_t index : t.vertexIndices)
       if (index < references.size()) ++references[index];
+  for (std::size_t i = 0; i < references.size(); ++i)
+    model.vertices[i].referenceCount = static_cast<std::uint8_t>(std::min<std::uint32_t>(references[i], 255));
+}
+
+std::vector<std::uint8_t> encodeMs3d(const Ms3dModel& model, std::int32_t version) {
+  LittleEndianWriter out;
+  out.bytes("MS3D000000", 10);
+  out.i32(version);
 
   out.u16(static_cast<std::uint16_t>(model.vertices.size()));
-  for (std::size_t i = 0; i < model.vertices.size(); ++i) {
-    const Ms3dVertex& v = model.vertices[i];
+  for (const Ms3dVertex& v : model.vertices) {
     out.u8(v.flags);
     for (float c : v.position) out.f32(c);
-    out.s8(v.jointIndex);
-    out.u8(static_cast<std::uint8_t>(references[i] > 255 ? 255 : references[i]));
+    out.i8(v.jointIndex);
+    out.u8(v.referenceCount);
   }
 
   out.u16(static_cast<std::uint16_t>(model.triangles.size()));
@@ -83,7 +86,7 @@ std::vector<std::uint8_t> encodeMs3d(const Ms3dModel& model, std::int32_t versio
     putName(out, g.name);
     out.u16(static_cast<std::uint16_t>(g.triangleIndices.size()));
     for (std::uint16_t index : g.triangleIndices) out.u16(index);
-    out.s8(g.materialIndex);
+    out.i8(g.materialIndex);
   }
 
   out.u16(static_cast<std::uint16_t>(model.materials.size()));
@@ -114,7 +117,7 @@ std::vector<std::uint8_t> encodeMs3d(const Ms3dModel& model, std::int32_t versio
     putKeys(out, j.rotationKeys);
     putKeys(out, j.positionKeys);
   }
-  return file;
+  return std::move(out).data();
 }
 
-}  // namespace skid::content
+}  // namespace skid
