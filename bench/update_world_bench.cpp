@@ -12,7 +12,7 @@ namespace {
 void BM_UpdateWorld(benchmark::State& state) {
   const int cars = static_cast<int>(state.range(0));
   skid::processState().random.seed(1);
-  auto type = skid::testing::makeCarType();
+  auto type = skid::testing::makeCarBlueprint();
   skid::World world;
   skid::testing::fillWorld(world, *type, cars);
   // Let the fleet come on stage and spread out before measuring.

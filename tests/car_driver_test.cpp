@@ -15,12 +15,12 @@ class CarDriver : public ::testing::Test {
  protected:
   void SetUp() override {
     processState().random.seed(1234);
-    type_ = testing::makeCarType();
+    type_ = testing::makeCarBlueprint();
     testing::fillWorld(world_, *type_, 1, 40.0f, 30.0f, 0.5f);
   }
   Car& car() { return world_.cars[0]; }
 
-  std::unique_ptr<CarSpec> type_;
+  std::unique_ptr<CarBlueprint> type_;
   World world_;
 };
 

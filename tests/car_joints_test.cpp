@@ -16,7 +16,7 @@ TEST(AnimateJoints, BodyLeansUnlessTheTypeSaysOtherwise) {
     float k;  // 0: no lean
   } cases[] = {{0, 0.35f}, {4, 0.0f}, {8, 0.15f}, {12, 0.0f}};
   for (const Case& c : cases) {
-    auto type = testing::makeCarType(c.flags);
+    auto type = testing::makeCarBlueprint(c.flags);
     Car car = testing::makeCar(*type);
     const Matrix4 bind = joint(car, kBodyJoint).absolute;
     car.localAcceleration = {2.0f, 0.0f, -3.0f};
@@ -37,7 +37,7 @@ TEST(AnimateJoints, BodyLeansUnlessTheTypeSaysOtherwise) {
 }
 
 TEST(AnimateJoints, WheelsTurnFiftyDegreesPerCarUnitAndStayWithinOneTurn) {
-  auto type = testing::makeCarType();
+  auto type = testing::makeCarBlueprint();
   Car car = testing::makeCar(*type);
   car.localVelocity.x = 2.0f;
   animateJoints(car, 0.1f);
@@ -66,7 +66,7 @@ TEST(AnimateJoints, WheelsTurnFiftyDegreesPerCarUnitAndStayWithinOneTurn) {
 }
 
 TEST(AnimateJoints, BothPivotsTakeTheSteeringTurnAndCarryTheFrontWheels) {
-  auto type = testing::makeCarType();
+  auto type = testing::makeCarBlueprint();
   Car car = testing::makeCar(*type);
   car.steerAngle = 0.1f;
   animateJoints(car, 0.05f);
@@ -84,7 +84,7 @@ TEST(AnimateJoints, BothPivotsTakeTheSteeringTurnAndCarryTheFrontWheels) {
 }
 
 TEST(AnimateJoints, ModelWithFewerJointsAnimatesWhatItHas) {
-  auto type = testing::makeCarType();
+  auto type = testing::makeCarBlueprint();
   Car car = testing::makeCar(*type);
   car.model->joints.resize(8);
   car.model->dirty.resize(8);

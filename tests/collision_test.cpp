@@ -16,7 +16,7 @@ class Collision : public ::testing::Test {
  protected:
   void SetUp() override {
     processState().random.seed(99);
-    type_ = testing::makeCarType();
+    type_ = testing::makeCarBlueprint();
     testing::fillWorld(world_, *type_, 3);
     for (Car& car : world_.cars) testing::placeDriving(car, {0, 0, 0}, 0.0f);
     world_.cars[1].position = {100, 0, 100};
@@ -30,7 +30,7 @@ class Collision : public ::testing::Test {
     car(i).rotation = matrixFromEulerDegrees(0.0f, headingDegrees, 0.0f);
   }
 
-  std::unique_ptr<CarSpec> type_;
+  std::unique_ptr<CarBlueprint> type_;
   World world_;
 };
 

@@ -9,7 +9,7 @@
 #include "car_design.h"
 #include "car_geometry.h"
 #include "render/car_model.h"
-#include "sim/car_spec.h"
+#include "sim/car_blueprint.h"
 #include "formats/model_check.h"
 #include "support/gl_fixture.h"
 
@@ -71,7 +71,7 @@ class DefaultCarTest : public testing::GlTest, public ::testing::WithParamInterf
   CarDesign design_;
   Ms3dModel model_;
   std::unique_ptr<CarSkeleton> template_;
-  CarSpec type_;
+  CarBlueprint type_;
   Car car_;
   std::vector<Vec3> rest_;
 };

@@ -107,14 +107,14 @@ TEST(FadeTrails, OneSectionStepPerFrameAndTheRecordGoesAtTheLastSection) {
 class SkidStep : public ::testing::Test {
  protected:
   void SetUp() override {
-    type_ = testing::makeCarType();
+    type_ = testing::makeCarBlueprint();
     testing::fillWorld(world_, *type_, 1);
     testing::placeDriving(car(), {10.0f, 0.0f, 4.0f}, 5.0f);
   }
   Car& car() { return world_.cars[0]; }
   const SkidTrail& trail(int wheel) { return world_.trails[static_cast<std::size_t>(car().wheelTrails[wheel])]; }
 
-  std::unique_ptr<CarSpec> type_;
+  std::unique_ptr<CarBlueprint> type_;
   World world_;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 TEST(UpdateWorld, NothingMovesOrFadesBeforeTheGroundIsReady) {
   processState().random.seed(5);
-  auto type = testing::makeCarType();
+  auto type = testing::makeCarBlueprint();
   World world;
   testing::fillWorld(world, *type, 3);
   world.groundReady = false;
@@ -32,7 +32,7 @@ TEST(UpdateWorld, NothingMovesOrFadesBeforeTheGroundIsReady) {
 
 TEST(UpdateWorld, CarsDoAllThreeStepsOneAfterAnother) {
   processState().random.seed(11);
-  auto type = testing::makeCarType();
+  auto type = testing::makeCarBlueprint();
   World world;
   testing::fillWorld(world, *type, 2);
   // Car 1 waits at the origin; car 0 drives into it from behind.
@@ -51,7 +51,7 @@ TEST(UpdateWorld, CarsDoAllThreeStepsOneAfterAnother) {
 
 TEST(UpdateWorld, LongRunOfAHundredCarsStaysFiniteAndNearTheGround) {
   processState().random.seed(20261214);
-  auto type = testing::makeCarType();
+  auto type = testing::makeCarBlueprint();
   World world;
   testing::fillWorld(world, *type, 100);
   const float s = world.carScale, hx = world.groundHalfWidth, hz = world.groundHalfDepth;
@@ -94,7 +94,7 @@ TEST(UpdateWorld, WildDrivingNumbersStayFiniteAtEveryFrameTime) {
     for (float t : {1.0f / 30.0f, 0.1f}) {
       SCOPED_TRACE(::testing::Message() << c.what << " at t = " << t);
       processState().random.seed(3);
-      auto type = testing::makeCarType();
+      auto type = testing::makeCarBlueprint();
       type->maxThrottle = c.maxThrottle;
       type->mass = c.mass;
       type->steerRate = c.steerRate;

@@ -9,7 +9,7 @@
 
 #include "render/car_model.h"
 #include "render/texture.h"
-#include "sim/car_spec.h"
+#include "sim/car_blueprint.h"
 
 namespace skid {
 
@@ -17,7 +17,7 @@ class CarPackReader;
 struct CatalogueEntry;
 struct Ms3dModel;
 
-struct CarType : CarSpec {
+struct CarType : CarBlueprint {
   std::vector<Texture> textures;  // the paint jobs; a non-texture entry stays empty
   std::unique_ptr<CarModel> model;
 

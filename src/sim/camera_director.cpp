@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sim/car_spec.h"
+#include "sim/car_blueprint.h"
 #include "core/process_state.h"
 #include "sim/world.h"
 

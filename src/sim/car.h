@@ -9,7 +9,7 @@
 
 namespace skid {
 
-struct CarSpec;
+struct CarBlueprint;
 struct World;
 
 enum CarState : std::int32_t { Waiting = -1, Driving = 0 };
@@ -46,7 +46,7 @@ struct Car {
   float destinationTimer = 0.0f;
   float steerTarget = 0.0f;
   std::unique_ptr<CarSkeleton> model;  // the car's own joints
-  const CarSpec* carType = nullptr;
+  const CarBlueprint* carType = nullptr;
   std::int32_t paintJob = 0;  // which of its type's paint jobs it wears
   float brakeTimer = 0.0f;
   float skidTimer = 0.0f;

@@ -2,7 +2,7 @@
 
 #include "sim/car.h"
 #include "sim/skid_trail.h"
-#include "sim/car_spec.h"
+#include "sim/car_blueprint.h"
 #include "core/process_state.h"
 #include "sim/world.h"
 

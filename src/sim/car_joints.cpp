@@ -1,5 +1,5 @@
 #include "sim/car.h"
-#include "sim/car_spec.h"
+#include "sim/car_blueprint.h"
 
 namespace skid {
 

@@ -8,7 +8,7 @@
 
 #include "sim/car.h"
 #include "sim/skid_trail.h"
-#include "sim/car_spec.h"
+#include "sim/car_blueprint.h"
 #include "sim/world.h"
 
 namespace skid::testing {
@@ -54,8 +54,8 @@ inline std::unique_ptr<CarSkeleton> makeCarSkeleton() {
   return model;
 }
 
-inline std::unique_ptr<CarSpec> makeCarType(std::uint32_t flags = 0) {
-  auto type = std::make_unique<CarSpec>();
+inline std::unique_ptr<CarBlueprint> makeCarBlueprint(std::uint32_t flags = 0) {
+  auto type = std::make_unique<CarBlueprint>();
   type->skeleton = makeCarSkeleton();
   type->flags = flags;
   type->maxThrottle = 100;
@@ -65,7 +65,7 @@ inline std::unique_ptr<CarSpec> makeCarType(std::uint32_t flags = 0) {
   return type;
 }
 
-inline Car makeCar(const CarSpec& type) {
+inline Car makeCar(const CarBlueprint& type) {
   Car car;
   car.model = std::make_unique<CarSkeleton>(*type.skeleton);
   car.carType = &type;
@@ -75,7 +75,7 @@ inline Car makeCar(const CarSpec& type) {
 
 // A world whose ground of 2 hx by 2 hz is ready, with car scale s, and `count`
 // cars of the given type, all still waiting, and the trail ring of the fleet.
-inline void fillWorld(World& world, const CarSpec& type, int count, float hx = 22.0f, float hz = 16.5f,
+inline void fillWorld(World& world, const CarBlueprint& type, int count, float hx = 22.0f, float hz = 16.5f,
                       float s = 0.5f) {
   world.carScale = s;
   world.groundHalfWidth = hx;

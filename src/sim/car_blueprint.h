@@ -9,7 +9,7 @@
 
 namespace skid {
 
-struct CarSpec {
+struct CarBlueprint {
   std::unique_ptr<CarSkeleton> skeleton;
   std::uint32_t flags = 0;        // bit 2 (4): no body lean; bit 3 (8): lean 0.15
   std::int32_t maxThrottle = 0;
@@ -17,10 +17,10 @@ struct CarSpec {
   std::int32_t maxSteer = 0;      // thousandths of a radian
   std::int32_t steerRate = 0;
 
-  CarSpec() = default;
-  CarSpec(const CarSpec&) = delete;
-  CarSpec& operator=(const CarSpec&) = delete;
-  virtual ~CarSpec() = default;
+  CarBlueprint() = default;
+  CarBlueprint(const CarBlueprint&) = delete;
+  CarBlueprint& operator=(const CarBlueprint&) = delete;
+  virtual ~CarBlueprint() = default;
 };
 
 }  // namespace skid
