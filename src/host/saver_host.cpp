@@ -30,11 +30,12 @@ bool SaverHost::create(const Options& options) {
   // before the preparation's draws begin.
   processState().random.seed(options.seed ? *options.seed
                                           : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
-  // What needs no GL context is read and decoded while the window system loads
-  // the driver and makes the context; the grab's slow half overlaps it too.
-  StartPreparation preparation(record);
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
+  // What needs no GL context is read and decoded while the window system loads
+  // the driver and makes the context, as is the grab's slow half. Begun after
+  // the screen is read: the display server needs the second core for that read.
+  StartPreparation preparation(record);
   {
     // Faulted in while the driver loads: what the driver allocates first, the
     // ground texture's storage, and the depth buffer and the first frame's working
