@@ -3,6 +3,7 @@
 #include "formats/alpha_modes.h"
 #include "render/picture_texture.h"
 #include "render/texture.h"
+#include "render/texture_pixels.h"
 #include "platform/resources.h"
 #include "support/bmp_file.h"
 #include "support/gl_fixture.h"
@@ -30,7 +31,9 @@ TEST(ResourcesTest, TheProgramCarriesItsBitmapsAndTitle) {
 class BitmapTextureTest : public skid::testing::GlTest {};
 
 TEST_F(BitmapTextureTest, TheShadowIsBlackAtItsBorderAndGreyInTheMiddle) {
-  std::uint32_t name = loadBitmapTexture(110, kAlphaFromBrightness);
+  TexturePixels shadow;
+  ASSERT_TRUE(decodeBitmapPixels(110, kAlphaFromBrightness, shadow));
+  std::uint32_t name = uploadMipmappedTexture(shadow);
   ASSERT_NE(name, 0u);
   auto image = readTexture(name);
   ASSERT_EQ(image.width, 128);
@@ -47,14 +50,18 @@ TEST_F(BitmapTextureTest, TheShadowIsBlackAtItsBorderAndGreyInTheMiddle) {
   EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR);
   GLuint texture = name;
   glDeleteTextures(1, &texture);
-  EXPECT_EQ(loadBitmapTexture(4242, kAlphaOpaque), 0u);
+  TexturePixels none;
+  EXPECT_FALSE(decodeBitmapPixels(4242, kAlphaOpaque, none));
+  EXPECT_EQ(uploadMipmappedTexture(none), 0u);
 }
 
 TEST_F(BitmapTextureTest, ThePictureOfAPackKeepsItsSizeAndTakesItsKeyFromTheBottomLeft) {
   const Rgb magenta{255, 0, 255};
   std::string bytes = bmpBytes(256, 128, [&](int x, int y) { return (x + y) % 3 == 0 || (x == 0 && y == 127) ? magenta : Rgb{9, 9, 9}; });
+  TexturePixels pixels;
+  ASSERT_TRUE(decodePicturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), kAlphaColourKey, pixels));
   Texture texture;
-  ASSERT_TRUE(loadPictureTexture(texture, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), kAlphaColourKey));
+  uploadTexturePixels(pixels, texture);
   EXPECT_EQ(texture.width, 256);
   EXPECT_EQ(texture.height, 128);
   auto image = readTexture(texture.glName);
@@ -64,10 +71,10 @@ TEST_F(BitmapTextureTest, ThePictureOfAPackKeepsItsSizeAndTakesItsKeyFromTheBott
   EXPECT_EQ(image.at(2, 0)[3], 0);    // picture (2, 127): 129 % 3 == 0, magenta
   EXPECT_EQ(image.at(0, 127)[3], 0);  // picture (0, 0)
 
-  Texture untouched;
+  TexturePixels untouched;
   const std::uint8_t junk[] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
-  EXPECT_FALSE(loadPictureTexture(untouched, junk, sizeof junk, kAlphaOpaque));
-  EXPECT_EQ(untouched.glName, 0u);
+  EXPECT_FALSE(decodePicturePixels(junk, sizeof junk, kAlphaOpaque, untouched));
+  EXPECT_TRUE(untouched.empty());
   EXPECT_EQ(untouched.width, 0);
 }
 

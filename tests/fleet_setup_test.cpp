@@ -12,6 +12,7 @@
 #include "platform/gl.h"
 #include "render/car_type.h"
 #include "render/fleet.h"
+#include "render/start_preparation.h"
 #include "settings/settings.h"
 #include "support/gl_feedback.h"
 #include "support/gl_fixture.h"
@@ -77,6 +78,7 @@ class FleetSetUp : public testing::GlTest {
     const std::vector<std::uint8_t> bytes = testing::buildSkyPack({{encodeMs3d(model), 0, 0}});
     data_.write("b1.mrw", std::string(bytes.begin(), bytes.end()));
   }
+  bool setUp() { return setUpWorld(world_, settings_, prepareStart(settings_)); }
   const CatalogueEntry* entryOf(const Car& car) {
     for (const CatalogueEntry& entry : world_.catalogue.entries)
       if (entry.carType.get() == car.carType) return &entry;
@@ -94,7 +96,7 @@ TEST_F(FleetSetUp, FiveCarsAndFiveHundredSkidsMakeAWaitingFleetAndSixHundredTwen
   settings_.NumCars = 5;
   settings_.NumSkids = 500;
   settings_.CarSize = 50;
-  ASSERT_TRUE(setUpWorld(world_, settings_));
+  ASSERT_TRUE(setUp());
   EXPECT_EQ(world_.settings, &settings_);
   EXPECT_EQ(world_.dataFolder, data_.folder());
   EXPECT_EQ(world_.carScale, 0.5f);
@@ -132,7 +134,7 @@ TEST_F(FleetSetUp, EachCarDrawsItsEntryFromTheSelectionThenItsPaintJob) {
   settings_.DataSelection.push_back(0);
   processState().random.seed(7);
   RandomGenerator draws = processState().random;
-  ASSERT_TRUE(setUpWorld(world_, settings_));
+  ASSERT_TRUE(setUp());
   EXPECT_TRUE(settings_.DataSelection.empty());
 
   const CarCatalogue& catalogue = world_.catalogue;
@@ -172,7 +174,7 @@ TEST_F(FleetSetUp, CarSizeSetsTheScaleAndStoredCountsOutsideTheDialogAreBounded)
     settings_.NumCars = c.numCars;
     settings_.NumSkids = c.numSkids;
     settings_.CarSize = c.carSize;
-    ASSERT_TRUE(setUpWorld(world_, settings_)) << c.numCars;
+    ASSERT_TRUE(setUp()) << c.numCars;
     EXPECT_EQ(world_.carCount(), c.cars) << c.numCars;
     EXPECT_EQ(world_.trailCount(), c.trails) << c.numSkids;
     EXPECT_EQ(world_.trailFadeCursor, c.cars * 20) << c.numCars;
@@ -184,14 +186,14 @@ TEST_F(FleetSetUp, CarSizeSetsTheScaleAndStoredCountsOutsideTheDialogAreBounded)
 }
 
 TEST_F(FleetSetUp, WithoutCarPacksTheSetUpFails) {
-  EXPECT_FALSE(setUpWorld(world_, settings_));
+  EXPECT_FALSE(setUp());
   EXPECT_EQ(messages_.only().text, "No Data Files Found!");
 }
 
 TEST_F(FleetSetUp, SkyIsOffWithoutAWishOrAPackageAndSaysNothing) {
   writeCarPack("racer", 1);
   writeSkyPack({1, 2, 3});
-  ASSERT_TRUE(setUpWorld(world_, settings_));  // WantSky off: the pack is not even read
+  ASSERT_TRUE(setUp());  // WantSky off: the pack is not even read
   EXPECT_EQ(world_.skyList, 0u);
   EXPECT_FALSE(settings_.WantSky);
   world_.catalogue.release();
@@ -199,7 +201,7 @@ TEST_F(FleetSetUp, SkyIsOffWithoutAWishOrAPackageAndSaysNothing) {
 
   std::filesystem::remove(data_.path("b1.mrw"));
   settings_.WantSky = true;
-  ASSERT_TRUE(setUpWorld(world_, settings_));
+  ASSERT_TRUE(setUp());
   EXPECT_EQ(world_.skyList, 0u);
   EXPECT_FALSE(settings_.WantSky);
   EXPECT_TRUE(messages_.messages().empty());
@@ -209,7 +211,7 @@ TEST_F(FleetSetUp, SkyIsCompiledFiveHundredTimesLargerAndUnlit) {
   writeCarPack("racer", 1);
   writeSkyPack({1, 2, 3});
   settings_.WantSky = true;
-  ASSERT_TRUE(setUpWorld(world_, settings_));
+  ASSERT_TRUE(setUp());
   ASSERT_TRUE(settings_.WantSky);
   ASSERT_NE(world_.skyList, 0u);
   EXPECT_TRUE(glIsList(world_.skyList));
@@ -233,7 +235,7 @@ TEST_F(FleetSetUp, TearDownReleasesCarsTrailsSkyShadowAndSelection) {
   writeCarPack("racer", 2);
   writeSkyPack({1, 2, 3});
   settings_.WantSky = true;
-  ASSERT_TRUE(setUpWorld(world_, settings_));
+  ASSERT_TRUE(setUp());
   const GLuint skyList = world_.skyList;
   world_.catalogue.release();
   tearDownWorld(world_);
@@ -249,7 +251,7 @@ TEST_F(FleetSetUp, TearDownReleasesCarsTrailsSkyShadowAndSelection) {
 TEST_F(FleetSetUp, PackWithoutAPositiveMassKeepsTheUsualMass) {
   writeCarPack("feather", 1, 0);
   settings_.NumCars = 2;
-  ASSERT_TRUE(setUpWorld(world_, settings_));
+  ASSERT_TRUE(setUp());
   for (const Car& car : world_.cars) {
     EXPECT_EQ(car.mass, 1500.0f);
     EXPECT_EQ(car.inertia, 1500.0f);

@@ -16,7 +16,8 @@
 #include "platform/gl.h"
 #include "platform/messages.h"
 #include "render/texture.h"
-#include "render/tga_upload.h"
+#include "render/texture_pixels.h"
+#include "render/tga_pixels.h"
 #include "platform/offscreen/png_file.h"
 #include "support/corpus.h"
 #include "support/gl_fixture.h"
@@ -393,7 +394,9 @@ class TgaUploadTest : public testing::GlTest {
   Bytes uploadAndReadBack(Image& image, std::int32_t alphaMode) {
     const int width = image.width, height = image.height;
     texture.release();
-    EXPECT_TRUE(uploadTexture(texture, image, alphaMode));
+    TexturePixels pixels;
+    EXPECT_TRUE(tgaTexturePixels(image, alphaMode, pixels));
+    uploadTexturePixels(pixels, texture);
     EXPECT_NE(texture.glName, 0u);
     EXPECT_TRUE(image.pixels.empty());
     Bytes rgba(std::size_t(width) * height * 4);
@@ -455,7 +458,9 @@ TEST_F(TgaUploadTest, RepeatsAndFiltersLinearlyWithoutMipmaps) {
 
 TEST_F(TgaUploadTest, NothingToUploadWithoutDecodedPixels) {
   Image nothing;
-  EXPECT_FALSE(uploadTexture(texture, nothing, kAlphaOpaque));
+  TexturePixels pixels;
+  EXPECT_FALSE(tgaTexturePixels(nothing, kAlphaOpaque, pixels));
+  uploadTexturePixels(pixels, texture);
   EXPECT_EQ(texture.glName, 0u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "render/screen_grab.h"
 #include "render/gl_state.h"
+#include "render/start_preparation.h"
 #include "host/monitor_placement.h"
 #include "core/process_state.h"
 #include "platform/clock.h"
@@ -25,7 +26,13 @@ bool SaverHost::create(const Options& options) {
 
   const bool preview = windows_.preview();
   const platform::Area placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
-  // The grab's slow half overlaps the making of the context.
+  // Without a seed the time in whole seconds since 1970 seeds the generator,
+  // before the preparation's draws begin.
+  processState().random.seed(options.seed ? *options.seed
+                                          : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
+  // What needs no GL context is read and decoded while the window system loads
+  // the driver and makes the context; the grab's slow half overlaps it too.
+  StartPreparation preparation(record);
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
   {
@@ -48,13 +55,9 @@ bool SaverHost::create(const Options& options) {
   }
   glRect_ = windows_.glClientRect();
 
-  // Without a seed the time in whole seconds since 1970 seeds the generator.
-  processState().random.seed(options.seed ? *options.seed
-                                          : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
-
   initGlFixedState();
   scene_ = std::make_unique<Scene>();
-  scene_->start(glRect_.width, glRect_.height, record);
+  scene_->start(glRect_.width, glRect_.height, record, preparation.take());
   setViewport(glRect_.width, glRect_.height);
 
   renderFrame();

@@ -4,16 +4,26 @@
 #include "formats/alpha_modes.h"
 #include "render/background_texture.h"
 #include "formats/image_search.h"
+#include "render/new_texture.h"
 #include "render/picture_loader.h"
 #include "settings/folder_path.h"
 #include "settings/settings.h"
 
 namespace skid {
+namespace {
 
-bool loadBackgroundPicture(const std::string& path) {
-  // The old name must not outlive its texture: GL hands deleted names out again,
-  // and a failed load would leave the ground bound to some other texture.
+// The old name must not outlive its texture: GL hands deleted names out again,
+// and a failed load would leave the ground bound to some other texture.
+void replaceGroundTexture(const TexturePixels& pixels) {
   releaseBackgroundTexture();
+  if (!pixels.empty())
+    processState().groundTexture = uploadLinearTexture(pixels.width, pixels.height, pixels.rgba.data());
+}
+
+}  // namespace
+
+bool decodeBackgroundPicture(const std::string& path, TexturePixels& pixels) {
+  pixels = {};
   PictureLoader loader;
   if (!loader.openPictureFile(path)) {
     std::string folder = withFinalSeparator(path);
@@ -26,29 +36,49 @@ bool loadBackgroundPicture(const std::string& path) {
   loader.alphaMode = kAlphaOpaque;
   if (!loader.renderPicture()) return false;
   loader.applyAlphaMode();
-  loader.uploadPicture();
-  processState().groundTexture = loader.texture;
-  loader.closePicture();
+  loader.handPixelsTo(pixels);
   return true;
 }
 
-void loadBackground(Settings& settings, const WallpaperReader& readWallpaper) {
+PreparedBackground prepareBackground(std::int32_t BGType, const std::string& BGPath,
+                                     const WallpaperReader& readWallpaper) {
+  PreparedBackground background{BGType, BGType, true, {}};
   std::string wallpaper;
-  switch (settings.BGType) {
+  switch (BGType) {
     case UseMyWallpaper:
       if (readWallpaper(wallpaper)) {
-        loadBackgroundPicture(wallpaper);  // a wallpaper that fails leaves the ground bare
-        return;
+        decodeBackgroundPicture(wallpaper, background.pixels);  // a wallpaper that fails leaves the ground bare
+        return background;
       }
-      settings.BGType = LoadRandomImage;
+      background.BGType = LoadRandomImage;
       [[fallthrough]];
     case LoadRandomImage:
-      if (loadBackgroundPicture(settings.BGPath)) return;
-      loadBackgroundPicture(readWallpaper(wallpaper) ? wallpaper : settings.BGPath);
-      return;
+      if (decodeBackgroundPicture(BGPath, background.pixels)) return background;
+      decodeBackgroundPicture(readWallpaper(wallpaper) ? wallpaper : BGPath, background.pixels);
+      return background;
     default:
-      return;  // the screen grab was made when the window was created
+      background.fromFile = false;  // the screen grab was made when the window was created
+      return background;
   }
+}
+
+void useBackground(PreparedBackground& background, Settings& settings) {
+  settings.BGType = background.BGType;
+  if (!background.fromFile) return;
+  replaceGroundTexture(background.pixels);
+  background.pixels = {};
+}
+
+void loadBackground(Settings& settings, const WallpaperReader& readWallpaper) {
+  PreparedBackground background = prepareBackground(settings.BGType, settings.BGPath, readWallpaper);
+  useBackground(background, settings);
+}
+
+bool loadBackgroundPicture(const std::string& path) {
+  TexturePixels pixels;
+  const bool decoded = decodeBackgroundPicture(path, pixels);
+  replaceGroundTexture(pixels);
+  return decoded;
 }
 
 }  // namespace skid

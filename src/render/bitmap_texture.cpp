@@ -1,17 +1,19 @@
-// loadBitmapTexture of picture_texture.h: the program's own bitmaps.
+// The program's own bitmaps: decodeBitmapPixels and uploadMipmappedTexture of
+// picture_texture.h.
 #include <vector>
 
 #include "formats/alpha_modes.h"
 #include "render/new_texture.h"
 #include "render/picture_texture.h"
+#include "render/texture_pixels.h"
 #include "platform/gl.h"
 #include "platform/resources.h"
 
 namespace skid {
 
-std::uint32_t loadBitmapTexture(int resourceId, std::int32_t alphaMode) {
+bool decodeBitmapPixels(int resourceId, std::int32_t alphaMode, TexturePixels& pixels) {
   platform::ResourceBitmap bitmap;
-  if (!platform::loadResourceBitmap(resourceId, bitmap) || bitmap.width <= 0 || bitmap.height <= 0) return 0;
+  if (!platform::loadResourceBitmap(resourceId, bitmap) || bitmap.width <= 0 || bitmap.height <= 0) return false;
   const std::size_t width = static_cast<std::size_t>(bitmap.width);
   const std::size_t height = static_cast<std::size_t>(bitmap.height);
   const std::uint8_t* key = bitmap.rgb.data();  // the top-left pixel
@@ -28,12 +30,21 @@ std::uint32_t loadBitmapTexture(int resourceId, std::int32_t alphaMode) {
       out[3] = bitmapAlpha(alphaMode, in, key);
     }
   }
+  pixels.width = bitmap.width;
+  pixels.height = bitmap.height;
+  pixels.rgba.swap(rgba);
+  return true;
+}
 
+std::uint32_t uploadMipmappedTexture(const TexturePixels& pixels) {
+  if (pixels.empty()) return 0;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   std::uint32_t name = bindNewTexture(GL_CLAMP, GL_LINEAR_MIPMAP_LINEAR);
-  if (gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data()) != 0) {
+  if (gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.rgba.data()) != 0) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
   }
   return name;
 }

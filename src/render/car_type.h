@@ -1,21 +1,24 @@
 // A loaded car pack as the renderer holds it: the simulation's description (the
 // skeleton and the driving parameters of the pack header) plus the paint jobs and
-// the display lists the cars are drawn with.
+// the display lists the cars are drawn with. Loading comes in two halves: the
+// decode needs no GL and may run on any thread; the upload needs the context.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "formats/ms3d_model.h"
+#include "formats/pack_reader.h"
 #include "render/car_model.h"
+#include "render/held_messages.h"
 #include "render/texture.h"
+#include "render/texture_pixels.h"
 #include "sim/car_blueprint.h"
 
 namespace skid {
 
-class CarPackReader;
 struct CatalogueEntry;
-struct Ms3dModel;
 
 struct CarType : CarBlueprint {
   std::vector<Texture> textures;  // the paint jobs; a non-texture entry stays empty
@@ -29,16 +32,48 @@ struct CarType : CarBlueprint {
   }
 };
 
-// Loads the entry's car type from dataFolder + its file name, once. Every failure
-// shows its message and requests a quit; a part-filled type stays with the entry.
+// A car pack read and decoded, everything but what needs the GL. Where the
+// decoding stopped, failure holds what the user is to be told.
+struct DecodedCarType {
+  bool packOpened = false;
+  Ms3dModel model;  // scaled by the pack's percent times the car scale, joints prepared
+  std::unique_ptr<CarSkeleton> skeleton;
+  CarPackHeader header{};
+  std::int32_t textureCount = 0;       // the paint jobs the pack holds
+  std::vector<TexturePixels> textures;  // those decoded, in order
+  bool complete = false;
+  HeldMessages failure;
+};
+
+// Reads the pack at path, the model scaled by the pack's percent times carScale,
+// one paint job per entry after the model. False at the first failure.
+bool decodeCarType(const std::string& path, float carScale, DecodedCarType& decoded);
+// Makes the entry's car type from a decoded pack: the paint jobs decoded are
+// uploaded, then a failed decode shows its messages (and requests the quit) just
+// where loading in one go would have, and the part-filled type stays with the
+// entry. Needs the GL context current.
+bool uploadCarType(DecodedCarType& decoded, CatalogueEntry& entry);
+// Both halves in one go, once per entry: dataFolder + the entry's file name.
 bool loadCarType(CatalogueEntry& entry, const std::string& dataFolder, float carScale);
-// The model scaled by the pack's percent times carScale, one texture per entry
-// after the model, and the driving parameters of the header.
-bool fillCarType(CarType& carType, CarPackReader& reader, float carScale);
-// The sky pack: its model (unscaled) and its textures, indexed by material. No
-// message for a package that is missing or does not open; one that holds no
-// MS3D model shows it and requests a quit. Textures already made stay with the
-// caller.
+
+// The sky pack read and decoded: its model as stored and the pixels of one
+// texture per material, as far as they decoded.
+struct DecodedSkyPackage {
+  bool modelRead = false;
+  Ms3dModel model;
+  std::int32_t textureCount = 0;
+  std::vector<TexturePixels> textures;
+  bool complete = false;
+  HeldMessages failure;
+};
+
+// No message for a package that is missing or does not open; one that holds no
+// MS3D model holds that message with the quit request.
+bool decodeSkyPackage(const std::string& path, DecodedSkyPackage& decoded);
+// The textures of a decoded package, indexed by material, then its messages.
+// Textures already made stay with the caller, also when the decode failed.
+bool uploadSkyTextures(DecodedSkyPackage& decoded, std::vector<Texture>& textures);
+// The sky pack in one go: its model (unscaled) and its textures.
 bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures);
 
 }  // namespace skid

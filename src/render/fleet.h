@@ -7,17 +7,20 @@
 namespace skid {
 
 struct Car;
+struct PreparedStart;
 struct Settings;
 struct RenderedWorld;
 struct World;
 
-// False when the catalogue or the fleet could not be made; the saver then ends.
-bool setUpWorld(RenderedWorld& world, Settings& settings);
+// Makes the world from what the start prepared for these settings: the messages
+// and quit request of a failure come here, at the point they belong. False when
+// the catalogue or the fleet could not be made; the saver then ends.
+bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared);
 // Releases what setUpWorld made; the catalogue's car types go with the catalogue.
 void tearDownWorld(RenderedWorld& world);
-// carCount cars, each of a random selected type (loaded on first use) with a
-// random paint job, waiting off stage. False when a type fails to load.
-bool createFleet(World& world, std::int32_t carCount);
+// carCount cars, each of the prepared choices' type (made on first use) and paint
+// job, waiting off stage. False when a type fails to load.
+bool createFleet(World& world, std::int32_t carCount, PreparedStart& prepared);
 
 // The trails, then every car with its shadow.
 void drawCarsAndTrails(const RenderedWorld& world);

@@ -1,7 +1,6 @@
 // Filling the World when the saver starts and emptying it at the end.
 #include <algorithm>
 
-#include "formats/alpha_modes.h"
 #include "render/picture_texture.h"
 #include "sim/car.h"
 #include "sim/skid_trail.h"
@@ -13,6 +12,7 @@
 #include "platform/messages.h"
 #include "render/fleet.h"
 #include "render/sky.h"
+#include "render/start_preparation.h"
 #include "settings/settings.h"
 #include "settings/settings_limits.h"
 
@@ -20,21 +20,10 @@ namespace skid {
 
 namespace {
 
-constexpr int kShadowBitmap = 110;
-
-// A random entry, from the user's selection when there is one; the first draw is
-// made either way.
-CatalogueEntry& drawCatalogueEntry(CarCatalogue& catalogue) {
-  std::int32_t index = processState().random.below(catalogue.entryCount());
-  if (catalogue.selectedCount() > 0)
-    index = catalogue.selectedIndexes[static_cast<std::size_t>(processState().random.below(catalogue.selectedCount()))];
-  return catalogue.entries[static_cast<std::size_t>(index)];
-}
-
-void giveType(Car& car, const CarType& type) {
+void giveType(Car& car, const CarType& type, std::int32_t paintJob) {
   car.model = cloneCarSkeleton(*type.skeleton);
   car.carType = &type;
-  car.paintJob = processState().random.below(type.textureCount());
+  car.paintJob = paintJob;
   car.state = Waiting;
   // A pack without a positive mass would divide the car's forces by zero; its
   // cars keep the usual mass instead.
@@ -43,45 +32,49 @@ void giveType(Car& car, const CarType& type) {
 
 }  // namespace
 
-bool createFleet(World& world, std::int32_t carCount) {
+bool createFleet(World& world, std::int32_t carCount, PreparedStart& prepared) {
   CarCatalogue& catalogue = world.catalogue;
   world.cars.clear();
   if (catalogue.entryCount() <= 0) return false;
   world.cars.resize(static_cast<std::size_t>(std::max(carCount, 0)));
-  for (Car& car : world.cars) {
-    CatalogueEntry& entry = drawCatalogueEntry(catalogue);
-    // Types are read on first use only; a failed load has shown its message
-    // and asked the saver to quit.
-    if (!entry.loaded && !loadCarType(entry, world.dataFolder, world.carScale)) return false;
-    if (!entry.carType || !entry.carType->skeleton || !entry.carType->model) return false;
-    giveType(car, *entry.carType);
+  const std::size_t choices = std::min(world.cars.size(), prepared.fleet.size());
+  for (std::size_t c = 0; c < choices; ++c) {
+    const FleetChoice& choice = prepared.fleet[c];
+    const auto index = static_cast<std::size_t>(choice.entry);
+    CatalogueEntry& entry = catalogue.entries[index];
+    // Types are made on first use only; a failed one has shown its message and
+    // asked the saver to quit, and no later draw happened.
+    if ((!entry.loaded && !uploadCarType(*prepared.carTypes[index], entry)) || !entry.carType ||
+        !entry.carType->skeleton || !entry.carType->model) {
+      processState().random.seed(choice.randomAfterEntry);
+      return false;
+    }
+    giveType(world.cars[c], *entry.carType, choice.paintJob);
   }
   return true;
 }
 
-bool setUpWorld(RenderedWorld& world, Settings& settings) {
+bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared) {
   // The settings file may hold any number: the fleet and the trail ring are
   // sized from bounded ones.
   const std::int32_t carCount = usableCarCount(settings.NumCars);
   const std::int32_t skidCount = usableSkidCount(settings.NumSkids);
   world.settings = &settings;
   world.dataFolder = settings.dataPath;
-  world.carScale = static_cast<float>(usableCarSize(settings.CarSize)) * 0.01f;
+  world.carScale = carScaleOf(settings);
 
-  world.catalogue.folder = world.dataFolder;
-  if (!world.catalogue.build()) {
+  world.catalogue = std::move(prepared.catalogue);
+  if (!prepared.catalogueBuilt) {
     platform::showErrorAndQuit(kNoDataFilesMessage);
     return false;
   }
-  world.catalogue.applySelection(settings.DataSelection.data(),
-                                 static_cast<std::uint32_t>(settings.DataSelection.size()));
   settings.DataSelection.clear();
 
-  if (!createFleet(world, carCount)) return false;
+  if (!createFleet(world, carCount, prepared)) return false;
   // Without a sky the run goes on; the setting changes for this run only.
-  if (!setUpSky(world)) settings.WantSky = false;
+  if (!setUpSky(world, prepared.sky)) settings.WantSky = false;
   setUpTrailRing(world, carCount, skidCount);
-  world.shadowTexture = loadBitmapTexture(kShadowBitmap, kAlphaFromBrightness);
+  world.shadowTexture = uploadMipmappedTexture(prepared.shadow);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #include "render/picture_loader.h"
 
+#include <utility>
+
 #include "formats/alpha_modes.h"
-#include "render/new_texture.h"
 
 namespace skid {
 
@@ -29,8 +30,10 @@ bool PictureLoader::renderPicture() {
 
 void PictureLoader::applyAlphaMode() { applyPictureAlpha(pixels, alphaMode); }
 
-void PictureLoader::uploadPicture() {
-  texture = uploadLinearTexture(targetWidth, targetHeight, pixels.data());
+void PictureLoader::handPixelsTo(TexturePixels& texturePixels) {
+  texturePixels.width = targetWidth;
+  texturePixels.height = targetHeight;
+  texturePixels.rgba = std::move(pixels);
   pixels = {};
 }
 

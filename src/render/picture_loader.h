@@ -1,5 +1,6 @@
-// One load of a picture into a texture: open, measure, render at the target size,
-// set alpha, upload, close. Lives only during the load.
+// One load of a picture into a texture's pixels: open, measure, render at the
+// target size, set alpha, hand the pixels on, close. Lives only during the load;
+// needs no GL context.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/pictures.h"
+#include "render/texture_pixels.h"
 
 namespace skid {
 
@@ -16,7 +18,6 @@ struct PictureLoader {
   int targetWidth = 0;   // the texture's size: the picture's own unless the caller
   int targetHeight = 0;  // sets another before rendering
   std::vector<std::uint8_t> pixels;  // 4 bytes per pixel, bottom row first
-  std::uint32_t texture = 0;         // made by uploadPicture
   std::int32_t alphaMode = 0;
 
   // Opens without measuring.
@@ -28,9 +29,8 @@ struct PictureLoader {
   // or when that size cannot be drawn.
   bool renderPicture();
   void applyAlphaMode();
-  // A linear-filtered texture without mip-maps; frees the pixels. Needs the GL
-  // context current.
-  void uploadPicture();
+  // Moves the rendered pixels, with the target size, into the texture's pixels.
+  void handPixelsTo(TexturePixels& texturePixels);
   void closePicture();
 };
 

@@ -1,21 +1,17 @@
 #include "render/picture_texture.h"
 
 #include "render/picture_loader.h"
-#include "render/texture.h"
+#include "render/texture_pixels.h"
 
 namespace skid {
 
-bool loadPictureTexture(Texture& texture, const std::uint8_t* bytes, std::size_t count, std::int32_t alphaMode) {
+bool decodePicturePixels(const std::uint8_t* bytes, std::size_t count, std::int32_t alphaMode, TexturePixels& pixels) {
   PictureLoader loader;
   if (!loader.openPictureMemory(bytes, count)) return false;
   loader.alphaMode = alphaMode;
   if (!loader.renderPicture()) return false;
   loader.applyAlphaMode();
-  loader.uploadPicture();
-  texture.width = loader.targetWidth;
-  texture.height = loader.targetHeight;
-  texture.glName = loader.texture;
-  loader.closePicture();
+  loader.handPixelsTo(pixels);
   return true;
 }
 

@@ -6,23 +6,23 @@
 #include "render/gl_state.h"
 #include "render/ground.h"
 #include "render/sky_cover.h"
-#include "platform/files.h"
 #include "platform/gl.h"
 #include "platform/messages.h"
 #include "render/camera_view.h"
 #include "render/fleet.h"
+#include "render/start_preparation.h"
+#include "settings/folder_path.h"
 #include "settings/settings.h"
 
 namespace skid {
 
 Scene::~Scene() { release(); }
 
-bool Scene::start(int width, int height, Settings& newSettings) {
+bool Scene::start(int width, int height, Settings& newSettings, PreparedStart prepared) {
   settings = &newSettings;
   glCullFace(GL_BACK);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  std::string& dataPath = settings->dataPath;
-  if (dataPath.empty() || dataPath.back() != platform::kPathSeparator) dataPath += platform::kPathSeparator;
+  settings->dataPath = withFinalSeparator(settings->dataPath);
   farDistance = 3000.0f;
   if (world) {
     releaseWorld(*world);
@@ -31,11 +31,18 @@ bool Scene::start(int width, int height, Settings& newSettings) {
   world = std::make_unique<RenderedWorld>();
   setViewportSize(width, height);
   setupLights();
-  if (!setUpWorld(*world, *settings)) {
+  PreparedBackground background = std::move(prepared.background);
+  if (!setUpWorld(*world, *settings, std::move(prepared))) {
     platform::postQuit(0);
     return false;
   }
-  loadBackground(*settings);
+  // A screen grab that failed after the preparation began falls back to a
+  // picture only now, in series.
+  if (background.preparedFor == settings->BGType) {
+    useBackground(background, *settings);
+  } else {
+    loadBackground(*settings);
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 namespace skid {
 
+struct PreparedStart;
 struct Settings;
 
 class Scene {
@@ -17,9 +18,10 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  // Builds the World and the ground picture; false after a failure (the scene
-  // still advances and draws, showing what it has).
-  bool start(int viewportWidth, int viewportHeight, Settings& settings);
+  // Builds the World and the ground picture from what was prepared for these
+  // settings; false after a failure (the scene still advances and draws, showing
+  // what it has).
+  bool start(int viewportWidth, int viewportHeight, Settings& settings, PreparedStart prepared);
   void setViewportSize(int width, int height);
   // Lets frameTime seconds pass: the cars drive, collide and leave skid marks,
   // and the camera director moves on.

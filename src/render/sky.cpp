@@ -1,6 +1,5 @@
 #include "render/sky.h"
 
-#include "render/car_type.h"
 #include "render/rendered_world.h"
 #include "render/sky_cover.h"
 #include "platform/gl.h"
@@ -19,21 +18,28 @@ constexpr float kSkyScale = 500.0f;
 
 }  // namespace
 
-bool setUpSky(RenderedWorld& world) {
+DecodedSky decodeSky(const std::string& dataFolder, bool wantSky) {
+  DecodedSky sky;
+  if (wantSky && decodeSkyPackage(dataFolder + kSkyPackName, sky.package)) {
+    scaleModel(sky.package.model, kSkyScale);
+    sky.nearestDistance = nearestDistanceFromOrigin(sky.package.model);
+  }
+  return sky;
+}
+
+bool setUpSky(RenderedWorld& world, DecodedSky& sky) {
   if (!world.settings || !world.settings->WantSky) return false;
   world.skyTextures.clear();
   world.skyList = 0;
 
-  Ms3dModel model;
-  if (!loadSkyPackage(world.settings->dataPath + kSkyPackName, &model, world.skyTextures)) return false;
-  scaleModel(model, kSkyScale);
-  world.skyNearestDistance = nearestDistanceFromOrigin(model);
+  if (!uploadSkyTextures(sky.package, world.skyTextures)) return false;
+  world.skyNearestDistance = sky.nearestDistance;
 
   world.skyList = glGenLists(1);
   if (world.skyList == 0) return false;
   glNewList(world.skyList, GL_COMPILE);
   glDisable(GL_LIGHTING);  // the sky shows its textures as painted
-  drawTexturedModel(model, &world.skyTextures);
+  drawTexturedModel(sky.package.model, &world.skyTextures);
   glEnable(GL_LIGHTING);
   glEndList();
   return true;

@@ -1,14 +1,26 @@
 // The detailed sky: the model of the sky pack "b1.mrw", enlarged 500 times and
 // compiled once, unlit, into a display list that the Scene calls every frame.
+// Read and enlarged without the GL first, compiled later with it.
 #pragma once
+#include <string>
+
+#include "render/car_type.h"
 
 namespace skid {
 
 struct RenderedWorld;
 
-// False, and nothing read, when the settings want no sky; false without a
-// message when the package is missing or unreadable. The textures it did load
-// stay with the world either way.
-bool setUpSky(RenderedWorld& world);
+struct DecodedSky {
+  DecodedSkyPackage package;  // the model enlarged once it and its textures decoded
+  float nearestDistance = 0.0f;
+};
+
+// Nothing read when wantSky is false; the package of dataFolder otherwise.
+DecodedSky decodeSky(const std::string& dataFolder, bool wantSky);
+
+// False, and nothing made, when the settings want no sky; false after the
+// decode's messages when the package is missing or unreadable. The textures it
+// did make stay with the world either way.
+bool setUpSky(RenderedWorld& world, DecodedSky& sky);
 
 }  // namespace skid

@@ -13,11 +13,17 @@
 namespace skid::platform {
 namespace {
 
-// The picture object lives in COM; this thread joins it once.
-void joinCom() {
-  static const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  (void)joined;
-}
+// The picture object lives in COM, which every thread joins on its own:
+// pictures are also decoded on the start's preparing thread. A thread leaves
+// again when it ends.
+struct ComMembership {
+  const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  ~ComMembership() {
+    if (SUCCEEDED(joined)) CoUninitialize();
+  }
+};
+
+void joinCom() { thread_local const ComMembership membership; }
 
 IPicture* asPicture(void* image) { return static_cast<IPicture*>(image); }
 

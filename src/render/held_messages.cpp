@@ -1,0 +1,27 @@
+#include "render/held_messages.h"
+
+#include "platform/messages.h"
+
+namespace skid {
+
+void HeldMessages::add(std::string_view text, std::string_view caption) {
+  messages_.push_back({std::string(text), std::string(caption), false});
+}
+
+void HeldMessages::addErrorAndQuit(std::string_view text) {
+  messages_.push_back({std::string(text), "Error!", true});
+}
+
+void HeldMessages::show() {
+  std::vector<Message> messages;
+  messages.swap(messages_);
+  for (const Message& message : messages) {
+    if (message.quits) {
+      platform::showErrorAndQuit(message.text);
+    } else {
+      platform::messageBox(message.text, message.caption);
+    }
+  }
+}
+
+}  // namespace skid
