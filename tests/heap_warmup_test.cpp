@@ -10,12 +10,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitizerAllocator = true;
-#else
-constexpr bool kSanitizerAllocator = false;
-#endif
-
 // Pages of [block, block + bytes) the kernel already backs, without touching them.
 std::size_t residentPages(void* block, std::size_t bytes, std::size_t& pages) {
   const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -30,7 +24,9 @@ std::size_t residentPages(void* block, std::size_t bytes, std::size_t& pages) {
 }
 
 TEST(HeapWarmupTest, TheNextLargeAllocationGetsPagesAlreadyThere) {
-  if (kSanitizerAllocator) GTEST_SKIP() << "a sanitizer's allocator keeps its own heap";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's allocator keeps its own heap";
+#else
   constexpr std::size_t kWarmed = std::size_t{24} << 20;
   { const skid::platform::HeapWarmup warmup(kWarmed); }
   // The size of a full-HD screen's ground texture.
@@ -41,6 +37,7 @@ TEST(HeapWarmupTest, TheNextLargeAllocationGetsPagesAlreadyThere) {
   const std::size_t resident = residentPages(texture, kTexture, pages);
   std::free(texture);
   EXPECT_EQ(resident, pages);
+#endif
 }
 
 TEST(HeapWarmupTest, StartsNothingForNothingOrTooMuch) {
