@@ -1,15 +1,11 @@
 #include "host/saver_host.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "render/screen_grab.h"
 #include "render/gl_state.h"
 #include "render/start_preparation.h"
 #include "host/monitor_placement.h"
 #include "core/process_state.h"
 #include "platform/clock.h"
-#include "platform/heap_warmup.h"
 #include "platform/messages.h"
 #include "settings/settings_store.h"
 
@@ -36,15 +32,7 @@ bool SaverHost::create(const Options& options) {
   // the driver and makes the context, as is the grab's slow half. Begun after
   // the screen is read: the display server needs the second core for that read.
   StartPreparation preparation(record);
-  {
-    // Faulted in while the driver loads: what the driver allocates first, the
-    // ground texture's storage, and the depth buffer and the first frame's working
-    // storage, which took about three times the window's pixels in Mesa.
-    const std::size_t windowBytes = static_cast<std::size_t>(std::max(placement.width, 0)) *
-                                    static_cast<std::size_t>(std::max(placement.height, 0)) * 4;
-    const platform::HeapWarmup warmup((grab ? grab->textureBytes() : 0) + 3 * windowBytes);
-    if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
-  }
+  if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
   created_ = true;
 
   // A failed grab falls back to the wallpaper for this run only.

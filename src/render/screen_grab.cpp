@@ -54,10 +54,6 @@ bool ScreenGrab::finish() {
   return true;
 }
 
-std::size_t ScreenGrab::textureBytes() const {
-  return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4;
-}
-
 bool grabScreen(platform::ScreenSource& screen) { return ScreenGrab(screen).finish(); }
 
 }  // namespace skid

@@ -1,6 +1,5 @@
 // The ground picture taken from the screen as it was when the saver started.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <future>
 #include <vector>
@@ -41,10 +40,6 @@ class ScreenGrab {
   // Makes the picture the ground texture; false (and no texture) when the screen
   // cannot be read. Needs the GL context current; call it once.
   bool finish();
-
-  // The bytes of the texture the picture is squeezed for; 0 when the screen could
-  // not be measured.
-  std::size_t textureBytes() const;
 
  private:
   platform::ScreenSource& screen_;
