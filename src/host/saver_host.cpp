@@ -28,6 +28,12 @@ bool SaverHost::create(const Options& options) {
                                           : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
+  // A failed grab falls back to the wallpaper for this run only; a screen that
+  // could not be read at all is known now, so the wallpaper is prepared too.
+  if (grab && !grab->screenRead()) {
+    grab.reset();
+    record.BGType = UseMyWallpaper;
+  }
   // What needs no GL context is read and decoded while the window system loads
   // the driver and makes the context, as is the grab's slow half. Begun after
   // the screen is read: the display server needs the second core for that read.
@@ -35,7 +41,6 @@ bool SaverHost::create(const Options& options) {
   if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
   created_ = true;
 
-  // A failed grab falls back to the wallpaper for this run only.
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
   grab.reset();
   if (!preview && spansAllMonitors_) {

@@ -37,6 +37,9 @@ class ScreenGrab {
   ScreenGrab(const ScreenGrab&) = delete;
   ScreenGrab& operator=(const ScreenGrab&) = delete;
 
+  // False when the screen could not be read at all: finish will fail, and the
+  // fall-back can be chosen at once.
+  bool screenRead() const { return squeezed_.valid(); }
   // Makes the picture the ground texture; false (and no texture) when the screen
   // cannot be read. Needs the GL context current; call it once.
   bool finish();
