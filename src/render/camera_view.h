@@ -10,6 +10,8 @@ struct World;
 
 // Multiplies the camera's view onto the current matrix.
 void lookThroughCamera(const CameraDirector& camera);
+// Projection times model-view as they are now, column by column.
+void readClipMatrix(float clip[16]);
 void computeFrustum(FrustumPlanes& planes);
 Vec3 pointOnPlane(const FrustumPlanes& planes, int index, float x, float y, float z);
 // Once per world: the ground as large as the top view's picture, from the

@@ -5,18 +5,22 @@
 
 namespace skid {
 
-void computeFrustum(FrustumPlanes& planes) {
+void readClipMatrix(float clip[16]) {
   float projection[16];
   float modelView[16];
   glGetFloatv(GL_PROJECTION_MATRIX, projection);
   glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
-  float clip[16];
   for (int column = 0; column < 4; ++column)
     for (int row = 0; row < 4; ++row) {
       double sum = 0.0;
       for (int k = 0; k < 4; ++k) sum += double(projection[k * 4 + row]) * modelView[column * 4 + k];
       clip[column * 4 + row] = static_cast<float>(sum);
     }
+}
+
+void computeFrustum(FrustumPlanes& planes) {
+  float clip[16];
+  readClipMatrix(clip);
   auto rowOf = [&](int r, int c) { return clip[c * 4 + r]; };
   // Right, left, bottom, top, far, near: the w row plus or minus one other row.
   const struct {
