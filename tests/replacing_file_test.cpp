@@ -1,12 +1,20 @@
 #include "platform/posix/replacing_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "support/temp_folder.h"
 
@@ -76,21 +84,252 @@ TEST(ReplacingFile, AFailedWriteLeavesNothingButTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.folder()), {}), 2);
 }
 
-TEST(ReplacingFile, KeepsTheModeOfTheFileItReplacesAndWritesDevicesInPlace) {
-  testing::TempFolder folder;
-  const std::string path = folder.write("Skidplane.conf", kOld);
-  ::chmod(path.c_str(), 0640);
-  std::string failure;
-  ASSERT_TRUE(replaceFileWith(path, kNew, failure)) << failure;
-  struct stat info {};
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
+// Where the writer's output goes, for the cases that write to standard output.
+enum class Stdout { Untouched, File, Pipe, Terminal };
 
+// Standard output of a child process, and what the child wrote there.
+class StdoutCapture {
+ public:
+  StdoutCapture(Stdout kind, const std::string& file) : kind_(kind) {
+    if (kind == Stdout::File) {
+      childEnd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    } else if (kind == Stdout::Pipe) {
+      int ends[2];
+      if (::pipe(ends) == 0) std::tie(parentEnd_, childEnd_) = std::tie(ends[0], ends[1]);
+    } else if (kind == Stdout::Terminal) {
+      parentEnd_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+      if (parentEnd_ >= 0 && ::grantpt(parentEnd_) == 0 && ::unlockpt(parentEnd_) == 0)
+        childEnd_ = ::open(::ptsname(parentEnd_), O_RDWR | O_NOCTTY);
+      termios raw{};
+      // Byte for byte, without the terminal turning "\n" into "\r\n".
+      if (childEnd_ >= 0 && ::tcgetattr(childEnd_, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(childEnd_, TCSANOW, &raw);
+      }
+    }
+  }
+  ~StdoutCapture() {
+    if (parentEnd_ >= 0) ::close(parentEnd_);
+    if (childEnd_ >= 0) ::close(childEnd_);
+  }
+  bool ready() const { return kind_ == Stdout::Untouched || childEnd_ >= 0; }
+  bool isTerminal() const { return kind_ == Stdout::Terminal; }
+  void becomeStdout() const {
+    if (kind_ != Stdout::Untouched) ::dup2(childEnd_, STDOUT_FILENO);
+  }
+  // After the child ended: what reached the pipe or the terminal.
+  std::string received(std::size_t expected) {
+    if (kind_ != Stdout::Pipe && kind_ != Stdout::Terminal) return {};
+    ::close(childEnd_);
+    childEnd_ = -1;
+    std::string bytes;
+    char buffer[256];
+    pollfd ready{parentEnd_, POLLIN, 0};
+    while (bytes.size() < expected && ::poll(&ready, 1, 2000) > 0) {
+      const ssize_t n = ::read(parentEnd_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+  }
+
+ private:
+  Stdout kind_;
+  int parentEnd_ = -1;
+  int childEnd_ = -1;
+};
+
+struct WriteResult {
+  bool ok = false;
+  std::string failure;
+};
+
+// replaceFileWith(path, kNew) in a child process working in folder, with its
+// standard output redirected, so that "-" and /dev/stdout lead where the case says.
+WriteResult writeInChild(const std::string& path, const std::string& folder, const StdoutCapture& capture) {
+  int report[2];
+  if (::pipe(report) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    capture.becomeStdout();
+    if (::chdir(folder.c_str()) != 0) ::_exit(2);
+    std::string failure;
+    const bool ok = replaceFileWith(path, kNew, failure);
+    ::write(report[1], failure.data(), failure.size());
+    ::_exit(ok ? 0 : 1);
+  }
+  ::close(report[1]);
+  WriteResult result;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) result.failure.append(buffer, n);
+  ::close(report[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return result;
+}
+
+struct FileState {
+  bool exists = false;
+  uid_t owner = 0;
+  mode_t mode = 0;
+  std::string bytes;
+};
+
+FileState stateOf(const std::string& path) {
+  FileState state;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return state;
+  std::ifstream file(path, std::ios::binary);
+  return {true, info.st_uid, info.st_mode & 07777,
+          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
+}
+
+TEST(ReplacingFile, WritesWhereThePathLeadsAndKeepsWhatItReplaces) {
+  const bool root = ::geteuid() == 0;
+  const passwd* nobody = ::getpwnam("nobody");
+  struct Case {
+    const char* what;
+    // Makes the fixture in the folder; gives the path to write.
+    std::function<std::string(testing::TempFolder&)> setUp;
+    Stdout stdoutTo = Stdout::Untouched;
+    const char* landsIn = nullptr;  // the file (in the folder) that gets kNew, or "stdout"
+    const char* link = nullptr;     // a link that must stay a link to the same place
+    const char* refusal = nullptr;  // part of the refusal; the file keeps kOld
+    bool needsRoot = false;
+  } cases[] = {
+      {"a regular file", [](auto& f) { return f.write("Skidplane.conf", kOld); }, Stdout::Untouched,
+       "Skidplane.conf"},
+      {"a link to a file in another folder",
+       [](auto& f) {
+         f.write("dotfiles/Skidplane.conf", kOld);
+         std::filesystem::create_symlink("dotfiles/Skidplane.conf", f.path("linked.conf"));
+         return f.path("linked.conf");
+       },
+       Stdout::Untouched, "dotfiles/Skidplane.conf", "linked.conf"},
+      {"a dangling link",
+       [](auto& f) {
+         std::filesystem::create_directories(f.path("dotfiles"));
+         std::filesystem::create_symlink(f.path("dotfiles/new.conf"), f.path("dangling.conf"));
+         return f.path("dangling.conf");
+       },
+       Stdout::Untouched, "dotfiles/new.conf", "dangling.conf"},
+      {"/dev/stdout to a file", [](auto&) { return std::string("/dev/stdout"); }, Stdout::File, "stdout.txt"},
+      {"/dev/stdout to a pipe", [](auto&) { return std::string("/dev/stdout"); }, Stdout::Pipe, "stdout"},
+      {"/dev/stdout to a terminal", [](auto&) { return std::string("/dev/stdout"); }, Stdout::Terminal, "stdout"},
+      {"-", [](auto&) { return std::string("-"); }, Stdout::File, "stdout.txt"},
+      {"a link of one's own to /proc/self/fd/1",
+       [](auto& f) {
+         std::filesystem::create_symlink("/proc/self/fd/1", f.path("out.csv"));
+         return f.path("out.csv");
+       },
+       Stdout::File, "stdout.txt", "out.csv"},
+      {"a read-only file",
+       [](auto& f) {
+         const std::string path = f.write("Skidplane.conf", kOld);
+         ::chmod(path.c_str(), 0444);
+         return path;
+       },
+       Stdout::Untouched, "Skidplane.conf", nullptr, "it is read-only (mode 0444)"},
+      {"a file owned by another user",
+       [nobody](auto& f) {
+         const std::string path = f.write("Skidplane.conf", kOld);
+         ::chmod(path.c_str(), 0666);
+         if (::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) ADD_FAILURE() << "chown failed";
+         return path;
+       },
+       Stdout::Untouched, "Skidplane.conf", nullptr, "it is nobody's file and this runs as root; run it as nobody",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsRoot && (!root || nobody == nullptr)) {
+      std::printf("skipped \"%s\": it needs root and the user nobody\n", c.what);
+      continue;
+    }
+    testing::TempFolder folder;
+    const std::string path = c.setUp(folder);
+    const std::string landsIn = folder.path(c.landsIn);
+    if (!c.refusal) ::chmod(landsIn.c_str(), 0640);  // a mode no new file gets
+    const std::string link = c.link ? std::filesystem::read_symlink(folder.path(c.link)).string() : "";
+    const FileState before = stateOf(landsIn);
+    StdoutCapture capture(c.stdoutTo, folder.path("stdout.txt"));
+    ASSERT_TRUE(capture.ready());
+
+    const WriteResult result = writeInChild(path, folder.folder(), capture);
+    const std::string received = capture.received(kNew.size());
+
+    if (c.link) {
+      EXPECT_TRUE(std::filesystem::is_symlink(folder.path(c.link)));
+      EXPECT_EQ(std::filesystem::read_symlink(folder.path(c.link)).string(), link);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path("-")));
+    if (c.refusal) {
+      EXPECT_FALSE(result.ok);
+      EXPECT_NE(result.failure.find(c.refusal), std::string::npos) << result.failure;
+      const FileState after = stateOf(landsIn);
+      EXPECT_EQ(after.bytes, kOld);
+      EXPECT_EQ(after.owner, before.owner);
+      EXPECT_EQ(after.mode, before.mode);
+      continue;
+    }
+    ASSERT_TRUE(result.ok) << result.failure;
+    if (std::string(c.landsIn) == "stdout") {
+      EXPECT_EQ(received, kNew);
+      continue;
+    }
+    const FileState after = stateOf(landsIn);
+    EXPECT_EQ(after.bytes, kNew);
+    if (before.exists) {
+      EXPECT_EQ(after.owner, before.owner);
+      EXPECT_EQ(after.mode, before.mode);
+    }
+    // Nothing but the fixture's own files is left in the folder.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.folder()))
+      EXPECT_EQ(entry.path().filename().string().rfind(".skidplane-", 0), std::string::npos) << entry.path();
+  }
+}
+
+TEST(ReplacingFile, WritesDevicesInPlaceAndReportsTheirFailure) {
+  std::string failure;
   // /dev/full is written where it is, never replaced, and the full disk is reported.
   EXPECT_FALSE(replaceFileWith("/dev/full", kNew, failure));
   EXPECT_NE(failure.find("No space"), std::string::npos) << failure;
+  struct stat info {};
   ASSERT_EQ(::stat("/dev/full", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+// A killed save leaves its temporary file; only ours, and only once it is old
+// enough that no running save can own it, goes on the next save.
+TEST(ReplacingFile, RemovesOnlyAbandonedTemporaryFilesOfItsOwn) {
+  testing::TempFolder folder;
+  const std::string path = folder.write("Skidplane.conf", kOld);
+  const std::string prefix = temporaryPrefix(path);
+  EXPECT_EQ(prefix, ".skidplane-partial-Skidplane.conf.");
+  const std::string abandoned = folder.write(prefix + "a1B2c3", "old partial");
+  const timespec longAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, abandoned.c_str(), longAgo, 0), 0);
+  const char* kept[] = {"Skidplane.conf.backup", "Skidplane.conf.old001", "Skidplane.conf.a1B2c3"};
+  for (const char* name : kept) {
+    folder.write(name, "the user's");
+    ::utimensat(AT_FDCWD, folder.path(name).c_str(), longAgo, 0);
+  }
+  const std::string running = folder.write(prefix + "Zz9Yy8", "a save under way");
+  const std::string longer = folder.write(prefix + "a1B2c3d", "not mkstemp's shape");
+  ::utimensat(AT_FDCWD, longer.c_str(), longAgo, 0);
+
+  for (int save = 0; save < 3; ++save) {
+    std::string failure;
+    ASSERT_TRUE(replaceFileWith(path, kNew, failure)) << failure;
+    removeAbandonedTemporaries(path);
+  }
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  for (const char* name : kept) EXPECT_EQ(folder.read(name), "the user's") << name;
+  EXPECT_TRUE(std::filesystem::exists(running));
+  EXPECT_TRUE(std::filesystem::exists(longer));
 }
 
 }  // namespace

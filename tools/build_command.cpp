@@ -1,13 +1,17 @@
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 
 #include "commands.h"
-#include "formats/regular_file.h"
 #include "formats/pack_writer.h"
+#include "formats/regular_file.h"
+#include "output_path.h"
 #include "platform/posix/companion_program.h"
+#include "platform/posix/replacing_file.h"
 
 namespace skid::tools {
 
@@ -23,14 +27,23 @@ constexpr const char* kBuildUsage =
     "IMAGE: .tga files become TGA entries, any other picture (BMP, JPEG, GIF, PNG) a picture entry.\n"
     "--alpha N applies to the images after it: 0 opaque, 1 colour key (the first pixel's colour),\n"
     "          2 alpha from brightness. Texture sizes should be powers of two.\n"
-    "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n";
+    "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n"
+    "OUT must not be one of the inputs; - writes the pack to standard output, unchecked.\n";
 
-std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
-  if (!isRegularFile(path)) return std::nullopt;
+// The file's bytes; nothing, with the reason in failure, when it cannot be read.
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::string& failure) {
+  if (!isRegularFile(path)) {
+    failure = "not a regular file";
+    return std::nullopt;
+  }
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!file || file.bad()) {
+    failure = std::strerror(errno != 0 ? errno : EIO);
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -110,28 +123,40 @@ int buildPack(const Arguments& arguments) {
     std::cerr << kBuildUsage;
     return 2;
   }
+  std::vector<std::string> inputs{request.model};
+  for (const auto& image : request.images) inputs.push_back(image.first);
+  if (const std::string problem = outputProblem(request.output, inputs); !problem.empty()) {
+    std::cerr << "skidpack: " << problem << "\n";
+    return 2;
+  }
   std::vector<PackItem> items;
-  for (std::size_t i = 0; i <= request.images.size(); ++i) {
-    const std::string& path = i == 0 ? request.model : request.images[i - 1].first;
-    std::optional<std::vector<std::uint8_t>> bytes = readFile(path);
+  for (const std::string& path : inputs) {
+    std::string failure;
+    std::optional<std::vector<std::uint8_t>> bytes = readFile(path, failure);
     if (!bytes) {
-      std::cerr << "cannot read " << path << "\n";
+      std::cerr << "skidpack: cannot read " << path << ": " << failure << "\n";
       return 1;
     }
     PackItem item{std::move(*bytes), kModelEntry, 0};
-    if (i > 0) {
+    if (!items.empty()) {
       item.kind = endsWithTga(path) ? TgaImage : PictureFile;
-      item.alphaMode = request.images[i - 1].second;
+      item.alphaMode = request.images[items.size() - 1].second;
     }
     items.push_back(std::move(item));
   }
-  std::string error;
-  const bool written = request.car ? writeCarPack(request.output, request.info, items, error)
-                                   : writeSkyPack(request.output, items, error);
-  if (!written) {
-    std::cerr << "skidpack: " << error << "\n";
+  const std::string problem = request.car ? carPackProblem(request.info, items) : skyPackProblem(items);
+  if (!problem.empty()) {
+    std::cerr << "skidpack: " << problem << "\n";
     return 1;
   }
+  const std::vector<std::uint8_t> pack = request.car ? buildCarPack(request.info, items) : buildSkyPack(items);
+  std::string failure;
+  if (!platform::replaceFileWith(request.output, std::string(pack.begin(), pack.end()), failure)) {
+    std::cerr << "skidpack: cannot write " << request.output << ": " << failure << "\n";
+    return 1;
+  }
+  // Standard output cannot be read back to check; the pack goes out as built.
+  if (request.output == "-") return 0;
   // A pack the saver cannot load is no use to anyone: check it at once.
   std::string runError;
   const int verdict = platform::runCompanion("skidpack-gl", {"check", request.output}, runError);

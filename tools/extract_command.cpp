@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "formats/pack_reader.h"
 #include "platform/posix/replacing_file.h"
+#include "printed_text.h"
 
 namespace skid::tools {
 
@@ -31,18 +32,6 @@ std::string entryFileName(std::size_t index, const PackEntry& entry, const std::
   if (entry.kind == TgaImage) return stem + ".tga";
   if (entry.kind == PictureFile) return stem + pictureExtension(bytes);
   return stem + ".bin";
-}
-
-// One word for a POSIX shell, whatever the text holds: a pack's name is anyone's
-// text, and the printed command is meant to be pasted. Plain words stay as they are.
-std::string quoted(const std::string& text) {
-  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("%+,-./:=@_", c) != nullptr;
-  });
-  if (plain) return text;
-  std::string word = "'";
-  for (char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return word + "'";
 }
 
 // The entry's file in the folder, written under a temporary name and renamed into
@@ -74,16 +63,16 @@ int extractEntries(PackFile& pack, const std::filesystem::path& folder, std::str
     const PackEntry& entry = pack.entries()[i];
     const std::filesystem::path file = folder / entryFileName(i, entry, bytes);
     if (!writeEntryFile(file, bytes)) return 1;
-    std::cout << file.string() << "\n";
+    std::cout << printable(file.string()) << "\n";
     if (i == 0) {
-      buildCommand += " --model " + quoted(file.string());
+      buildCommand += " --model " + shellWord(file.string());
       continue;
     }
     if (static_cast<int>(entry.alphaMode) != alpha) {
       alpha = static_cast<int>(entry.alphaMode);
       buildCommand += " --alpha " + std::to_string(alpha);
     }
-    buildCommand += " " + quoted(file.string());
+    buildCommand += " " + shellWord(file.string());
   }
   return 0;
 }
@@ -110,7 +99,7 @@ int extractPack(const Arguments& arguments) {
       CarPackReader reader;
       if (!reader.open(path)) break;
       const CarPackHeader& h = reader.header();
-      command = "skidpack build car OUT.car --name " + quoted(reader.displayName()) + " --scale " +
+      command = "skidpack build car OUT.car --name " + shellWord(reader.displayName()) + " --scale " +
                 std::to_string(h.scalePercent) + " --throttle " + std::to_string(h.maxThrottle) + " --mass " +
                 std::to_string(h.mass) + " --steer " + std::to_string(h.maxSteer) + " --steer-rate " +
                 std::to_string(h.steerRate) + " --flags " + std::to_string(h.flags);

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "formats/pack_reader.h"
+#include "printed_text.h"
 
 namespace skid::tools {
 
@@ -41,8 +42,8 @@ int listPack(const Arguments& arguments) {
       CarPackReader reader;
       if (!reader.open(path)) break;
       const CarPackHeader& h = reader.header();
-      std::cout << "car pack " << path << "\n"
-                << "name: " << reader.displayName() << "\n"
+      std::cout << "car pack " << printable(path) << "\n"
+                << "name: " << printable(reader.displayName()) << "\n"
                 << "flags: " << h.flags << ((h.flags & 4) ? " (no lean)" : (h.flags & 8) ? " (little lean)" : "") << "\n"
                 << "scalePercent: " << h.scalePercent << "\n"
                 << "maxThrottle: " << h.maxThrottle << "\n"
@@ -56,7 +57,7 @@ int listPack(const Arguments& arguments) {
     case PackKind::Sky: {
       SkyPackReader reader;
       if (!reader.open(path)) break;
-      std::cout << "sky pack " << path << "\nlength: " << reader.fileLength() << " bytes\n";
+      std::cout << "sky pack " << printable(path) << "\nlength: " << reader.fileLength() << " bytes\n";
       listEntries(reader);
       return 0;
     }

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "render/car_type.h"
 #include "formats/pack_reader.h"
+#include "output_path.h"
 #include "platform/offscreen/png_file.h"
 #include "saver_loading.h"
 
@@ -19,6 +20,11 @@ constexpr float kDefaultCarScale = 0.5f;
 int previewPacks(const Arguments& arguments) {
   if (arguments.size() < 2) {
     std::cerr << "usage: skidpack preview OUT.png CAR-PACK...\n";
+    return 2;
+  }
+  const Arguments packs(arguments.begin() + 1, arguments.end());
+  if (const std::string problem = outputProblem(arguments[0], packs); !problem.empty()) {
+    std::cerr << "skidpack: " << problem << "\n";
     return 2;
   }
   // The sheet's size comes from the packs' entry counts, before anything loads.
@@ -51,8 +57,9 @@ int previewPacks(const Arguments& arguments) {
     for (const Texture& texture : entries[i].carType->textures) layout[i].paints.push_back(texture.glName);
   }
   drawCarSheet(layout, kCellSize);
-  if (!platform::writePng(arguments[0], loading.context().pixels(), width, height)) {
-    std::cerr << "cannot write " << arguments[0] << "\n";
+  std::string failure;
+  if (!platform::writePng(arguments[0], loading.context().pixels(), width, height, &failure)) {
+    std::cerr << "skidpack: cannot write " << arguments[0] << ": " << failure << "\n";
     return 1;
   }
   std::cout << arguments[0] << ": " << width << " x " << height << "\n";

@@ -165,5 +165,42 @@ TEST(XScreenSaverProgramsTest, LeavesFilesItCannotReadAlone) {
   }
 }
 
+// XScreenSaver reads its list from the settings file only under the bare name
+// "programs" (any letter case, spaces before it); a resource name such as
+// "*programs" belongs in its app-defaults file, and in ~/.xscreensaver it is
+// passed over, so reporting an entry added there would be a lie.
+TEST(XScreenSaverProgramsTest, OnlyTheNameXScreenSaverReadsIsItsList) {
+  const struct {
+    std::string file;
+    bool read;
+  } files[] = {
+      {"*programs:\tmaze --root \\n\\\n\tskidplane --root \\n\n", false},
+      {"XScreenSaver.programs: maze --root \\n\\\n  skidplane --root\n", false},
+      {"programs : maze --root \\n\\\n  skidplane --root\n", false},
+      {"  Programs: maze --root \\n\\\n  skidplane --root\n", true},
+      {"PROGRAMS:\tmaze --root \\n\\\n\tskidplane --root \\n\n", true},
+  };
+  for (const auto& [file, read] : files) {
+    SCOPED_TRACE(file);
+    const ProgramsEdit added = addProgram(file, "skidplane", kAppDefaults);
+    const ProgramsEdit removed = removeProgram(file, "skidplane");
+    if (read) {
+      EXPECT_EQ(added.outcome, Outcome::Unchanged);
+      EXPECT_EQ(removed.outcome, Outcome::Changed);
+      continue;
+    }
+    EXPECT_EQ(added.outcome, Outcome::Unreadable);
+    EXPECT_NE(added.problem.find("line 1 names its list"), std::string::npos) << added.problem;
+    EXPECT_NE(added.problem.find("reads only \"programs:\""), std::string::npos) << added.problem;
+    EXPECT_EQ(removed.outcome, Outcome::Unchanged);
+  }
+  // Beside the list XScreenSaver reads, the other one is left as it is.
+  const std::string both = "*programs: qix --root\nprograms: maze --root\n";
+  const ProgramsEdit added = addProgram(both, "skidplane", kAppDefaults);
+  ASSERT_EQ(added.outcome, Outcome::Changed);
+  EXPECT_EQ(added.text.rfind("*programs: qix --root\nprograms: maze --root \\n\\\n", 0), 0u) << added.text;
+  EXPECT_EQ(removeProgram(added.text, "skidplane").text, both);
+}
+
 }  // namespace
 }  // namespace skid

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the parser fuzzers (pack files, TGA, MS3D, settings files, BMP runs) with clang in a build folder
+# Builds the parser fuzzers (pack files, TGA, MS3D, settings files, BMP runs, the
+# ~/.xscreensaver list, the command lines) with clang in a build folder
 # of their own and runs each for a short while from the seed files and the real
 # files of the shared corpus. Skipped (77) where clang is missing.
 # SKID_FUZZ_SECONDS sets how long each target runs (default 20).
@@ -27,7 +28,7 @@ rm -rf "$seeds"
 # Real files written elsewhere join the seeds where they are present, as long as
 # they fit max_len; any part of the corpus may be missing. The TGA target reads
 # its first byte as the share of the rest that the entry owns.
-mkdir -p "$seeds/settings" "$seeds/bmp_rle" "$seeds/tga" "$seeds/ms3d"
+mkdir -p "$seeds/settings" "$seeds/bmp_rle" "$seeds/tga" "$seeds/ms3d" "$seeds/xscreensaver_list" "$seeds/command_line"
 corpus_files() {  # corpus_files FOLDER NAME-PATTERN
   [ -d "$corpus_dir/$1" ] || return 0
   find "$corpus_dir/$1" -name "$2" -size -${max_len}c -print0
@@ -45,18 +46,28 @@ done < <(corpus_files bmp '*rle*.bmp')
 printf '# notes\nNumCars = 5\nCarSize=-3 # small\nBGPath = "/a \\"b\\"\\x41\\t"\nDataSelection = multi "a.car\\0\\0"\nbroken = "\n' \
   >"$seeds/settings/settings.conf"
 
+# XScreenSaver settings files in the shapes its lists take, and command lines
+# (arguments split at zero bytes, after a first byte that picks the program).
+printf 'mode: random\ntimeout: 0:10:00\nprograms:\t\t\t\t\t\t\t      \\\n\t\t\t\tmaze --root\t\t\t\t    \\n\\\n- GL:\t\t\tsuperquadrics --root\t\t    \\n\\\n\n\npointerHysteresis: 10\n' \
+  >"$seeds/xscreensaver_list/full.xscreensaver"
+printf 'programs: maze --root\nlock: False\n' >"$seeds/xscreensaver_list/one-line.xscreensaver"
+printf '*programs: qix --root \\n\\\n  "Maze" default: maze --root\n' >"$seeds/xscreensaver_list/resource.xscreensaver"
+printf '\0--fullscreen\0--cars\0009\0--delay=20000\0--sky\0off\0-window-id\0000x2a' >"$seeds/command_line/saver"
+printf '\2--frames\00030\0--size=320x180\0--dt\0000.05\0--trace\0-\0--background\0random\0--no-tile' \
+  >"$seeds/command_line/render"
+
 # The pack target writes each input to a scratch file: keep it in memory.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 status=0
-for target in pack tga ms3d settings bmp_rle; do
+for target in pack tga ms3d settings bmp_rle xscreensaver_list command_line; do
   found=$build_dir/found/$target
   mkdir -p "$found" "$build_dir/crashes"
   log=$build_dir/$target.log
   # An allocation above 64 MB can only come from trusting a number in the file:
   # no input of max_len bytes needs that much.
   if "$build_dir/${target}_fuzzer" -max_total_time="$seconds" -max_len=$max_len \
-      -malloc_limit_mb=64 -rss_limit_mb=1024 -timeout=10 -close_fd_mask=2 -print_final_stats=1 \
+      -malloc_limit_mb=64 -rss_limit_mb=1024 -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
       -artifact_prefix="$build_dir/crashes/$target-" "$found" "$seeds/$target" >"$log" 2>&1; then
     echo "$target: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs, clean"
   else

@@ -118,12 +118,16 @@ int run(const skid::RenderOptions& options) {
   if (frame < options.frames) return fail("the saver ended after " + std::to_string(frame) + " frames");
 
   if (!finishTraces(options, outputs)) return 1;
-  std::printf("Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
+  // Where an output is standard output ("-"), what the run says goes beside it.
+  std::FILE* report = stdout;
+  for (const std::string* path : {&options.contactSheet, &options.cameraTrace, &options.carTrace})
+    if (*path == "-" || *path == "/dev/stdout") report = stderr;
+  std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
   if (!options.contactSheet.empty()) {
     std::string failure;
     if (!outputs.sheet.write(options.contactSheet, failure))
       return fail("cannot write " + options.contactSheet + ": " + failure);
-    std::printf("Contact sheet: %s\n", options.contactSheet.c_str());
+    std::fprintf(report, "Contact sheet: %s\n", options.contactSheet.c_str());
   }
   return 0;
 }
@@ -137,6 +141,6 @@ int main(int argc, char** argv) {
   // Loading the settings may change the current directory (random pictures are
   // opened from there), so every output path is fixed before the saver starts.
   for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace})
-    if (!path->empty()) *path = std::filesystem::absolute(*path).string();
+    if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path).string();
   return run(options);
 }

@@ -1,5 +1,7 @@
 #include "apps/render/render_options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +54,11 @@ bool parseSize(std::string_view text, int& width, int& height) {
          height > 0 && width <= 8192 && height <= 8192;
 }
 
+// The renderer's own options, each of which takes a value.
+constexpr std::array<std::string_view, 11> kValueOptions = {"--frames", "--dt",           "--seed",  "--size",
+                                                            "--out",    "--every",        "--trace", "--settings",
+                                                            "--desktop", "--camera-trace", "--contact-sheet"};
+
 }  // namespace
 
 // The settings for the run are read where the saver reads them, under the same
@@ -75,6 +82,10 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       return false;
     }
     if (read == RunSettingRead::Read) continue;
+    if (std::find(kValueOptions.begin(), kValueOptions.end(), name) == kValueOptions.end()) {
+      std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", name.c_str(), usage().c_str());
+      return false;
+    }
     if (!attached && next >= arguments.size()) {
       std::fprintf(stderr, "skidplane-render: %s needs a value\n%s", argument.c_str(), usage().c_str());
       return false;
@@ -108,11 +119,8 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
         std::fprintf(stderr, "skidplane-render: cannot read the settings file %s\n", value.c_str());
         return false;
       }
-    } else if (name == "--desktop") {
-      options.desktopPicture = value;
     } else {
-      std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", name.c_str(), usage().c_str());
-      return false;
+      options.desktopPicture = value;  // --desktop
     }
     if (!ok) {
       std::fprintf(stderr, "skidplane-render: bad value for %s: %s\n", name.c_str(), value.c_str());

@@ -27,6 +27,16 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // GTK takes its own options out of argv without opening the display; whatever
+  // is left is not ours either, and the dialog must not open as if all was well.
+  if (!gtk_parse_args(&argc, &argv)) {
+    std::fprintf(stderr, "skidplane-settings: bad GTK option\n%s", kUsage);
+    return 2;
+  }
+  if (argc > 1) {
+    std::fprintf(stderr, "skidplane-settings: unknown option %s\n%s", argv[1], kUsage);
+    return 2;
+  }
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "skidplane-settings: cannot open the display; run it on a desktop.\n");
     return 1;

@@ -44,12 +44,23 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-// "programs", "*programs" and "XScreenSaver.programs" all name the list.
-bool namesPrograms(std::string_view key) {
+std::string_view leftTrimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  return text;
+}
+
+// In the settings file XScreenSaver takes a line for its list only when the name
+// before the colon is "programs" in any letter case, spaces before it allowed but
+// none after it. "*programs" and "XScreenSaver.programs" name the list in its
+// app-defaults file, and only there.
+enum class ListName { None, Read, ResourceOnly };
+
+ListName listNameOf(std::string_view key) {
+  if (lower(leftTrimmed(key)) == "programs") return ListName::Read;
   std::string name = lower(trim(key));
   if (name.rfind("xscreensaver", 0) == 0) name.erase(0, 12);
   if (!name.empty() && (name[0] == '*' || name[0] == '.')) name.erase(0, 1);
-  return name == "programs";
+  return name == "programs" ? ListName::ResourceOnly : ListName::None;
 }
 
 // Where the list's lines are, first (holding "programs:") to last.
@@ -59,12 +70,16 @@ struct ListLines {
 
 struct Scan {
   std::optional<ListLines> list;
-  std::string problem;  // strict scans only
+  std::optional<std::size_t> ignoredList;  // settings files: a list XScreenSaver passes over
+  std::string problem;                     // settings files only
 };
 
-// Strict scans refuse what XScreenSaver's own settings file never holds: lines
-// that are neither "name: value" nor comments, binary data, two lists.
-Scan scanFor(const Lines& lines, bool strict) {
+enum class Source { SettingsFile, AppDefaults };
+
+// Scans of the settings file refuse what XScreenSaver's own settings file never
+// holds: lines that are neither "name: value" nor comments, binary data, two lists.
+Scan scanFor(const Lines& lines, Source source) {
+  const bool strict = source == Source::SettingsFile;
   Scan scan;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::size_t first = i;
@@ -77,7 +92,12 @@ Scan scanFor(const Lines& lines, bool strict) {
       scan.problem = "line " + std::to_string(first + 1) + " is neither a setting (name: value) nor a comment";
       return scan;
     }
-    if (!namesPrograms(std::string_view(lines[first]).substr(0, colon))) continue;
+    const ListName name = listNameOf(std::string_view(lines[first]).substr(0, colon));
+    if (name == ListName::None) continue;
+    if (name == ListName::ResourceOnly && strict) {
+      if (!scan.ignoredList) scan.ignoredList = first;
+      continue;
+    }
     if (scan.list && strict) {
       scan.problem = "it holds the programs: list twice (lines " + std::to_string(scan.list->first + 1) + " and " +
                      std::to_string(first + 1) + ")";
@@ -153,13 +173,13 @@ ProgramsEdit unreadable(std::string problem) {
 
 Scan strictScan(std::string_view file, const Lines& lines) {
   if (file.find('\0') != std::string_view::npos) return Scan{std::nullopt, "it holds binary data"};
-  return scanFor(lines, true);
+  return scanFor(lines, Source::SettingsFile);
 }
 
 // XScreenSaver's default list as the lines of a settings file.
 std::optional<Lines> defaultList(std::string_view appDefaults) {
   const Lines lines = splitLines(appDefaults);
-  const Scan scan = scanFor(lines, false);
+  const Scan scan = scanFor(lines, Source::AppDefaults);
   if (!scan.list) return std::nullopt;
   Lines list(lines.begin() + static_cast<std::ptrdiff_t>(scan.list->first),
              lines.begin() + static_cast<std::ptrdiff_t>(scan.list->last) + 1);
@@ -173,6 +193,13 @@ ProgramsEdit addProgram(std::string_view file, std::string_view program, std::st
   Lines lines = splitLines(file);
   Scan scan = strictScan(file, lines);
   if (!scan.problem.empty()) return unreadable(scan.problem);
+  // Adding a list of our own beside it would hide the one the user meant.
+  if (!scan.list && scan.ignoredList) {
+    const std::string& line = lines[*scan.ignoredList];
+    return unreadable("line " + std::to_string(*scan.ignoredList + 1) + " names its list \"" +
+                      std::string(trim(line.substr(0, line.find(':') + 1))) +
+                      "\", which XScreenSaver does not read in this file (it reads only \"programs:\")");
+  }
   const bool startedFromDefaults = !scan.list;
   if (!scan.list) {
     const std::optional<Lines> defaults = defaultList(appDefaults);
@@ -196,20 +223,22 @@ ProgramsEdit addProgram(std::string_view file, std::string_view program, std::st
       }
 
   const std::string entry = "  GL:\t\t\t\t" + std::string(program) + " --root\t\t\t\t    ";
+  // The entry gets a line of its own, and every other line keeps its bytes but
+  // for at most a final backslash, so that taking it out gives back the file.
   std::string& last = lines[list.last];
-  const bool onlyTheName = list.last == list.first && trim(std::string_view(last).substr(list.colon + 1)).empty();
+  const auto insertAfterLast = [&](std::string line) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.last) + 1, std::move(line));
+  };
   if (continues(last)) {  // the list runs to the end of the file
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.last) + 1, entry + std::string(kEntryEnd));
+    insertAfterLast(entry + std::string(kEntryEnd));
   } else if (list.last != list.first && trim(last).empty()) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.last), entry + std::string(kEntryEnd) + "\\");
   } else {
-    std::string joined = rightTrimmed(last);
-    if (onlyTheName)
-      joined += "\t";
-    else if (std::string_view(joined).substr(joined.size() - std::min(joined.size(), kEntryEnd.size())) != kEntryEnd)
-      joined += kEntryEnd;
-    last = joined + "\\";
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.last) + 1, entry + std::string(kEntryEnd));
+    // A last entry without its "\n" gets it at the start of the new line.
+    const std::string value = rightTrimmed(std::string_view(last).substr(list.last == list.first ? list.colon + 1 : 0));
+    const bool ended = trim(value).empty() || std::string_view(value).ends_with(kEntryEnd);
+    last += "\\";
+    insertAfterLast((ended ? "" : std::string(kEntryEnd)) + entry + std::string(kEntryEnd));
   }
   edit.outcome = ProgramsEdit::Outcome::Changed;
   edit.text = joinLines(lines);
@@ -241,11 +270,9 @@ ProgramsEdit removeProgram(std::string_view file, std::string_view program) {
     if (i == 0 || !part.blank()) kept.push_back(part.text());
   }
   if (!removed) return edit;
-  // The line that ended the list may be gone: the one now last must end it.
-  if (!endedFile && continues(kept.back())) {
-    kept.back().pop_back();
-    kept.back() = rightTrimmed(kept.back());
-  }
+  // The line that ended the list may be gone: the one now last must end it,
+  // unless the file ends there anyway.
+  if (!endedFile && continues(kept.back()) && list.last + 1 < lines.size()) kept.back().pop_back();
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(list.first),
               lines.begin() + static_cast<std::ptrdiff_t>(list.last) + 1);
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.first), kept.begin(), kept.end());

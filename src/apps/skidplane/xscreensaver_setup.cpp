@@ -1,5 +1,7 @@
 #include "apps/skidplane/xscreensaver_setup.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,14 @@ bool readSettingsFile(SettingsFile& file) {
   std::error_code error;
   file.exists = std::filesystem::exists(file.path, error);
   if (!file.exists && !error) return true;
+  struct stat info {};
+  if (::stat(file.path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kLargestSettingsFile) {
+    std::fprintf(stderr,
+                 "skidplane: %s is too large (%lld bytes) to be XScreenSaver's settings file, which holds a few "
+                 "kilobytes, so it was left as it is.\n",
+                 file.path.c_str(), static_cast<long long>(info.st_size));
+    return false;
+  }
   if (!platform::readWholeFile(file.path, file.text, kLargestSettingsFile)) {
     std::fprintf(stderr, "skidplane: %s cannot be read, so it was left as it is; check that it is a file you may read.\n",
                  file.path.c_str());
@@ -65,10 +75,14 @@ int leftAlone(const SettingsFile& file, const std::string& problem, const char* 
   return 1;
 }
 
-// Through a link to the file it names; whole or not at all.
+// Through a link to the file it names; whole or not at all, keeping its owner
+// and mode; a file that is read-only or someone else's is refused.
 bool write(const SettingsFile& file, const std::string& text) {
   std::string failure;
-  if (platform::replaceFileWith(platform::resolvedPath(file.path), text, failure)) return true;
+  if (platform::replaceFileWith(file.path, text, failure)) {
+    platform::removeAbandonedTemporaries(file.path);
+    return true;
+  }
   std::fprintf(stderr, "skidplane: could not write %s (%s); it was left as it is.\n", file.path.c_str(),
                failure.c_str());
   return false;

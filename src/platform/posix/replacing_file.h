@@ -2,9 +2,16 @@
 // temporary name beside its final one and renamed into place only once every byte
 // is written and on the disk, so a reader of the final name sees the old file or
 // the new one, never part of either, whenever the writer fails or is killed.
+//
+// What it replaces keeps what it was: a link stays a link and the file it names is
+// replaced; the owner, group and mode stay; a file that is read-only or belongs to
+// someone else is refused, not replaced. "-" is standard output, and /dev/stdout,
+// /proc/self/fd/N, pipes and devices are written in place.
 #pragma once
 #include <cstdio>
 #include <string>
+
+#include "platform/posix/write_target.h"
 
 namespace skid::platform {
 
@@ -15,9 +22,9 @@ class ReplacingFile {
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  // Creates the temporary file "<path>.XXXXXX", with the permissions of the file it
-  // replaces. Where the path names something other than a regular file (a pipe,
-  // /dev/stdout), there is nothing to replace and the writes go straight to it.
+  // Creates the temporary file beside the final target (see temporaryPrefix), or
+  // opens the target itself where there is nothing to replace. False with the
+  // reason in failure() when the path must be left alone or cannot be written.
   bool open();
   // Null before open() and after commit().
   std::FILE* stream() const { return stream_; }
@@ -39,9 +46,12 @@ class ReplacingFile {
 
  private:
   bool fail();
+  bool refuse(std::string reason);
+  bool openTemporary();
   void discard();
 
   std::string path_;
+  WriteTarget target_;
   std::string temporary_;  // empty when writing in place
   std::FILE* stream_ = nullptr;
   bool written_ = false;
@@ -50,5 +60,15 @@ class ReplacingFile {
 
 // The whole text through a ReplacingFile; false with the reason in failure.
 bool replaceFileWith(const std::string& path, const std::string& text, std::string& failure);
+
+// The start of the name of every temporary file made for the final file
+// targetPath: hidden, ours by its name, and the final name's own, followed by
+// six random letters and digits.
+std::string temporaryPrefix(const std::string& targetPath);
+
+// Temporary files of path's final target (links followed) that a killed writer
+// left behind: only files of exactly that shape, ours, and untouched for long
+// enough that no running writer can still own them.
+void removeAbandonedTemporaries(const std::string& path);
 
 }  // namespace skid::platform

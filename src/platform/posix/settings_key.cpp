@@ -2,12 +2,9 @@
 // same place in the user's folders as Software\Mirthwerk\<product> in the registry.
 #include "platform/settings_key.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -67,27 +64,6 @@ bool makeFolders(const std::string& path) {
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
   }
   return true;
-}
-
-// Earlier saves that were killed between making their temporary file and
-// renaming it leave "<name>.XXXXXX" beside the settings (mkstemp's six letters and
-// digits); nothing else of that shape is ours to remove.
-void removeLeftovers(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::string folder = path.substr(0, slash + 1);
-  const std::string prefix = path.substr(slash + 1) + ".";
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) continue;
-    const std::string_view tail = name.substr(prefix.size());
-    if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-      continue;
-    const std::string leftover = folder + std::string(name);
-    struct stat info {};
-    if (::lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(leftover.c_str());
-  }
 }
 
 // "/a/b/c" gives "/a/b", "/a" gives "/".
@@ -173,10 +149,11 @@ bool SettingsKey::writeMultiString(std::string_view name, const std::uint8_t* by
 
 bool SettingsKey::commit() {
   if (!state_ || !state_->writable) return false;
-  const std::string target = resolvedPath(state_->path);
+  // Through a link to the file it names (kept in ~/dotfiles, say), which keeps
+  // its owner and mode; a read-only settings file is refused, not replaced.
   std::string failure;
-  if (!replaceFileWith(target, state_->document.format(), failure)) return false;
-  removeLeftovers(target);
+  if (!replaceFileWith(state_->path, state_->document.format(), failure)) return false;
+  removeAbandonedTemporaries(state_->path);
   return true;
 }
 

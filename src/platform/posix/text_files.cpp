@@ -4,17 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 namespace skid::platform {
-
-std::string resolvedPath(const std::string& path) {
-  char real[PATH_MAX];
-  return ::realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
-}
 
 bool readWholeFile(const std::string& path, std::string& text, std::int64_t largestSize) {
   struct stat info {};

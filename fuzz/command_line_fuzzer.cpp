@@ -1,0 +1,67 @@
+// Any arguments (the input split at zero bytes) on the command lines of the saver
+// and of the headless renderer: a refusal says why, and what is accepted lies
+// within the documented ranges. The first byte picks the program.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "apps/render/render_options.h"
+#include "apps/skidplane/saver_options.h"
+#include "settings/setting_ranges.h"
+
+namespace {
+
+template <typename Number>
+bool within(const std::optional<Number>& value, const skid::SettingRange& range) {
+  return !value || (*value >= range.lowest && *value <= range.highest);
+}
+
+bool runSettingsInRange(const skid::RunSettings& run) {
+  return within(run.cars, skid::kCarCountRange) && within(run.skidMarks, skid::kSkidMarkRange) &&
+         within(run.carSize, skid::kCarSizeRange) && (!run.background || (*run.background >= 0 && *run.background <= 2));
+}
+
+void saver(const std::vector<std::string>& arguments, const char* xscreensaverWindow) {
+  skid::SaverOptions options;
+  std::string error;
+  const bool ok = skid::parseSaverOptions(arguments, xscreensaverWindow, options, error);
+  if (ok != error.empty()) std::abort();
+  if (!ok) return;
+  if (options.delayMicroseconds < 0 || !runSettingsInRange(options.run)) std::abort();
+  if (options.mode == skid::SaverMode::InWindow && options.windowId == 0) std::abort();
+}
+
+void renderer(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "skidplane-render");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  skid::RenderOptions options;
+  bool helpShown = false;
+  if (!skid::parseRenderOptions(static_cast<int>(arguments.size()), argv.data(), options, helpShown)) return;
+  if (options.frames <= 0 || options.every <= 0 || options.width <= 0 || options.height <= 0 ||
+      options.width > 8192 || options.height > 8192 || !(options.frameTime >= 0.0 && options.frameTime <= 10.0) ||
+      !runSettingsInRange(options.run))
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t choice = data[0];
+  std::vector<std::string> arguments(1);
+  for (std::size_t i = 1; i < size; ++i) {
+    if (data[i] == 0)
+      arguments.emplace_back();
+    else
+      arguments.back().push_back(static_cast<char>(data[i]));
+  }
+  if (arguments.size() == 1 && arguments[0].empty()) arguments.clear();
+  if (choice % 3 == 0) saver(arguments, nullptr);
+  if (choice % 3 == 1) saver(arguments, "0x2a00007");
+  if (choice % 3 == 2) renderer(arguments);
+  return 0;
+}

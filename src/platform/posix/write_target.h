@@ -1,0 +1,31 @@
+// Where writing a path really leads, decided before a byte is written: through
+// links to the file they name, to a descriptor this process already holds, or to
+// a refusal that says why the file must be left as it is.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+namespace skid::platform {
+
+struct WriteTarget {
+  enum class Kind {
+    Descriptor,  // "-", /dev/stdout, /proc/self/fd/N: write to that open descriptor
+    InPlace,     // a pipe, a device, anything under /proc: open it and write
+    Replace,     // a regular file (or none yet) at path, replaced whole
+    Refused,     // reason says why
+  };
+  Kind kind = Kind::Refused;
+  std::string path;  // the final target, links followed (InPlace, Replace)
+  int descriptor = -1;  // Descriptor: the number, not ours to close
+  bool exists = false;  // Replace: a file is there now, with these:
+  uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;
+  std::string reason;
+};
+
+// Never opens anything; a refusal is a sentence to follow "could not write X: ".
+WriteTarget findWriteTarget(const std::string& path);
+
+}  // namespace skid::platform

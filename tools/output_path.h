@@ -1,0 +1,13 @@
+// An output of skidpack, checked before anything is written: writing a pack over
+// its own model loses the model, and a pipe as the output would block.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace skid::tools {
+
+// Why output cannot be written (empty when it can): it is one of the inputs, or
+// it is there and is no regular file. "-" (standard output) is always fine.
+std::string outputProblem(const std::string& output, const std::vector<std::string>& inputs);
+
+}  // namespace skid::tools
