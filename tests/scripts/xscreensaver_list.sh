@@ -64,6 +64,10 @@ mv "$settings" "$work/kept" && ln -s "$work/kept" "$settings"
 add >/dev/null && [ -L "$settings" ] || fail "the link was replaced"
 expect_list "through a link" qix gears skidplane
 rm "$settings"
+# So does a link to a file not made yet: the file appears where it points.
+ln -s "$work/not-yet" "$settings"
+add >/dev/null && [ -L "$settings" ] && [ -f "$work/not-yet" ] || fail "the dangling link was replaced"
+rm "$settings"
 
 # Files it must leave alone, with a message saying why, and without waiting.
 check_left_alone() {  # check_left_alone WHAT MESSAGE
@@ -84,6 +88,26 @@ rmdir "$settings"
 mkfifo "$settings"
 check_left_alone "a pipe" "cannot be read"
 rm "$settings"
+# XScreenSaver passes over a list under another name: adding to it would be a lie.
+printf '*programs:\tmaze --root \\n\\\n\tqix --root \\n\n' >"$settings"
+cp "$settings" "$work/resource"
+check_left_alone "a list named *programs:" 'names its list "\*programs:", which XScreenSaver does not read'
+cmp -s "$settings" "$work/resource" || fail "the *programs: file was changed"
+printf 'programs:\tmaze --root \\n\n' >"$settings" && chmod 0444 "$settings"
+cp -p "$settings" "$work/read-only"
+check_left_alone "read-only" "it is read-only (mode 0444)"
+cmp -s "$settings" "$work/read-only" && [ "$(stat -c %a "$settings")" = 444 ] || fail "the read-only file was replaced"
+rm -f "$settings"
+truncate -s 100M "$settings"
+check_left_alone "100 MB" "is too large (104857600 bytes)"
+rm "$settings"
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
+  # Run as root with a user's HOME: the user's file must stay theirs.
+  printf 'programs:\tmaze --root \\n\n' >"$settings" && chmod 0644 "$settings" && chown nobody "$settings"
+  check_left_alone "another user's file" "it is nobody's file and this runs as root; run it as nobody"
+  [ "$(stat -c %U "$settings")" = nobody ] || fail "another user's file changed hands"
+  rm "$settings"
+fi
 if [ "$(id -u)" -ne 0 ]; then
   printf 'programs: maze\n' >"$settings" && chmod 000 "$settings"
   check_left_alone "unreadable" "cannot be read"

@@ -172,7 +172,7 @@ ProgramsEdit unreadable(std::string problem) {
 }
 
 Scan strictScan(std::string_view file, const Lines& lines) {
-  if (file.find('\0') != std::string_view::npos) return Scan{std::nullopt, "it holds binary data"};
+  if (file.find('\0') != std::string_view::npos) return Scan{std::nullopt, std::nullopt, "it holds binary data"};
   return scanFor(lines, Source::SettingsFile);
 }
 

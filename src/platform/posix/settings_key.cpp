@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -152,7 +153,12 @@ bool SettingsKey::commit() {
   // Through a link to the file it names (kept in ~/dotfiles, say), which keeps
   // its owner and mode; a read-only settings file is refused, not replaced.
   std::string failure;
-  if (!replaceFileWith(state_->path, state_->document.format(), failure)) return false;
+  if (!replaceFileWith(state_->path, state_->document.format(), failure)) {
+    // The caller's message says only that saving failed; this says why, and whose
+    // file it is where that is the reason.
+    std::fprintf(stderr, "skidplane: could not save %s: %s\n", state_->path.c_str(), failure.c_str());
+    return false;
+  }
   removeAbandonedTemporaries(state_->path);
   return true;
 }
