@@ -103,6 +103,39 @@ rebuild=$(tail -n 1 "$work/extract.txt" | sed "s|OUT\.car|$work/again-hostile.ca
 (cd "$work" && eval "$rebuild") >/dev/null
 [ ! -e "$work/pwned" ] || fail "pasting the rebuild command ran the pack's name"
 cmp "$work/hostile.car" "$work/again-hostile.car" || fail "the hostile name did not come back as it was"
+# A name with control characters (clear the screen, set the title) is printed
+# escaped by list and extract, and comes back whole from the pasted command.
+"$skidpack" build car "$work/controls.car" --model "$model" --name $'Car\e[2J\e]0;pwned\a' \
+  "$work/named/texture1.tga" >/dev/null
+"$skidpack" list "$work/controls.car" >"$work/list.txt"
+grep -qF 'name: Car\x1B[2J\x1B]0;pwned\x07' "$work/list.txt" || fail "list: $(grep name: "$work/list.txt")"
+"$skidpack" extract "$work/controls.car" "$work/controls" >"$work/extract.txt"
+! grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/list.txt" "$work/extract.txt" || fail "a control character was printed raw"
+rebuild=$(tail -n 1 "$work/extract.txt" | sed "s|OUT\.car|$work/again-controls.car|; s|^ *skidpack|\"$skidpack\"|")
+(cd "$work" && eval "$rebuild") >/dev/null
+cmp "$work/controls.car" "$work/again-controls.car" || fail "the name with control characters did not come back"
+
+# build never writes over one of its inputs, never waits on a pipe, writes "-"
+# to standard output, and says why a write failed.
+cp "$model" "$work/input.ms3d"
+expect_refused() {  # expect_refused WHAT MESSAGE OUTPUT
+  local status=0
+  timeout 20 "$skidpack" build car "$3" --model "$work/input.ms3d" --name X "$work/named/texture1.tga" \
+    >/dev/null 2>"$work/err.txt" || status=$?
+  [ "$status" -ne 0 ] && [ "$status" -ne 124 ] && grep -qF -- "$2" "$work/err.txt" || fail "$1: $status $(cat "$work/err.txt")"
+  cmp -s "$work/input.ms3d" "$model" || fail "$1: the input changed"
+  echo "$1: $(cat "$work/err.txt")"
+}
+expect_refused "output is the model" "is also an input ($work/input.ms3d)" "$work/input.ms3d"
+ln -s input.ms3d "$work/link-to-input.car"
+expect_refused "output links to the model" "is also an input" "$work/link-to-input.car"
+mkfifo "$work/out-pipe.car"
+expect_refused "output is a pipe" "is not a regular file" "$work/out-pipe.car"
+expect_refused "output folder is missing" "cannot write $work/no/such.car: No such file or directory" "$work/no/such.car"
+"$skidpack" build car - --model "$model" --name $'Car\e[2J\e]0;pwned\a' "$work/named/texture1.tga" >"$work/stdout.car"
+cmp "$work/stdout.car" "$work/controls.car" || fail "the pack on standard output differs"
+[ ! -e ./- ] && [ ! -e "$work/-" ] || fail "build - wrote a file named -"
+
 # Without its OpenGL helper skidpack still lists packs, and says why it cannot
 # check one instead of passing it.
 mkdir "$work/alone"
