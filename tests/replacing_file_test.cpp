@@ -231,7 +231,7 @@ TEST(ReplacingFile, WritesWhereThePathLeadsAndKeepsWhatItReplaces) {
          ::chmod(path.c_str(), 0444);
          return path;
        },
-       Stdout::Untouched, "Skidplane.conf", nullptr, "it is read-only (mode 0444)"},
+       Stdout::Untouched, "Skidplane.conf", nullptr, "it is read-only, mode 0444"},
       {"a file owned by another user",
        [nobody](auto& f) {
          const std::string path = f.write("Skidplane.conf", kOld);

@@ -198,7 +198,7 @@ TEST(XScreenSaverProgramsTest, OnlyTheNameXScreenSaverReadsIsItsList) {
   const std::string both = "*programs: qix --root\nprograms: maze --root\n";
   const ProgramsEdit added = addProgram(both, "skidplane", kAppDefaults);
   ASSERT_EQ(added.outcome, Outcome::Changed);
-  EXPECT_EQ(added.text.rfind("*programs: qix --root\nprograms: maze --root \\n\\\n", 0), 0u) << added.text;
+  EXPECT_EQ(added.text.rfind("*programs: qix --root\nprograms: maze --root\\\n", 0), 0u) << added.text;
   EXPECT_EQ(removeProgram(added.text, "skidplane").text, both);
 }
 

@@ -95,7 +95,7 @@ check_left_alone "a list named *programs:" 'names its list "\*programs:", which 
 cmp -s "$settings" "$work/resource" || fail "the *programs: file was changed"
 printf 'programs:\tmaze --root \\n\n' >"$settings" && chmod 0444 "$settings"
 cp -p "$settings" "$work/read-only"
-check_left_alone "read-only" "it is read-only (mode 0444)"
+check_left_alone "read-only" "it is read-only, mode 0444"
 cmp -s "$settings" "$work/read-only" && [ "$(stat -c %a "$settings")" = 444 ] || fail "the read-only file was replaced"
 rm -f "$settings"
 truncate -s 100M "$settings"

@@ -229,8 +229,8 @@ ProgramsEdit addProgram(std::string_view file, std::string_view program, std::st
   const auto insertAfterLast = [&](std::string line) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.last) + 1, std::move(line));
   };
-  if (continues(last)) {  // the list runs to the end of the file
-    insertAfterLast(entry + std::string(kEntryEnd));
+  if (continues(last)) {  // the list runs to the end of the file, and still does
+    insertAfterLast(entry + std::string(kEntryEnd) + "\\");
   } else if (list.last != list.first && trim(last).empty()) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.last), entry + std::string(kEntryEnd) + "\\");
   } else {
@@ -270,9 +270,8 @@ ProgramsEdit removeProgram(std::string_view file, std::string_view program) {
     if (i == 0 || !part.blank()) kept.push_back(part.text());
   }
   if (!removed) return edit;
-  // The line that ended the list may be gone: the one now last must end it,
-  // unless the file ends there anyway.
-  if (!endedFile && continues(kept.back()) && list.last + 1 < lines.size()) kept.back().pop_back();
+  // The line that ended the list may be gone: the one now last must end it.
+  if (!endedFile && continues(kept.back())) kept.back().pop_back();
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(list.first),
               lines.begin() + static_cast<std::ptrdiff_t>(list.last) + 1);
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(list.first), kept.begin(), kept.end());

@@ -73,7 +73,7 @@ WriteTarget regularFile(const std::string& path, const struct stat& info) {
   if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-    return refused(std::string("it is read-only (mode ") + mode + ")");
+    return refused(std::string("it is read-only, mode ") + mode);
   }
   WriteTarget target;
   target.kind = WriteTarget::Kind::Replace;
