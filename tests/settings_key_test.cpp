@@ -1,8 +1,11 @@
 #include "platform/settings_key.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -112,23 +115,33 @@ TEST_F(SettingsKeyTest, AChosenFileIsReadInsteadAndNeverWrittenWhenReadOnly) {
 
 TEST_F(SettingsKeyTest, WritesReachTheFileOnlyTogetherAndClearAwayKilledSavesLeftovers) {
   isolated.writeSettings("NumCars = 5\nNumSkids = 500\n");
-  // What saves killed before their rename left behind, and files that only look alike.
+  // A save killed long ago left its temporary file; the user's own files only look alike.
   const std::string folder = isolated.config().path("config/Mirthwerk/");
-  for (const char* name : {"Skidplane.conf.a1B2c3", "Skidplane.conf.ZZZZZZ"}) isolated.config().write("config/Mirthwerk/" + std::string(name), "NumCars = 7\n");
-  for (const char* name : {"Skidplane.conf.bak", "Skidplane.conf.a1B2c3d", "Other.conf.a1B2c3"}) isolated.config().write("config/Mirthwerk/" + std::string(name), "mine\n");
-  {
+  const std::string killed = isolated.config().write("config/Mirthwerk/.skidplane-partial-Skidplane.conf.a1B2c3", "NumCars = 7\n");
+  const timespec longAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, killed.c_str(), longAgo, 0), 0);
+  const std::vector<std::string> theUsers = {"Other.conf.a1B2c3", "Skidplane.conf.a1B2c3", "Skidplane.conf.backup",
+                                             "Skidplane.conf.old001"};
+  for (const std::string& name : theUsers) {
+    const std::string path = isolated.config().write("config/Mirthwerk/" + name, "mine\n");
+    ::utimensat(AT_FDCWD, path.c_str(), longAgo, 0);
+  }
+  for (int save = 0; save < 3; ++save) {
     SettingsKey key;
     ASSERT_TRUE(key.openForWrite("Skidplane"));
     key.writeDword("NumCars", 9);
-    key.writeDword("NumSkids", 10);
-    EXPECT_EQ(isolated.readSettings(), "NumCars = 5\nNumSkids = 500\n");  // nothing yet
+    key.writeDword("NumSkids", 10 + save);
+    EXPECT_EQ(isolated.readSettings(), save == 0 ? "NumCars = 5\nNumSkids = 500\n" : "NumCars = 9\nNumSkids = " + std::to_string(9 + save) + "\n");  // nothing yet
     ASSERT_TRUE(key.commit());
   }
-  EXPECT_EQ(isolated.readSettings(), "NumCars = 9\nNumSkids = 10\n");
+  EXPECT_EQ(isolated.readSettings(), "NumCars = 9\nNumSkids = 12\n");
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"Other.conf.a1B2c3", "Skidplane.conf", "Skidplane.conf.a1B2c3d", "Skidplane.conf.bak"}));
+  std::vector<std::string> expected = theUsers;
+  expected.push_back("Skidplane.conf");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 TEST_F(SettingsKeyTest, SomethingThatCannotBeReadIsNeverOverwritten) {
