@@ -102,8 +102,10 @@ bool ReplacingFile::openTemporary() {
   if (!target_.exists) return ::fchmod(fd, newFileMode()) == 0 || fail();
   // The new file is made ours; where the old one's group is one we may not give
   // it, replacing would quietly change who may read the settings.
-  if ((target_.group != ::getegid() && ::fchown(fd, static_cast<uid_t>(-1), target_.group) != 0))
-    return refuse("its group " + groupName(target_.group) + " could not be kept (" + std::strerror(errno) + ")");
+  if (::fchown(fd, static_cast<uid_t>(-1), target_.group) != 0) {
+    const std::string reason = std::strerror(errno);
+    return refuse("its group " + groupName(target_.group) + " could not be kept (" + reason + ")");
+  }
   return ::fchmod(fd, target_.mode) == 0 || fail();
 }
 
