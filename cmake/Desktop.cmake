@@ -28,7 +28,7 @@ if(SKID_BUILD_TESTS)
   add_executable(skidplane_desktop_tests ${_desktop_tests} ${SKID_SAVER_OPTIONS})
   target_include_directories(skidplane_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(skidplane_desktop_tests PRIVATE skidx11 GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(skidplane_desktop_tests DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(skidplane_desktop_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit TIMEOUT 60)
 
   # Screenshots and pixel figures for the scripts under tests/scripts and scripts/.
   add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)

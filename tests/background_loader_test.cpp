@@ -41,8 +41,8 @@ class BackgroundLoaderTest : public skid::testing::GlTest {
 
   // The colour in the middle of the ground picture, or none.
   std::optional<std::array<std::uint8_t, 4>> groundColour() {
-    if (processState().groundTexture == 0) return std::nullopt;
-    auto image = readTexture(processState().groundTexture);
+    if (backgroundTexture() == 0) return std::nullopt;
+    auto image = readTexture(backgroundTexture());
     if (image.width == 0) return std::nullopt;
     const std::uint8_t* p = image.at(image.width / 2, image.height / 2);
     return std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]};
@@ -58,7 +58,7 @@ TEST_F(BackgroundLoaderTest, AWidePictureBecomesAnUpright512Square) {
                                    return y < 540 ? Rgb{200, 0, 0} : Rgb{0, 0, 200};
                                  }));
   ASSERT_TRUE(loadBackgroundPicture(path));
-  auto image = readTexture(processState().groundTexture);
+  auto image = readTexture(backgroundTexture());
   ASSERT_EQ(image.width, 512);
   ASSERT_EQ(image.height, 512);
   const std::uint8_t* bottom = image.at(10, 0);  // the first row is the picture's bottom
@@ -109,7 +109,7 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
     if (c.ground) {
       EXPECT_EQ(groundColour(), opaque(*c.ground)) << c.what;
     } else {
-      EXPECT_EQ(processState().groundTexture, 0u) << c.what;
+      EXPECT_EQ(backgroundTexture(), 0u) << c.what;
     }
     EXPECT_LE(wallpaperReads, 1) << c.what;
   }
@@ -117,9 +117,9 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
 
 TEST_F(BackgroundLoaderTest, AFailedLoadLeavesNoStaleTextureName) {
   ASSERT_TRUE(loadBackgroundPicture(wallpaper));
-  ASSERT_NE(processState().groundTexture, 0u);
+  ASSERT_NE(backgroundTexture(), 0u);
   EXPECT_FALSE(loadBackgroundPicture(files.path("empty/")));
-  EXPECT_EQ(processState().groundTexture, 0u);
+  EXPECT_EQ(backgroundTexture(), 0u);
 }
 
 }  // namespace

@@ -33,18 +33,6 @@ void addCar(World& world, Vec3 position) {
   car.model->boundsMax = {1, 1.5f, 2};
 }
 
-TEST_F(CameraDirectorTest, GroundExtentsAreTheTopViewAtFortyUnitsAndAreKept) {
-  World world;
-  setProjection(800, 600, 3000);
-  computeGroundExtents(world);
-  EXPECT_TRUE(world.groundReady);
-  EXPECT_NEAR(world.groundHalfDepth, 16.5685, 1e-3);
-  EXPECT_NEAR(world.groundHalfWidth, 22.0914, 1e-3);
-  setProjection(1600, 600, 3000);
-  computeGroundExtents(world);
-  EXPECT_NEAR(world.groundHalfWidth, 22.0914, 1e-3);
-}
-
 TEST_F(CameraDirectorTest, FirstFrameLocksTheTopViewForFifteenSeconds) {
   World world;
   processState().random.seed(5);

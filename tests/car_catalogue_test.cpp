@@ -65,8 +65,6 @@ TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {
     EXPECT_EQ(entry.displayName, entry.fileName == "delta.car" ? "Delta" : entry.fileName == "alpha.car" ? "Alpha" : "Bravo");
     EXPECT_EQ(entry.packFlags, entry.fileName == "delta.car" ? 8u : entry.fileName == "alpha.car" ? 4u : 0u);
     EXPECT_TRUE(entry.selected);
-    EXPECT_FALSE(entry.loaded);
-    EXPECT_EQ(entry.carType, nullptr);
   }
 
   catalogue.release();

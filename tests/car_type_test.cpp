@@ -50,15 +50,18 @@ PackEntryBytes tgaEntry(std::uint8_t red, std::uint32_t alphaMode = 0) {
 
 std::string asText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
+// A pack file and the slot its car type loads into.
+struct PackSlot {
+  std::string path;
+  LoadedCarType car;
+};
+
 class CarTypeTest : public testing::GlTest {
  protected:
-  // Writes the pack and makes the catalogue entry that names it.
-  CatalogueEntry& addPack(const std::string& fileName, const CarPackLayout& layout) {
+  // Writes the pack and makes the slot that loads it.
+  PackSlot& addPack(const std::string& fileName, const CarPackLayout& layout) {
     data_.write(fileName, asText(buildCarPack(layout)));
-    CatalogueEntry& entry = entries_.emplace_back();
-    entry.folder = data_.folder();
-    entry.fileName = fileName;
-    return entry;
+    return packs_.emplace_back(PackSlot{data_.path(fileName), {}});
   }
   static CarPackLayout carPack(std::vector<PackEntryBytes> textures) {
     CarPackLayout layout;
@@ -66,14 +69,14 @@ class CarTypeTest : public testing::GlTest {
     for (PackEntryBytes& texture : textures) layout.entries.push_back(std::move(texture));
     return layout;
   }
-  bool load(CatalogueEntry& entry, float carScale = 1.0f) { return loadCarType(entry, data_.folder(), carScale); }
+  bool load(PackSlot& pack, float carScale = 1.0f) { return loadCarType(pack.path, carScale, pack.car); }
   void TearDown() override {
-    entries_.clear();  // textures and display lists go while the context lives
+    packs_.clear();  // textures and display lists go while the context lives
     GlTest::TearDown();
   }
 
   TempFolder data_;
-  std::list<CatalogueEntry> entries_;
+  std::list<PackSlot> packs_;
   MessageRecorder recorder_;
 };
 
@@ -84,12 +87,12 @@ TEST_F(CarTypeTest, LoadsModelPaintJobsAndDrivingParameters) {
   layout.mass = 1450;
   layout.maxSteer = 250;
   layout.steerRate = 200;
-  CatalogueEntry& entry = addPack("saloon.car", layout);
+  PackSlot& pack = addPack("saloon.car", layout);
 
-  ASSERT_TRUE(load(entry));
+  ASSERT_TRUE(load(pack));
   EXPECT_TRUE(recorder_.messages().empty());
-  EXPECT_TRUE(entry.loaded);
-  const CarType& type = *entry.carType;
+  EXPECT_TRUE(pack.car.loaded);
+  const CarType& type = *pack.car.type;
   ASSERT_EQ(type.textureCount(), 3);
   for (const Texture& texture : type.textures) EXPECT_EQ(glIsTexture(texture.glName), GL_TRUE);
   // Each texture takes the alpha mode of its own entry: the second keys out the
@@ -113,19 +116,19 @@ TEST_F(CarTypeTest, LoadsModelPaintJobsAndDrivingParameters) {
 TEST_F(CarTypeTest, ScalesTheModelByPackPercentTimesCarScale) {
   CarPackLayout layout = carPack({tgaEntry(255)});
   layout.scalePercent = 200;
-  CatalogueEntry& entry = addPack("big.car", layout);
+  PackSlot& pack = addPack("big.car", layout);
   const float carScale = 90 * 0.01f;  // CarSize 90
 
-  ASSERT_TRUE(load(entry, carScale));
-  EXPECT_EQ(entry.carType->skeleton->boundsMax.x, 1.8f);
-  EXPECT_EQ(entry.carType->skeleton->boundsMin.x, -1.8f);
+  ASSERT_TRUE(load(pack, carScale));
+  EXPECT_EQ(pack.car.type->skeleton->boundsMax.x, 1.8f);
+  EXPECT_EQ(pack.car.type->skeleton->boundsMin.x, -1.8f);
 }
 
 TEST_F(CarTypeTest, AnEntryOfAnotherKindLeavesItsTextureEmpty) {
-  CatalogueEntry& entry = addPack("odd.car", carPack({tgaEntry(255), {{1, 2, 3}, kUnknownKind, 0}, tgaEntry(64)}));
+  PackSlot& pack = addPack("odd.car", carPack({tgaEntry(255), {{1, 2, 3}, kUnknownKind, 0}, tgaEntry(64)}));
 
-  ASSERT_TRUE(load(entry));
-  const std::vector<Texture>& textures = entry.carType->textures;
+  ASSERT_TRUE(load(pack));
+  const std::vector<Texture>& textures = pack.car.type->textures;
   ASSERT_EQ(textures.size(), 3u);
   EXPECT_NE(textures[0].glName, 0u);
   EXPECT_EQ(textures[1].glName, 0u);
@@ -133,13 +136,13 @@ TEST_F(CarTypeTest, AnEntryOfAnotherKindLeavesItsTextureEmpty) {
 }
 
 TEST_F(CarTypeTest, ASecondCarOfALoadedTypeDoesNotReadThePackAgain) {
-  CatalogueEntry& entry = addPack("once.car", carPack({tgaEntry(255)}));
-  ASSERT_TRUE(load(entry));
-  const CarType* first = entry.carType.get();
+  PackSlot& pack = addPack("once.car", carPack({tgaEntry(255)}));
+  ASSERT_TRUE(load(pack));
+  const CarType* first = pack.car.type.get();
   std::filesystem::remove(data_.path("once.car"));
 
-  EXPECT_TRUE(load(entry));
-  EXPECT_EQ(entry.carType.get(), first);
+  EXPECT_TRUE(load(pack));
+  EXPECT_EQ(pack.car.type.get(), first);
   EXPECT_TRUE(recorder_.messages().empty());
 }
 
@@ -167,9 +170,9 @@ TEST_F(CarTypeTest, RefusesPacksThatCannotMakeACar) {
   for (const Case& c : cases) {
     recorder_.clear();
     processState().quit.clear();
-    CatalogueEntry& entry = addPack("bad.car", c.layout);
-    EXPECT_FALSE(load(entry)) << c.what;
-    EXPECT_FALSE(entry.loaded) << c.what;
+    PackSlot& pack = addPack("bad.car", c.layout);
+    EXPECT_FALSE(load(pack)) << c.what;
+    EXPECT_FALSE(pack.car.loaded) << c.what;
     ASSERT_FALSE(recorder_.messages().empty()) << c.what;
     EXPECT_EQ(recorder_.messages().back(), (ShownMessage{c.lastMessage, "Error!"})) << c.what;
     EXPECT_TRUE(processState().quit.posted()) << c.what;
@@ -177,11 +180,10 @@ TEST_F(CarTypeTest, RefusesPacksThatCannotMakeACar) {
 }
 
 TEST_F(CarTypeTest, AMissingPackIsReported) {
-  CatalogueEntry entry;
-  entry.fileName = "gone.car";
-  EXPECT_FALSE(load(entry));
+  PackSlot pack{data_.path("gone.car"), {}};
+  EXPECT_FALSE(load(pack));
   EXPECT_EQ(recorder_.only(), (ShownMessage{"Unable to load data!", "Error!"}));
-  EXPECT_EQ(entry.carType, nullptr);
+  EXPECT_EQ(pack.car.type, nullptr);
 }
 
 class SkyPackageTest : public testing::GlTest {

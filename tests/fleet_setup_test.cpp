@@ -12,6 +12,7 @@
 #include "platform/gl.h"
 #include "render/car_type.h"
 #include "render/fleet.h"
+#include "render/scene.h"
 #include "render/start_preparation.h"
 #include "settings/settings.h"
 #include "support/gl_feedback.h"
@@ -53,8 +54,7 @@ class FleetSetUp : public testing::GlTest {
     settings_.WantSky = false;
   }
   void TearDown() override {
-    world_.catalogue.release();
-    tearDownWorld(world_);
+    releaseWorld(world_);
     GlTest::TearDown();
   }
   void writeCarPack(const std::string& name, int textures, std::int32_t mass = 1200) {
@@ -79,10 +79,11 @@ class FleetSetUp : public testing::GlTest {
     data_.write("b1.mrw", std::string(bytes.begin(), bytes.end()));
   }
   bool setUp() { return setUpWorld(world_, settings_, prepareStart(settings_)); }
-  const CatalogueEntry* entryOf(const Car& car) {
-    for (const CatalogueEntry& entry : world_.catalogue.entries)
-      if (entry.carType.get() == car.carType) return &entry;
-    return nullptr;
+  // The catalogue index of the car's type, -1 when it is none of the world's.
+  std::int32_t entryOf(const Car& car) {
+    for (std::size_t i = 0; i < world_.carTypes.size(); ++i)
+      if (world_.carTypes[i].type.get() == car.carType) return static_cast<std::int32_t>(i);
+    return -1;
   }
 
   testing::TempFolder data_;
@@ -97,7 +98,6 @@ TEST_F(FleetSetUp, FiveCarsAndFiveHundredSkidsMakeAWaitingFleetAndSixHundredTwen
   settings_.NumSkids = 500;
   settings_.CarSize = 50;
   ASSERT_TRUE(setUp());
-  EXPECT_EQ(world_.settings, &settings_);
   EXPECT_EQ(world_.dataFolder, data_.folder());
   EXPECT_EQ(world_.carScale, 0.5f);
   ASSERT_EQ(world_.carCount(), 5);
@@ -105,7 +105,7 @@ TEST_F(FleetSetUp, FiveCarsAndFiveHundredSkidsMakeAWaitingFleetAndSixHundredTwen
   EXPECT_EQ(world_.trailCursor, 0);
   EXPECT_EQ(world_.trailFadeCursor, 100);
   EXPECT_TRUE(std::none_of(world_.trails.begin(), world_.trails.end(), [](const SkidTrail& t) { return t.active; }));
-  const CarType& type = *world_.catalogue.entries[0].carType;
+  const CarType& type = *world_.carTypes[0].type;
   for (const Car& car : world_.cars) {
     EXPECT_EQ(car.state, Waiting);
     EXPECT_EQ(car.carType, &type);
@@ -144,17 +144,17 @@ TEST_F(FleetSetUp, EachCarDrawsItsEntryFromTheSelectionThenItsPaintJob) {
   for (const Car& car : world_.cars) {
     draws.next();  // the draw among all entries, replaced by the selection's
     const std::int32_t index = catalogue.selectedIndexes[static_cast<std::size_t>(draws.next() % 2)];
-    const CatalogueEntry& entry = catalogue.entries[static_cast<std::size_t>(index)];
-    ASSERT_EQ(entryOf(car), &entry);
-    const int paint = draws.next() % entry.carType->textureCount();
-    const std::uint32_t skin = entry.carType->paintTexture(car.paintJob);
-    EXPECT_EQ(skin, entry.carType->textures[static_cast<std::size_t>(paint)].glName);
+    ASSERT_EQ(entryOf(car), index);
+    const CarType& type = *world_.carTypes[static_cast<std::size_t>(index)].type;
+    const int paint = draws.next() % type.textureCount();
+    const std::uint32_t skin = type.paintTexture(car.paintJob);
+    EXPECT_EQ(skin, type.textures[static_cast<std::size_t>(paint)].glName);
     paints.insert(skin);
   }
   EXPECT_GT(paints.size(), 2u);  // paint jobs vary within a type
   const std::int32_t gamma = catalogue.findByFileName("gamma.car");
   ASSERT_GE(gamma, 0);
-  EXPECT_FALSE(catalogue.entries[static_cast<std::size_t>(gamma)].loaded);  // never drawn, never read
+  EXPECT_FALSE(world_.carTypes[static_cast<std::size_t>(gamma)].loaded);  // never drawn, never read
 }
 
 TEST_F(FleetSetUp, CarSizeSetsTheScaleAndStoredCountsOutsideTheDialogAreBounded) {
@@ -180,8 +180,7 @@ TEST_F(FleetSetUp, CarSizeSetsTheScaleAndStoredCountsOutsideTheDialogAreBounded)
     EXPECT_EQ(world_.trailFadeCursor, c.cars * 20) << c.numCars;
     EXPECT_FLOAT_EQ(world_.carScale, c.scale) << c.carSize;
     EXPECT_EQ(settings_.NumCars, c.numCars);  // the stored numbers stay as they are
-    world_.catalogue.release();
-    tearDownWorld(world_);
+    releaseWorld(world_);
   }
 }
 
@@ -196,8 +195,7 @@ TEST_F(FleetSetUp, SkyIsOffWithoutAWishOrAPackageAndSaysNothing) {
   ASSERT_TRUE(setUp());  // WantSky off: the pack is not even read
   EXPECT_EQ(world_.skyList, 0u);
   EXPECT_FALSE(settings_.WantSky);
-  world_.catalogue.release();
-  tearDownWorld(world_);
+  releaseWorld(world_);
 
   std::filesystem::remove(data_.path("b1.mrw"));
   settings_.WantSky = true;
@@ -237,8 +235,7 @@ TEST_F(FleetSetUp, TearDownReleasesCarsTrailsSkyShadowAndSelection) {
   settings_.WantSky = true;
   ASSERT_TRUE(setUp());
   const GLuint skyList = world_.skyList;
-  world_.catalogue.release();
-  tearDownWorld(world_);
+  releaseWorld(world_);
   EXPECT_TRUE(world_.cars.empty());
   EXPECT_TRUE(world_.trails.empty());
   EXPECT_TRUE(world_.skyTextures.empty());

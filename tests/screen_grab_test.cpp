@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/process_state.h"
 #include "render/background_texture.h"
 #include "platform/offscreen/picture_screen.h"
 #include "support/bmp_file.h"
@@ -41,7 +40,7 @@ class ScreenGrabTest : public skid::testing::GlTest {
 TEST_F(ScreenGrabTest, TheTestCardBecomesAnOpaquePowerOfTwoTexture) {
   platform::PictureScreen screen;  // 1280 x 720
   ASSERT_TRUE(grabScreen(screen));
-  auto image = readTexture(processState().groundTexture);
+  auto image = readTexture(backgroundTexture());
   ASSERT_EQ(image.width, 2048);
   ASSERT_EQ(image.height, 1024);
   for (std::size_t i = 3; i < image.rgba.size(); i += 4) ASSERT_EQ(image.rgba[i], 255);
@@ -66,7 +65,7 @@ TEST_F(ScreenGrabTest, APictureScreenIsStretchedOverTheTexture) {
   EXPECT_EQ(width, 300);
   EXPECT_EQ(height, 200);
   ASSERT_TRUE(grabScreen(screen));
-  auto image = readTexture(processState().groundTexture);
+  auto image = readTexture(backgroundTexture());
   ASSERT_EQ(image.width, 512);
   ASSERT_EQ(image.height, 256);
   EXPECT_EQ(image.at(5, 255)[0], 250);  // top: red
@@ -77,7 +76,7 @@ TEST_F(ScreenGrabTest, AContextAllowingAnotherSizeHasThePictureSqueezedAgain) {
   platform::PictureScreen screen;  // 1280 x 720
   ScreenGrab grab(screen, 512);
   ASSERT_TRUE(grab.finish());
-  auto image = readTexture(processState().groundTexture);
+  auto image = readTexture(backgroundTexture());
   ASSERT_EQ(image.width, 2048);
   ASSERT_EQ(image.height, 1024);
   std::uint8_t expected[3];
@@ -89,7 +88,7 @@ TEST_F(ScreenGrabTest, AContextAllowingAnotherSizeHasThePictureSqueezedAgain) {
 TEST_F(ScreenGrabTest, AGrabLeftUnfinishedMakesNoTexture) {
   platform::PictureScreen screen;
   { ScreenGrab abandoned(screen); }
-  EXPECT_EQ(processState().groundTexture, 0u);
+  EXPECT_EQ(backgroundTexture(), 0u);
 }
 
 TEST_F(ScreenGrabTest, AScreenThatCannotBeReadGivesNoTexture) {
@@ -98,7 +97,7 @@ TEST_F(ScreenGrabTest, AScreenThatCannotBeReadGivesNoTexture) {
   EXPECT_FALSE(grabScreen(missing));
   platform::PictureScreen empty(0, 0);
   EXPECT_FALSE(grabScreen(empty));
-  EXPECT_EQ(processState().groundTexture, 0u);
+  EXPECT_EQ(backgroundTexture(), 0u);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ constexpr float kDefaultCarScale = 0.5f;
 std::string checkOne(SaverLoading& loading, const std::string& path, std::string& summary) {
   switch (packKindOf(path)) {
     case PackKind::Car: {
-      CatalogueEntry entry;
-      if (!loading.loadCar(path, kDefaultCarScale, entry)) return "the saver cannot load this car pack";
-      summary = "car pack, " + std::to_string(entry.carType->textureCount()) + " paint job(s), " +
-                std::to_string(entry.carType->skeleton->jointCount()) + " joints";
+      LoadedCarType car;
+      if (!loading.loadCar(path, kDefaultCarScale, car)) return "the saver cannot load this car pack";
+      summary = "car pack, " + std::to_string(car.type->textureCount()) + " paint job(s), " +
+                std::to_string(car.type->skeleton->jointCount()) + " joints";
       return {};
     }
     case PackKind::Sky: {

@@ -45,16 +45,16 @@ int previewPacks(const Arguments& arguments) {
     std::cerr << "skidpack: no offscreen OpenGL context (OSMesa)\n";
     return 1;
   }
-  std::vector<CatalogueEntry> entries(layout.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!loading.loadCar(arguments[i + 1], kDefaultCarScale, entries[i])) {
+  std::vector<LoadedCarType> cars(layout.size());
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    if (!loading.loadCar(arguments[i + 1], kDefaultCarScale, cars[i])) {
       std::cerr << arguments[i + 1] << ": the saver cannot load this car pack\n";
       return 1;
     }
-    layout[i].model = entries[i].carType->model.get();
-    layout[i].pose = entries[i].carType->skeleton.get();
+    layout[i].model = cars[i].type->model.get();
+    layout[i].pose = cars[i].type->skeleton.get();
     layout[i].paints.clear();
-    for (const Texture& texture : entries[i].carType->textures) layout[i].paints.push_back(texture.glName);
+    for (const Texture& texture : cars[i].type->textures) layout[i].paints.push_back(texture.glName);
   }
   drawCarSheet(layout, kCellSize);
   std::string failure;

@@ -1,11 +1,9 @@
 #include "saver_loading.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "core/process_state.h"
 #include "render/car_type.h"
-#include "platform/files.h"
 #include "platform/messages.h"
 
 namespace skid::tools {
@@ -22,13 +20,8 @@ SaverLoading::~SaverLoading() {
   processState().quit.clear();
 }
 
-bool SaverLoading::loadCar(const std::string& path, float carScale, CatalogueEntry& entry) {
-  const std::filesystem::path file(path);
-  entry.fileName = file.filename().string();
-  std::string folder = file.parent_path().string();
-  if (folder.empty()) folder = ".";
-  entry.folder = folder + platform::kPathSeparator;
-  const bool loaded = loadCarType(entry, entry.folder, carScale);
+bool SaverLoading::loadCar(const std::string& path, float carScale, LoadedCarType& slot) {
+  const bool loaded = loadCarType(path, carScale, slot);
   // A fatal load error asks the saver to quit; here the next pack is checked.
   processState().quit.clear();
   return loaded;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/car_catalogue.h"
+#include "render/car_type.h"
 #include "render/texture.h"
 #include "platform/offscreen/offscreen_context.h"
 #include "formats/ms3d_model.h"
@@ -23,9 +23,9 @@ class SaverLoading {
   bool ready() const { return context_->valid(); }
   platform::OffscreenContext& context() { return *context_; }
 
-  // A car pack through loadCarType at the given car scale; the entry keeps the
+  // A car pack through loadCarType at the given car scale; the slot keeps the
   // loaded car type.
-  bool loadCar(const std::string& path, float carScale, CatalogueEntry& entry);
+  bool loadCar(const std::string& path, float carScale, LoadedCarType& slot);
   // The sky pack through loadSkyPackage. A sky that does not load costs the saver
   // its sky, unless loading it showed a fatal error, which ends the saver.
   enum class SkyVerdict { Loaded, RunsWithoutSky, SaverEnds };

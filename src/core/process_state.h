@@ -1,11 +1,9 @@
 // What the whole process shares, in one record: the random generator every
-// choice draws from, the request to end the message loop, where messages to the
-// user go, and the ground picture's texture. Everything else has an owner that
-// hands it down.
+// choice draws from, the request to end the message loop, and where messages to
+// the user go. Everything else has an owner that hands it down.
 #pragma once
 #include <atomic>
 #include <climits>
-#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -58,9 +56,6 @@ struct ProcessState {
   RandomGenerator random;
   QuitRequest quit;
   MessageChannel messages;
-  // GL texture name of the ground picture (0 = none): made by the screen grab or
-  // the picture loader before the scene that draws it exists.
-  std::uint32_t groundTexture = 0;
 };
 
 ProcessState& processState();

@@ -78,7 +78,6 @@ bool CarCatalogue::applySelection(const std::uint8_t* bytes, std::uint32_t count
 }
 
 void CarCatalogue::release() {
-  for (CatalogueEntry& entry : entries) entry.release();
   entries.clear();
   selectedIndexes.clear();
 }

@@ -1,15 +1,12 @@
 // The car types of the data folder and the user's selection among them.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 
 namespace skid {
-
-struct CarType;
 
 // What the user is told when the data folder holds no car pack that opens.
 inline constexpr std::string_view kNoDataFilesMessage = "No Data Files Found!";
@@ -18,17 +15,8 @@ struct CatalogueEntry {
   std::string folder;       // with its final separator
   std::string fileName;     // as the directory search reported it; stored in "DataSelection"
   std::string displayName;  // the pack header's name, at most 39 characters
-  // Loaded by the renderer. Shared, so that its deleter comes from where it is
-  // made: the catalogue and the dialog release it without the renderer's code.
-  std::shared_ptr<CarType> carType;
-  bool loaded = false;
   bool selected = true;
   std::uint32_t packFlags = 0;
-
-  void release() {
-    carType.reset();
-    loaded = false;
-  }
 };
 
 struct CarCatalogue {
@@ -48,7 +36,7 @@ struct CarCatalogue {
   // byte; an empty name ends the list) and lists the selected entries. A selection
   // that leaves nothing selects everything.
   bool applySelection(const std::uint8_t* bytes, std::uint32_t count);
-  // Releases every entry with its car type, and the selection.
+  // Forgets every entry and the selection.
   void release();
 };
 

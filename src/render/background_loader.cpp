@@ -1,6 +1,5 @@
 #include "render/background_loader.h"
 
-#include "core/process_state.h"
 #include "formats/alpha_modes.h"
 #include "render/background_texture.h"
 #include "formats/image_search.h"
@@ -17,7 +16,7 @@ namespace {
 void replaceGroundTexture(const TexturePixels& pixels) {
   releaseBackgroundTexture();
   if (!pixels.empty())
-    processState().groundTexture = uploadLinearTexture(pixels.width, pixels.height, pixels.rgba.data());
+    backgroundTexture() = uploadLinearTexture(pixels.width, pixels.height, pixels.rgba.data());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void useBackground(PreparedBackground& background, Settings& settings);
 // Both in one go: the ground picture the settings ask for.
 void loadBackground(Settings& settings, const WallpaperReader& readWallpaper = platform::readWallpaperPath);
 // The picture of decodeBackgroundPicture as the ground texture; without one
-// there is no ground picture (the process state's groundTexture is 0).
+// there is no ground picture (backgroundTexture() is 0).
 bool loadBackgroundPicture(const std::string& path);
 
 }  // namespace skid

@@ -1,12 +1,16 @@
 #include "render/background_texture.h"
 
-#include "core/process_state.h"
 #include "platform/gl.h"
 
 namespace skid {
 
+std::uint32_t& backgroundTexture() {
+  static std::uint32_t name = 0;
+  return name;
+}
+
 void releaseBackgroundTexture() {
-  std::uint32_t& texture = processState().groundTexture;
+  std::uint32_t& texture = backgroundTexture();
   if (texture == 0) return;
   const GLuint name = texture;
   glDeleteTextures(1, &name);

@@ -1,9 +1,13 @@
 // The ground picture: one GL texture for the whole run, made by the screen grab
-// or the picture loader, bound by the Scene for the ground. Its name lives in
-// the process state (groundTexture) because it is made before the Scene exists.
+// or the picture loader, bound by the Scene for the ground. Its name is kept
+// here, process-wide, because it is made before the Scene exists.
 #pragma once
+#include <cstdint>
 
 namespace skid {
+
+// The texture's GL name; 0 = none.
+std::uint32_t& backgroundTexture();
 
 // Deletes the texture (with the context that made it current) and sets the name
 // to 0.

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "formats/car_catalogue.h"
 #include "formats/model_check.h"
 #include "render/pack_texture.h"
 #include "platform/messages.h"
@@ -79,23 +78,23 @@ bool decodeCarType(const std::string& path, float carScale, DecodedCarType& deco
   return true;
 }
 
-bool uploadCarType(DecodedCarType& decoded, CatalogueEntry& entry) {
+bool uploadCarType(DecodedCarType& decoded, LoadedCarType& slot) {
   if (!decoded.packOpened) {
     decoded.failure.show();
     return false;
   }
-  // A failed fill leaves the part-filled type with the entry, released with it.
-  entry.carType = std::make_shared<CarType>();
-  if (!fillCarType(*entry.carType, decoded)) return false;
-  entry.loaded = true;
+  // A failed fill leaves the part-filled type in the slot, released with it.
+  slot.type = std::make_unique<CarType>();
+  if (!fillCarType(*slot.type, decoded)) return false;
+  slot.loaded = true;
   return true;
 }
 
-bool loadCarType(CatalogueEntry& entry, const std::string& dataFolder, float carScale) {
-  if (entry.loaded) return true;
+bool loadCarType(const std::string& path, float carScale, LoadedCarType& slot) {
+  if (slot.loaded) return true;
   DecodedCarType decoded;
-  decodeCarType(dataFolder + entry.fileName, carScale, decoded);
-  return uploadCarType(decoded, entry);
+  decodeCarType(path, carScale, decoded);
+  return uploadCarType(decoded, slot);
 }
 
 }  // namespace skid

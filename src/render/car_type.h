@@ -18,8 +18,6 @@
 
 namespace skid {
 
-struct CatalogueEntry;
-
 struct CarType : CarBlueprint {
   std::vector<Texture> textures;  // the paint jobs; a non-texture entry stays empty
   std::unique_ptr<CarModel> model;
@@ -30,6 +28,14 @@ struct CarType : CarBlueprint {
     if (paintJob < 0 || paintJob >= textureCount()) return 0;
     return textures[static_cast<std::size_t>(paintJob)].glName;
   }
+};
+
+// The renderer's slot for the car type of one catalogue entry, filled on first
+// use. The catalogue itself stays a listing of files that the dialog and the
+// tools read without any GL; the types and their GL objects live here.
+struct LoadedCarType {
+  std::unique_ptr<CarType> type;  // after a failed upload, the part-filled type
+  bool loaded = false;
 };
 
 // A car pack read and decoded, everything but what needs the GL. Where the
@@ -48,13 +54,13 @@ struct DecodedCarType {
 // Reads the pack at path, the model scaled by the pack's percent times carScale,
 // one paint job per entry after the model. False at the first failure.
 bool decodeCarType(const std::string& path, float carScale, DecodedCarType& decoded);
-// Makes the entry's car type from a decoded pack: the paint jobs decoded are
+// Makes the slot's car type from a decoded pack: the paint jobs decoded are
 // uploaded, then a failed decode shows its messages (and requests the quit) just
-// where loading in one go would have, and the part-filled type stays with the
-// entry. Needs the GL context current.
-bool uploadCarType(DecodedCarType& decoded, CatalogueEntry& entry);
-// Both halves in one go, once per entry: dataFolder + the entry's file name.
-bool loadCarType(CatalogueEntry& entry, const std::string& dataFolder, float carScale);
+// where loading in one go would have, and the part-filled type stays in the
+// slot. Needs the GL context current.
+bool uploadCarType(DecodedCarType& decoded, LoadedCarType& slot);
+// Both halves in one go, once per slot.
+bool loadCarType(const std::string& path, float carScale, LoadedCarType& slot);
 
 // The sky pack read and decoded: its model as stored and the pixels of one
 // texture per material, as far as they decoded.

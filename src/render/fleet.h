@@ -16,11 +16,11 @@ struct World;
 // and quit request of a failure come here, at the point they belong. False when
 // the catalogue or the fleet could not be made; the saver then ends.
 bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared);
-// Releases what setUpWorld made; the catalogue's car types go with the catalogue.
+// Releases what setUpWorld made but the car types, which go with the catalogue.
 void tearDownWorld(RenderedWorld& world);
 // carCount cars, each of the prepared choices' type (made on first use) and paint
 // job, waiting off stage. False when a type fails to load.
-bool createFleet(World& world, std::int32_t carCount, PreparedStart& prepared);
+bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& prepared);
 
 // The trails, then every car with its shadow.
 void drawCarsAndTrails(const RenderedWorld& world);

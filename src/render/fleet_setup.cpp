@@ -32,24 +32,24 @@ void giveType(Car& car, const CarType& type, std::int32_t paintJob) {
 
 }  // namespace
 
-bool createFleet(World& world, std::int32_t carCount, PreparedStart& prepared) {
-  CarCatalogue& catalogue = world.catalogue;
+bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& prepared) {
   world.cars.clear();
-  if (catalogue.entryCount() <= 0) return false;
+  if (world.catalogue.entryCount() <= 0) return false;
+  world.carTypes.resize(world.catalogue.entries.size());
   world.cars.resize(static_cast<std::size_t>(std::max(carCount, 0)));
   const std::size_t choices = std::min(world.cars.size(), prepared.fleet.size());
   for (std::size_t c = 0; c < choices; ++c) {
     const FleetChoice& choice = prepared.fleet[c];
     const auto index = static_cast<std::size_t>(choice.entry);
-    CatalogueEntry& entry = catalogue.entries[index];
+    LoadedCarType& slot = world.carTypes[index];
     // Types are made on first use only; a failed one has shown its message and
     // asked the saver to quit, and no later draw happened.
-    if ((!entry.loaded && !uploadCarType(*prepared.carTypes[index], entry)) || !entry.carType ||
-        !entry.carType->skeleton || !entry.carType->model) {
+    if ((!slot.loaded && !uploadCarType(*prepared.carTypes[index], slot)) || !slot.type || !slot.type->skeleton ||
+        !slot.type->model) {
       processState().random.seed(choice.randomAfterEntry);
       return false;
     }
-    giveType(world.cars[c], *entry.carType, choice.paintJob);
+    giveType(world.cars[c], *slot.type, choice.paintJob);
   }
   return true;
 }
@@ -59,7 +59,6 @@ bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared
   // sized from bounded ones.
   const std::int32_t carCount = usableCarCount(settings.NumCars);
   const std::int32_t skidCount = usableSkidCount(settings.NumSkids);
-  world.settings = &settings;
   world.dataFolder = settings.dataPath;
   world.carScale = carScaleOf(settings);
 
@@ -72,7 +71,7 @@ bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared
 
   if (!createFleet(world, carCount, prepared)) return false;
   // Without a sky the run goes on; the setting changes for this run only.
-  if (!setUpSky(world, prepared.sky)) settings.WantSky = false;
+  if (!setUpSky(world, prepared.sky, settings.WantSky)) settings.WantSky = false;
   setUpTrailRing(world, carCount, skidCount);
   world.shadowTexture = uploadMipmappedTexture(prepared.shadow);
   return true;

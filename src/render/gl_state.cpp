@@ -1,6 +1,7 @@
 #include "render/gl_state.h"
 
 #include "platform/gl.h"
+#include "sim/view_lens.h"
 
 namespace skid {
 
@@ -39,9 +40,7 @@ namespace {
 void perspective(int width, int height, double nearDistance, double farDistance) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  // A zero-height window would divide by zero; it shows nothing either way.
-  const double aspect = height > 0 ? static_cast<double>(width) / height : 1.0;
-  gluPerspective(kFieldOfViewDegrees, aspect, nearDistance, farDistance);
+  gluPerspective(kFieldOfViewDegrees, aspectOf(width, height), nearDistance, farDistance);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }
@@ -52,7 +51,9 @@ void setViewport(int width, int height) {
   perspective(width, height, 1.0, 100.0);
 }
 
-void setProjection(int width, int height, float farDistance) { perspective(width, height, 0.25, farDistance); }
+void setProjection(int width, int height, float farDistance) {
+  perspective(width, height, kNearDistance, farDistance);
+}
 
 void flushDrawing() { glFlush(); }
 

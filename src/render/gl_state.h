@@ -4,9 +4,6 @@
 
 namespace skid {
 
-// The vertical field of view of every projection the saver sets.
-inline constexpr double kFieldOfViewDegrees = 45.0;
-
 // Smooth shading, black clear colour, depth test with LEQUAL, colour material for
 // ambient and diffuse, the light, perspective hint.
 void initGlFixedState();
@@ -15,7 +12,7 @@ void setupLights();
 // The projection of creation time (45 degrees, near 1, far 100); every frame
 // replaces it with setProjection before drawing.
 void setViewport(int width, int height);
-// 45 degrees vertical, near 0.25, far as given; model-view back to identity.
+// The saver's lens (sim/view_lens.h), far as given; model-view back to identity.
 void setProjection(int width, int height, float farDistance);
 // Sends the frame's drawing on its way before the buffers are swapped.
 void flushDrawing();

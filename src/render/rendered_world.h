@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/car_type.h"
 #include "render/texture.h"
 #include "sim/world.h"
 
 namespace skid {
 
 struct RenderedWorld : World {
+  std::vector<LoadedCarType> carTypes;  // one per catalogue entry, in its order
   std::vector<Texture> skyTextures;
   std::uint32_t skyList = 0;
   float skyNearestDistance = 0.0f;  // from the origin to the nearest sky triangle

@@ -1,6 +1,5 @@
 #include "render/scene.h"
 
-#include "core/process_state.h"
 #include "render/background_loader.h"
 #include "render/background_texture.h"
 #include "render/gl_state.h"
@@ -11,6 +10,7 @@
 #include "render/camera_view.h"
 #include "render/fleet.h"
 #include "render/start_preparation.h"
+#include "sim/view_lens.h"
 #include "settings/folder_path.h"
 #include "settings/settings.h"
 
@@ -57,6 +57,7 @@ void Scene::advance(double t) {
   if (!world) return;
   updateWorld(*world, static_cast<float>(frameTime));
   updateCamera(*world, static_cast<float>(frameTime));
+  fitGroundToView(*world, viewportWidth, viewportHeight);
 }
 
 void Scene::draw() {
@@ -68,15 +69,13 @@ void Scene::draw() {
   if (world) {
     RenderedWorld& w = *world;
     lookThroughCamera(w.camera);
-    computeFrustum(w.frustumPlanes);
-    computeGroundExtents(w);
     if (settings && settings->WantSky && w.skyList != 0 &&
         !groundHidesSky(w, viewportWidth, viewportHeight, settings->TileBG))
       glCallList(w.skyList);
 
     glDisable(GL_DEPTH_TEST);
     glNormal3f(0, 1, 0);
-    glBindTexture(GL_TEXTURE_2D, processState().groundTexture);
+    glBindTexture(GL_TEXTURE_2D, backgroundTexture());
     if (settings && settings->TileBG) {
       drawTiledGround(w.groundHalfWidth, w.groundHalfDepth);
     } else {
@@ -107,6 +106,7 @@ void Scene::release() {
 }
 
 void releaseWorld(RenderedWorld& world) {
+  world.carTypes.clear();
   world.catalogue.release();
   tearDownWorld(world);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/process_state.h"
 #include "render/background_texture.h"
 #include "render/new_texture.h"
 #include "platform/desktop.h"
@@ -49,7 +48,7 @@ bool ScreenGrab::finish() {
   if (!grabbed || pixels_.size() != static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4)
     return false;
   releaseBackgroundTexture();
-  processState().groundTexture = uploadLinearTexture(size_.width, size_.height, pixels_.data());
+  backgroundTexture() = uploadLinearTexture(size_.width, size_.height, pixels_.data());
   std::vector<std::uint8_t>().swap(pixels_);
   return true;
 }

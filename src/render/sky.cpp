@@ -6,7 +6,6 @@
 #include "render/car_model.h"
 #include "sim/car_skeleton.h"
 #include "formats/ms3d_model.h"
-#include "settings/settings.h"
 
 namespace skid {
 
@@ -27,8 +26,8 @@ DecodedSky decodeSky(const std::string& dataFolder, bool wantSky) {
   return sky;
 }
 
-bool setUpSky(RenderedWorld& world, DecodedSky& sky) {
-  if (!world.settings || !world.settings->WantSky) return false;
+bool setUpSky(RenderedWorld& world, DecodedSky& sky, bool wantSky) {
+  if (!wantSky) return false;
   world.skyTextures.clear();
   world.skyList = 0;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "formats/ms3d_model.h"
-#include "render/gl_state.h"
+#include "sim/view_lens.h"
 #include "render/rendered_world.h"
 
 namespace skid {

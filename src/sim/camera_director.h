@@ -37,12 +37,6 @@ struct CameraDirector {
   std::int32_t targetCar = 0;
 };
 
-// Planes (a, b, c, d) with unit normals pointing inward: right, left, bottom, top,
-// far, near.
-struct FrustumPlanes {
-  float plane[6][4] = {};
-};
-
 // Moves the camera by dt; the renderer then looks through it (lookThroughCamera).
 void updateCamera(World& world, float dt);
 

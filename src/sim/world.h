@@ -12,11 +12,7 @@
 
 namespace skid {
 
-struct Settings;
-
 struct World {
-  Settings* settings = nullptr;  // not owned
-  FrustumPlanes frustumPlanes;
   CameraDirector camera;
   std::vector<Car> cars;
   std::vector<SkidTrail> trails;

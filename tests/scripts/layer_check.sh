@@ -54,6 +54,26 @@ for file in "$src"/platform/*/*; do
   done < <(sed -n 's/^#include "\(platform\/[a-z0-9_]*\/.*\)"/\1/p' "$file")
 done
 
+# Nor does a layer name a type of a layer above it, even without an include: a
+# forward declaration or a pointer to a higher type ties the layers all the same.
+# Types are whole words outside comments and strings; a name defined in the
+# layer itself or below is its own.
+types_of() {
+  cat "$src/$1"/* | sed -nE 's/^[[:space:]]*(struct|class|union|enum( class)?)[[:space:]]+([A-Z][A-Za-z0-9_]*)[[:space:]]*(final[[:space:]]*)?[:{].*/\3/p' | sort -u
+}
+declare -A types=()
+for layer in "${!below[@]}"; do types[$layer]=$(types_of "$layer"); done
+for layer in "${!below[@]}"; do
+  own=$(for other in $layer ${below[$layer]}; do echo "${types[$other]:-}"; done | sort -u)
+  higher=$(for other in "${!below[@]}"; do [ "$other" = "$layer" ] || echo "${types[$other]}"; done | sort -u | comm -23 - <(echo "$own"))
+  [ -n "$higher" ] || continue
+  pattern=$(echo "$higher" | paste -sd'|')
+  for file in "$src/$layer"/*; do
+    while IFS= read -r hit; do found+=("${file#"$src"/} names ${hit}"); done < <(
+      sed -e 's://.*$::' -e 's/"[^"]*"//g' "$file" | grep -owE "$pattern" | sort -u || true)
+  done
+done
+
 # The file formats report failures to their callers, who tell the user.
 while IFS= read -r hit; do found+=("${hit#"$src"/} shows messages itself"); done < <(
   grep -lE '#include "platform/messages.h"' "$src/formats"/* || true)
