@@ -54,6 +54,7 @@ if(SKID_DATA_DIR)
     add_custom_target(windows-installer
       COMMAND ${CMAKE_COMMAND} -E make_directory ${_inputs}
       COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${SKID_DATA_DIR} -DREADME=${SKID_DATA_DIR}/readme.htm
+              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
               -DOUTPUT_DIR=${_inputs} -P ${PROJECT_SOURCE_DIR}/installer/installer_inputs.cmake
       COMMAND ${SKID_MAKENSIS} -V2 -NOCD
               -DVERSION=${PROJECT_VERSION} -DSAVER=$<TARGET_FILE:skidplane> -DDATA_DIR=${SKID_DATA_DIR}
