@@ -26,7 +26,7 @@ set_target_properties(skidplane PROPERTIES SUFFIX ".scr")
 file(GLOB _win32_checks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
 if(_win32_checks)
   add_executable(skidplane-win32-check ${_win32_checks} ${SKID_RESOURCE_SCRIPT})
-  target_link_libraries(skidplane-win32-check PRIVATE skidwin32)
+  target_link_libraries(skidplane-win32-check PRIVATE skidwin32 version)
   target_include_directories(skidplane-win32-check PRIVATE ${PROJECT_SOURCE_DIR}/resources)
 endif()
 
