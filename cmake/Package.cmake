@@ -30,8 +30,7 @@ foreach(page ${_manual_pages})
 endforeach()
 add_custom_target(manual-pages ALL DEPENDS ${_compressed_pages})
 
-set(SKID_PACKAGE_MAINTAINER "Mirthwerk <skidplane@mirthwerk.example>"
-    CACHE STRING "Maintainer named in the packages")
+set(SKID_PACKAGE_MAINTAINER "Mirthwerk <skidplane@mirthwerk.example>")
 
 # Each format keeps its papers where its own tools look: Debian its copyright
 # file and changelog under doc/, an RPM the licence under licenses/. They go into
