@@ -3,21 +3,11 @@
 # name, the .deb's files but for the papers each format keeps in its own place,
 # the libraries rpmbuild found the binaries need, no rpmlint errors, and the
 # unpacked programs drawing frames from the unpacked data folder.
-set -euo pipefail
-for tool in cpack rpmbuild rpm2cpio cpio dpkg-deb rpmlint; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/test.sh installs it)"; exit 77; }
-done
-[ -x "$SKID_BIN_DIR/skidplane" ] && [ -x "$SKID_BIN_DIR/skidplane-settings" ] ||
-  { echo "skipped: this build has no desktop programs to package"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+package_tools=(rpmbuild rpm2cpio cpio rpmlint dpkg-deb dpkg-shlibdeps)
+source "$(dirname "$0")/../support/package.bash"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$SKID_BUILD_DIR/CMakeCache.txt")
-for generator in RPM DEB; do
-  timeout 300 cpack -G $generator --config "$SKID_BUILD_DIR/CPackConfig.cmake" -B "$work/package" \
-    >"$work/cpack-$generator.log" 2>&1 || { cat "$work/cpack-$generator.log"; fail "cpack -G $generator"; }
-done
+build_package RPM
+build_package DEB
 rpm=$work/package/skidplane-$version.x86_64.rpm
 deb=$work/package/skidplane_${version}_amd64.deb
 [ -f "$rpm" ] || { ls "$work/package"; fail "no skidplane-$version.x86_64.rpm"; }
@@ -54,14 +44,8 @@ cat "$work/rpmlint.log"
 ! grep -q ': E: ' "$work/rpmlint.log" || fail "rpmlint reports errors"
 grep -q 'packages and 0 specfiles checked' "$work/rpmlint.log" || fail "rpmlint did not check the package"
 
-# Unpacked anywhere, the programs find their data folder beside them.
 mkdir "$work/root"
 (cd "$work/root" && rpm2cpio "$rpm" | cpio -idm --quiet) || fail "rpm2cpio cannot unpack the package"
-export XDG_CONFIG_HOME=$work/config
-timeout 300 "$work/root/usr/bin/skidplane-render" --seed 5 --frames 4 --every 1 --size 320x200 \
-  --cars 4 --out "$work/frames" >"$work/render.log" 2>&1 || { cat "$work/render.log"; fail "the unpacked renderer"; }
-[ "$(ls "$work/frames" | wc -l)" -eq 4 ] || fail "not 4 frames: $(ls "$work/frames")"
-timeout 120 "$work/root/usr/bin/skidpack" check "$work/root/usr/share/skidplane/"*.car \
-  "$work/root/usr/share/skidplane/b1.mrw" >/dev/null || fail "the unpacked packs do not load"
+check_unpacked_tree "$work/root"
 echo "$(basename "$rpm"): $(wc -l <"$work/rpm-all") files, as in the .deb but for the papers;" \
   "$(grep -c ': W: ' "$work/rpmlint.log" || true) rpmlint warnings, no errors; 4 frames from the unpacked tree"
