@@ -70,11 +70,11 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGE_CONTACT ${SKID_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${_summary})
 # One package of several components, so that each format can leave out the
-# other's papers (packaging/generator_components.cmake).
+# other's papers (packaging/cpack_formats.cmake).
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/generator_components.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_formats.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
@@ -94,10 +94,14 @@ set(CPACK_RPM_PACKAGE_SUGGESTS xscreensaver)
 set(CPACK_RPM_PACKAGE_SUMMARY "Cars drifting over your desktop in 3D, as a screen saver")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${_description})
 set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_BINARY_DIR}/packaging/rpm-changelog)
+# The packager tag from rpm's macro; no /usr/lib/.build-id links, which the
+# Debian package does not have either.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${SKID_PACKAGE_MAINTAINER}
+%define _build_id_links none")
 # Folders that the system or XScreenSaver own.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/libexec /usr/libexec/xscreensaver /usr/share/xscreensaver /usr/share/xscreensaver/config
-    /usr/share/applications /usr/share/licenses)
+    /usr/share/applications /usr/share/licenses /usr/share/man /usr/share/man/man1 /usr/share/man/man6)
 include(CPack)
 
 # CPack packs what is built; the targets build it first.

@@ -39,7 +39,10 @@ done
 ! grep -q xscreensaver <<<"$requires" || fail "Requires names xscreensaver: $requires"
 [ "$(rpm -qp --suggests "$rpm")" = xscreensaver ] || fail "xscreensaver is not suggested"
 
-timeout 300 rpmlint "$rpm" >"$work/rpmlint.log" 2>&1 || true
+# A repository signs the packages it publishes, with its own key: an unsigned
+# build is what a build should be.
+printf 'Filters = ["no-signature"]\n' >"$work/rpmlint.toml"
+timeout 300 rpmlint -c "$work/rpmlint.toml" "$rpm" >"$work/rpmlint.log" 2>&1 || true
 cat "$work/rpmlint.log"
 ! grep -q ': E: ' "$work/rpmlint.log" || fail "rpmlint reports errors"
 grep -q 'packages and 0 specfiles checked' "$work/rpmlint.log" || fail "rpmlint did not check the package"
