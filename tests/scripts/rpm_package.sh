@@ -33,7 +33,7 @@ cmp -s <(rpm2cpio "$rpm" | cpio -i --quiet --to-stdout ./usr/share/licenses/skid
 
 # rpmbuild found what the binaries need; XScreenSaver is only suggested.
 requires=$(rpm -qpR "$rpm")
-for library in 'libc.so.6(' 'libGL.so.1(' 'libGLU.so.1(' 'libOSMesa.so' 'libgtk-3.so.0(' 'libX11.so.6(' 'libpng16.so.16('; do
+for library in 'libc.so.6(' 'libGLX.so.0(' 'libGLU.so.1(' 'libOSMesa.so' 'libgtk-3.so.0(' 'libX11.so.6(' 'libpng16.so.16('; do
   grep -qF "$library" <<<"$requires" || fail "Requires lacks $library: $requires"
 done
 ! grep -q xscreensaver <<<"$requires" || fail "Requires names xscreensaver: $requires"
