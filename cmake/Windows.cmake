@@ -26,7 +26,7 @@ set_target_properties(skidplane PROPERTIES SUFFIX ".scr")
 file(GLOB _win32_checks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win32/*.cpp)
 if(_win32_checks)
   add_executable(skidplane-win32-check ${_win32_checks} ${SKID_RESOURCE_SCRIPT})
-  target_link_libraries(skidplane-win32-check PRIVATE skidwin32)
+  target_link_libraries(skidplane-win32-check PRIVATE skidwin32 version)
   target_include_directories(skidplane-win32-check PRIVATE ${PROJECT_SOURCE_DIR}/resources)
 endif()
 
@@ -54,6 +54,7 @@ if(SKID_DATA_DIR)
     add_custom_target(windows-installer
       COMMAND ${CMAKE_COMMAND} -E make_directory ${_inputs}
       COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${SKID_DATA_DIR} -DREADME=${SKID_DATA_DIR}/readme.htm
+              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
               -DOUTPUT_DIR=${_inputs} -P ${PROJECT_SOURCE_DIR}/installer/installer_inputs.cmake
       COMMAND ${SKID_MAKENSIS} -V2 -NOCD
               -DVERSION=${PROJECT_VERSION} -DSAVER=$<TARGET_FILE:skidplane> -DDATA_DIR=${SKID_DATA_DIR}

@@ -3,7 +3,8 @@
 #                   SKID_DATA_FILES, so that the setup and the uninstaller
 #                   handle exactly the same files
 #   readme.txt      README (the help page, HTML) as plain text for the readme page
-# Run with cmake -DDATA_DIR=... -DREADME=... -DOUTPUT_DIR=... -P installer_inputs.cmake
+#   licence.txt     LICENSE, the repository's own, for the licence page
+# Run with cmake -DDATA_DIR=... -DREADME=... -DLICENSE=... -DOUTPUT_DIR=... -P installer_inputs.cmake
 
 file(GLOB _files RELATIVE ${DATA_DIR} ${DATA_DIR}/*)
 list(SORT _files)
@@ -35,6 +36,13 @@ string(REPLACE "&amp;" "&" _text "${_text}")
 string(REGEX REPLACE "\n\n\n+" "\n\n" _text "${_text}")
 string(REGEX REPLACE "\n +\n" "\n\n" _text "${_text}")
 string(STRIP "${_text}" _text)
-# The rich edit box of the page wants Windows line ends.
-string(REPLACE "\n" "\r\n" _text "${_text}\n")
-file(WRITE ${OUTPUT_DIR}/readme.txt "${_text}")
+# The rich edit box of the pages wants Windows line ends.
+function(write_with_windows_line_ends path text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${path} "${text}")
+endfunction()
+write_with_windows_line_ends(${OUTPUT_DIR}/readme.txt "${_text}\n")
+
+file(READ ${LICENSE} _licence)
+write_with_windows_line_ends(${OUTPUT_DIR}/licence.txt "${_licence}")

@@ -7,8 +7,9 @@
 ;   VERSION      the product version, three numbers
 ;   SAVER        the skidplane.scr to install
 ;   DATA_DIR     the data folder to install
-;   INPUTS_DIR   data_files.nsh and readme.txt, made by installer_inputs.cmake
-;   SOURCE_DIR   the repository, for the icon and the licence
+;   INPUTS_DIR   data_files.nsh, readme.txt and licence.txt, made by
+;                installer_inputs.cmake
+;   SOURCE_DIR   the repository, for the icon and the wizard picture
 ;   OUTFILE      the setup program to write
 ;
 ; Command line, besides the usual /S (silent) and /D=folder (last, unquoted):
@@ -54,7 +55,7 @@ VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "FileDescription" "${PRODUCT} Setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "Copyright (c) ${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 ; --- Pages -----------------------------------------------------------------------
 !define MUI_ICON "${SOURCE_DIR}/resources/skidplane.ico"
@@ -69,7 +70,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) ${PUBLISHER}"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Press Next to go on."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${INPUTS_DIR}/readme.txt"
-!insertmacro MUI_PAGE_LICENSE "${SOURCE_DIR}/installer/licence.txt"
+!insertmacro MUI_PAGE_LICENSE "${INPUTS_DIR}/licence.txt"
 !define MUI_COMPONENTSPAGE_TEXT_TOP "${PRODUCT} is added to the screen savers of Windows. It can also become your screen saver right away."
 !insertmacro MUI_PAGE_COMPONENTS
 !define MUI_DIRECTORYPAGE_TEXT_TOP "The cars, the sky and the help page go into this folder; the saver itself goes into the system folder of Windows. When you choose another folder, the saver is told where it is."

@@ -20,7 +20,7 @@ packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev libjpeg-dev clang git
   xvfb xdotool xscreensaver xscreensaver-gl
-  dpkg-dev fakeroot lintian file man-db
+  dpkg-dev fakeroot lintian file man-db rpm rpm2cpio cpio rpmlint reuse
   sway swaybg grim wtype swayidle
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
 )

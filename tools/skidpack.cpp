@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "core/version.h"
 #include "platform/posix/companion_program.h"
 
 namespace {
@@ -16,7 +17,8 @@ constexpr std::string_view kUsage =
     "  skidpack extract FILE DIR          write a pack's model and pictures into DIR\n"
     "  skidpack build car|sky OUT ...     make a pack (run 'skidpack build' for its options)\n"
     "  skidpack preview OUT.png FILE...   draw every paint job of car packs into a PNG\n"
-    "  skidpack --help                    this text\n";
+    "  skidpack --help                    this text\n"
+    "  skidpack --version                 the program's name and version\n";
 
 }  // namespace
 
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
   const std::string_view command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << skid::versionLine("skidpack");
     return 0;
   }
   const skid::tools::Arguments arguments(argv + 2, argv + argc);

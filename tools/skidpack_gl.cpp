@@ -5,13 +5,18 @@
 #include <string_view>
 
 #include "commands.h"
+#include "core/version.h"
 
 int main(int argc, char** argv) {
   const std::string_view command = argc < 2 ? std::string_view() : argv[1];
   const skid::tools::Arguments arguments(argv + std::min(argc, 2), argv + argc);
   if (command == "check") return skid::tools::checkPacks(arguments);
   if (command == "preview") return skid::tools::previewPacks(arguments);
-  std::cerr << "usage: skidpack-gl check FILE... | skidpack-gl preview OUT.png FILE...\n"
+  if (command == "--version") {
+    std::cout << skid::versionLine("skidpack-gl");
+    return 0;
+  }
+  std::cerr << "usage: skidpack-gl check FILE... | skidpack-gl preview OUT.png FILE... | skidpack-gl --version\n"
                "  (skidpack runs it for its check and preview commands)\n";
   return 2;
 }

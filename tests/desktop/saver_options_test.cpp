@@ -45,6 +45,7 @@ TEST(SaverOptions, ModesInEveryConvention) {
       {{"/c"}, nullptr, SaverMode::Configure, 0},
       {{"/c:5678"}, nullptr, SaverMode::Configure, 0},
       {{"--help"}, nullptr, SaverMode::Help, 0},
+      {{"--version"}, "0x600001", SaverMode::Version, 0},
       // XScreenSaver passes --root and names its window in the environment.
       {{"--root"}, "0x600001", SaverMode::InWindow, 0x600001},
       {{}, "12", SaverMode::InWindow, 12},

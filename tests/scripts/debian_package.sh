@@ -1,20 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package, made by CPack from the same install rules as cmake
-# --install: its name, its file list, its control fields, no lintian errors, and
-# the unpacked skidplane-render drawing frames from the unpacked data folder.
-set -euo pipefail
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/test.sh installs it)"; exit 77; }
-done
-[ -x "$SKID_BIN_DIR/skidplane" ] && [ -x "$SKID_BIN_DIR/skidplane-settings" ] ||
-  { echo "skipped: this build has no desktop programs to package"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+# --install: its name, its file list, its control fields, its licence, no lintian
+# errors or warnings, and the unpacked skidplane-render drawing frames from the
+# unpacked data folder.
+package_tools=(dpkg-deb dpkg-shlibdeps lintian)
+source "$(dirname "$0")/../support/package.bash"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$SKID_BUILD_DIR/CMakeCache.txt")
-timeout 300 cpack --config "$SKID_BUILD_DIR/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack"; }
+build_package DEB
 deb=$work/package/skidplane_${version}_amd64.deb
 [ -f "$deb" ] || { ls "$work/package"; fail "no skidplane_${version}_amd64.deb"; }
 
@@ -40,17 +32,22 @@ for library in libc6 libgl libglu libosmesa6 libgtk-3-0 libx11-6; do
 done
 ! grep -q xscreensaver <<<"$depends" || fail "Depends names xscreensaver: $depends"
 [ "$(dpkg-deb -f "$deb" Suggests)" = xscreensaver ] || fail "xscreensaver is not suggested"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "Mirthwerk <skidplane@mirthwerk.example>" ] ||
+  fail "the maintainer is '$(dpkg-deb -f "$deb" Maintainer)'"
+
+# The copyright file grants the MIT licence (Debian's "Expat") for every file,
+# in LICENSE's own words.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/skidplane/copyright >"$work/copyright"
+grep -qx 'Files: \*' "$work/copyright" && grep -qx 'License: Expat' "$work/copyright" ||
+  fail "the copyright file does not put every file under Expat"
+sed -n '/^ Permission/,$p' "$work/copyright" | sed 's/^ //; s/^\.$//' >"$work/licence-text"
+sed -n '/^Permission/,$p' "$SKID_SOURCE_DIR/LICENSE" | cmp -s - "$work/licence-text" ||
+  fail "the copyright file's licence text is not LICENSE's"
 
 timeout 300 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 cat "$work/lintian.log"
-! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
+! grep -q '^[EW]: ' "$work/lintian.log" || fail "lintian reports errors or warnings"
 
-# Unpacked anywhere, the programs find their data folder beside them.
 dpkg-deb -x "$deb" "$work/root"
-export XDG_CONFIG_HOME=$work/config
-timeout 300 "$work/root/usr/bin/skidplane-render" --seed 5 --frames 4 --every 1 --size 320x200 \
-  --cars 4 --out "$work/frames" >"$work/render.log" 2>&1 || { cat "$work/render.log"; fail "the unpacked renderer"; }
-[ "$(ls "$work/frames" | wc -l)" -eq 4 ] || fail "not 4 frames: $(ls "$work/frames")"
-timeout 120 "$work/root/usr/bin/skidpack" check "$work/root/usr/share/skidplane/"*.car \
-  "$work/root/usr/share/skidplane/b1.mrw" >/dev/null || fail "the unpacked packs do not load"
-echo "$(basename "$deb"): $(wc -l <"$work/files") entries, $(grep -c '^[WI]: ' "$work/lintian.log" || true) lintian notes, no errors; 4 frames from the unpacked tree"
+check_unpacked_tree "$work/root"
+echo "$(basename "$deb"): $(wc -l <"$work/files") entries, $(grep -c '^[WI]: ' "$work/lintian.log" || true) lintian notes, no errors or warnings; 4 frames from the unpacked tree"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The setup program under Wine: builds skidplane-setup.exe, installs silently,
-# starts the installed saver as Windows starts the current one, opens its
-# settings, upgrades, and uninstalls with and without the user's settings.
+# The setup program under Wine: builds skidplane-setup.exe, checks its licence
+# page, installs silently, reads the installed saver's version, starts it as
+# Windows starts the current one, opens its settings, upgrades, and uninstalls
+# with and without the user's settings.
 needs_makensis=yes
 source "$(dirname "$0")/../support/wine.bash"
 
@@ -66,6 +67,23 @@ current=$(reg_value "$desktop_key" SCRNSAVE.EXE)
 expect_equal "the saver is the current one" "$current" 'C:\windows\system32\skidplane.scr'
 expect_equal "the screen saver is on" "$(reg_value "$desktop_key" ScreenSaveActive)" 1
 expect_equal "the default folder needs no \"dataPath\"" "$(reg_value "$settings_key" dataPath)" ""
+
+echo "# The licence page and the saver's version"
+# The page shows the file makensis packed: LICENSE, with Windows line ends.
+licence_page=$windows_build/installer/licence.txt
+cmp -s <(tr -d '\r' <"$licence_page") "$source_dir/LICENSE" && pass "the licence page holds LICENSE" ||
+  fail "the licence page's text is not LICENSE"
+[ "$(grep -c $'\r$' "$licence_page")" -eq "$(wc -l <"$source_dir/LICENSE")" ] &&
+  pass "with Windows line ends" || fail "the licence page's lines do not end as Windows wants"
+win "$checks" version-info 'C:\windows\system32\skidplane.scr' | tr -d '\r' >"$work/version-info.txt"
+version_field() { sed -n "s/^$1: //p" "$work/version-info.txt"; }
+expect_equal "the saver's file version" "$(version_field fixed)" "$version.0"
+expect_equal "its version text" "$(version_field FileVersion)" "$version"
+expect_equal "its product version, as the uninstall entry's" "$(version_field ProductVersion)" \
+  "$(reg_value "$uninstall_key" DisplayVersion)"
+expect_equal "its product" "$(version_field ProductName)" "3D Skidplane"
+expect_equal "its company" "$(version_field CompanyName)" "Mirthwerk"
+expect_equal "its copyright" "$(version_field LegalCopyright)" "Copyright (c) 2026 Mirthwerk"
 
 echo "# The installed saver's settings"
 saver=$current

@@ -17,5 +17,8 @@ void runPreviewCheck(const std::string& saverPath);
 void runPowerOff();
 // Prints the car types in the list of the open settings dialog, "car: NAME" each.
 void runCarListDump();
+// Prints the version resource of the program at path as the file's properties
+// show it: "fixed: A.B.C.D", then "NAME: VALUE" for each text.
+void runVersionInfoDump(const std::string& path);
 
 }  // namespace skid::win32check

@@ -7,6 +7,8 @@
 //                                            powers down
 //   skidplane-win32-check.exe dialog-cars    the car types the open settings
 //                                            dialog lists
+//   skidplane-win32-check.exe version-info FILE
+//                                            the version resource of FILE
 #include <cstdio>
 #include <string>
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     runPowerOff();
   } else if (what == "dialog-cars") {
     runCarListDump();
+  } else if (what == "version-info" && argc > 2) {
+    runVersionInfoDump(argv[2]);
   } else if (what == "pictures" && argc > 2) {
     runPictureChecks(argv[2]);
   } else {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/version.h"
 #include "formats/regular_file.h"
 #include "settings/run_settings.h"
 
@@ -30,7 +31,9 @@ std::string usage() {
          "  --desktop FILE        the picture the screen shows when the saver starts\n"
          "                        (default: a test card)\n"
          "Settings for this run only (the stored settings are never written):\n" +
-         runSettingsHelp() + "  --help, -h            this text\n";
+         runSettingsHelp() +
+         "  --help, -h            this text\n"
+         "  --version             the program's name and version\n";
 }
 
 template <typename T>
@@ -71,6 +74,11 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     const std::string& argument = arguments[next++];
     if (argument == "--help" || argument == "-h") {
       std::fputs(usage().c_str(), stdout);
+      helpShown = true;
+      return false;
+    }
+    if (argument == "--version") {
+      std::fputs(versionLine("skidplane-render").c_str(), stdout);
       helpShown = true;
       return false;
     }

@@ -25,8 +25,8 @@ struct RenderOptions {
   RunSettings run;  // for this run only; the stored settings are never written
 };
 
-// Parses argv; false after printing what is wrong (or the help) to errors.
-// helpShown tells the two apart.
+// Parses argv; false after printing what is wrong to errors, or the help or the
+// version to standard output; helpShown tells the two apart.
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& helpShown);
 
 }  // namespace skid

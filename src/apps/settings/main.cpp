@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/process_state.h"
+#include "core/version.h"
 #include "platform/gtk/gtk_config_dialog.h"
 #include "platform/messages.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: skidplane-settings [--help]\n"
+    "Usage: skidplane-settings [--help | --version]\n"
     "Opens the settings dialog of the 3D Skidplane screen saver on the desktop. Its\n"
     "OK button stores the settings that every later run of skidplane uses.\n"
     "GTK's own options (--display NAME and others) work too.\n";
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::fputs(skid::versionLine("skidplane-settings").c_str(), stdout);
       return 0;
     }
   }

@@ -9,6 +9,7 @@
 #include "apps/skidplane/saver_options.h"
 #include "apps/skidplane/saver_runs.h"
 #include "apps/skidplane/xscreensaver_setup.h"
+#include "core/version.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/posix/companion_program.h"
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
   }
   if (options.mode == skid::SaverMode::Help) {
     std::fputs(skid::saverUsage().c_str(), stdout);
+    return 0;
+  }
+  if (options.mode == skid::SaverMode::Version) {
+    std::fputs(skid::versionLine("skidplane").c_str(), stdout);
     return 0;
   }
   if (options.mode == skid::SaverMode::AddToXScreenSaver) return skid::addToXScreenSaver();

@@ -30,6 +30,7 @@ std::string saverUsage() {
          "Settings for this run (the stored ones otherwise):\n" +
          runSettingsHelp() +
          "  --help, -h            this text\n"
+         "  --version             the program's name and version\n"
          "Single dashes work too (-root, -window-id, -fps).\n";
 }
 
@@ -133,6 +134,8 @@ struct Parser {
       attached.clear();  // the parent window of the Windows dialog means nothing here
     } else if (name == "--help" || name == "-h") {
       explicitMode = SaverMode::Help;
+    } else if (name == "--version") {
+      explicitMode = SaverMode::Version;
     } else if (name == "--add-to-xscreensaver") {
       explicitMode = SaverMode::AddToXScreenSaver;
     } else if (name == "--remove-from-xscreensaver") {

@@ -19,6 +19,7 @@ enum class SaverMode {
   InWindow,    // inside a window another program made (preview, XScreenSaver)
   Configure,   // the settings dialog
   Help,
+  Version,
   AddToXScreenSaver,       // into the user's XScreenSaver list, then end
   RemoveFromXScreenSaver,  // out of it again
 };
