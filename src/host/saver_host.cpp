@@ -10,6 +10,9 @@
 #include "settings/settings_store.h"
 
 namespace skid {
+namespace {
+constexpr std::chrono::milliseconds kStartInputInterval{20};
+}  // namespace
 
 SaverHost::SaverHost(platform::SaverWindowSystem& windows) : windows_(windows), clock_(windows.timeSource()) {}
 
@@ -43,6 +46,14 @@ bool SaverHost::create(const Options& options) {
 
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
   grab.reset();
+  // A picture may take a while to decode: input meanwhile ends the saver before
+  // its first frame, and the quit cuts the decoding short.
+  while (!preparation.ready(kStartInputInterval)) {
+    if (windows_.inputEndsStart()) {
+      platform::postQuit(0);
+      return true;
+    }
+  }
   if (!preview && spansAllMonitors_) {
     const platform::Area span = spanVirtualScreen(windows_);
     windows_.moveGlWindow(span.x, span.y, span.width, span.height);

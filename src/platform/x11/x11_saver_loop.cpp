@@ -14,6 +14,10 @@
 namespace skid::platform {
 namespace {
 
+// Waits for input are cut short by signals; the bound only keeps a signal that
+// lands just before the wait from holding the saver up.
+constexpr int kLongestWaitMs = 100;
+
 class InputRules {
  public:
   explicit InputRules(X11SaverWindow& window) : window_(window) {}
@@ -78,8 +82,12 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
       if (input.ends(event)) postQuit(0);
     }
     if (processState().quit.posted()) break;
+    if (const int waitMs = pacer.millisecondsUntilDue(kLongestWaitMs); waitMs > 0) {
+      waitForInput(ConnectionNumber(display), waitMs);
+      continue;
+    }
+    pacer.frameBegun();
     host.frame();
-    pacer.wait();
   }
   const int exitCode = processState().quit.exitCode();
   giveTeardownItsOwnSecond();
