@@ -41,6 +41,7 @@ bool SaverHost::create(const Options& options) {
   // the driver and makes the context, as is the grab's slow half. Begun after
   // the screen is read: the display server needs the second core for that read.
   StartPreparation preparation(record);
+  windows_.inputEndsStart();  // the first look: input from here on counts
   if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
   created_ = true;
 

@@ -21,9 +21,7 @@ skid_wait_covered "$saver" covered "$first" $orange || { cat "$skid_work/saver.l
 # wtype announces its keyboard, waits 300 ms for the saver to take it in, then
 # types: the key goes out as wtype ends, in the middle of a second-long wait.
 timeout 10 wtype -s 300 -k space
-sent=$(date +%s%N)
-while kill -0 "$saver" 2>/dev/null && [ $(( ($(date +%s%N) - sent) / 1000000 )) -lt 3000 ]; do sleep 0.01; done
-took=$(( ($(date +%s%N) - sent) / 1000000 ))
+took=$(skid_ms_until_gone "$saver" 3000)
 echo "ended ${took} ms after the key"
 [ "$took" -le 200 ] || { echo "the saver kept waiting out its delay"; cat "$skid_work/saver.log"; exit 1; }
 [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the key"; cat "$skid_work/saver.log"; exit 1; }

@@ -22,9 +22,7 @@ skid_pids+=($saver)
 skid_wait_shown "$saver"
 sleep 0.3  # into the middle of a second-long wait
 xdotool key space
-sent=$(date +%s%N)
-while kill -0 "$saver" 2>/dev/null && [ $(( ($(date +%s%N) - sent) / 1000000 )) -lt 3000 ]; do sleep 0.01; done
-took=$(( ($(date +%s%N) - sent) / 1000000 ))
+took=$(skid_ms_until_gone "$saver" 3000)
 echo "ended ${took} ms after the key"
 [ "$took" -le 200 ] || { echo "the saver kept waiting out its delay"; cat "$skid_work/saver.log"; exit 1; }
 [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the key"; cat "$skid_work/saver.log"; exit 1; }

@@ -18,7 +18,8 @@
 namespace skid::platform {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+// Small enough that a decoder told to stop (the saver is ending) stops soon.
+constexpr std::size_t kChunk = 16 * 1024;
 // Enough for the metadata a camera writes before a JPEG's size.
 constexpr std::size_t kHeaderBytes = 1 << 20;
 // Room for the largest picture decoded, stored without compression.
