@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The full-screen saver starting on a random picture that takes a while to
 # decode: a mouse move while the picture is still being read ends it before its
-# first frame, and the decoding is given up. The saver notices the move within
-# 20 ms and is gone some 150 ms later on an idle machine; the bound here is
-# 500 ms because ending means waiting for the decoding thread to stop and the
-# GL driver to go, which a machine loaded with builds stretches well past 200.
+# first frame, long before the picture would have been read, and the decoding is
+# given up. The saver notices the move within 20 ms and is gone some 150 ms later
+# on a quiet machine; ending waits for the decoding thread to stop and the GL
+# driver to go, which a machine loaded with builds stretches to half a second,
+# so the bound here is what proves the point: no waiting for the picture.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
 skid_need_tools Xvfb xdotool
@@ -35,4 +36,4 @@ took=$(skid_ms_until_gone "$saver" 10000)
 echo "ended ${took} ms after the mouse move"
 [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the move"; cat "$skid_work/saver.log"; exit 1; }
 [ ! -s "$skid_work/first-swap" ] || { echo "the picture was decoded before the move: the start was not tried"; exit 1; }
-[ "$took" -le 500 ] || { echo "the saver did not read input while the picture was read"; exit 1; }
+[ "$took" -lt $(( reading / 2 )) ] || { echo "the saver did not read input while the picture was read"; exit 1; }

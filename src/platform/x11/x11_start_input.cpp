@@ -2,15 +2,18 @@
 
 namespace skid::platform {
 
-bool X11StartInput::arrived() {
+bool queryPointer(Display* display, Window window, PointerState& state) {
   Window root = 0;
   Window child = 0;
-  int rootX = 0;
-  int rootY = 0;
   int x = 0;
   int y = 0;
-  unsigned mask = 0;
-  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y, &mask)) return false;
+  return XQueryPointer(display, window, &root, &child, &state.rootX, &state.rootY, &x, &y, &state.mask) != 0;
+}
+
+bool X11StartInput::arrived() {
+  PointerState pointer;
+  if (!queryPointer(display_, DefaultRootWindow(display_), pointer)) return false;
+  const unsigned mask = pointer.mask;
   std::array<char, 32> keys{};
   XQueryKeymap(display_, keys.data());
   bool newKey = false;
@@ -21,7 +24,7 @@ bool X11StartInput::arrived() {
   constexpr unsigned kButtons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
   const bool newButton = (mask & kButtons & ~buttonsDown_) != 0;
   buttonsDown_ &= mask;
-  const bool moved = slack_.movedFarEnough(rootX, rootY);
+  const bool moved = slack_.movedFarEnough(pointer.rootX, pointer.rootY);
   if (!looked_) {
     looked_ = true;
     keysDown_ = keys;

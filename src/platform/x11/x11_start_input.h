@@ -11,6 +11,15 @@
 
 namespace skid::platform {
 
+// Where the pointer is on the screen and which buttons are down; false when the
+// pointer is on another screen.
+struct PointerState {
+  int rootX = 0;
+  int rootY = 0;
+  unsigned mask = 0;
+};
+bool queryPointer(Display* display, Window window, PointerState& state);
+
 class X11StartInput {
  public:
   explicit X11StartInput(Display* display) : display_(display) {}
