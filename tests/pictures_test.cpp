@@ -128,6 +128,64 @@ TEST(PicturesTest, ReadsBaselineAndProgressiveJpeg) {
   }
 }
 
+// Only BMP, GIF, JPEG and PNG reach a decoder, whatever the name: other loaders
+// that happen to be installed (a vector renderer above all) are never asked.
+TEST(PicturesTest, OtherKindsAreNeverDecoded) {
+  skid::testing::TempFolder folder;
+  const std::pair<const char*, std::string> files[] = {
+      {"svg.jpg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>"},
+      {"xpm.jpg", "/* XPM */\nstatic char *p[] = {\n\"2 2 1 1\",\n\"a c #ff0000\",\n\"aa\",\n\"aa\"\n};\n"},
+      {"tga.jpg", std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x01\0\x01\0\x18\0\xff\0\0", 21)},
+  };
+  for (const auto& [name, bytes] : files) {
+    EXPECT_FALSE(Picture::openFile(folder.write(name, bytes))) << name;
+    EXPECT_FALSE(openBytes(bytes)) << name;
+  }
+}
+
+// A header that promises more than the saver decodes is refused before any pixel
+// is allocated; a JPEG wanted small is decoded at a fraction of its size.
+TEST(PicturesTest, HeadersPromisingTooMuchAreRefused) {
+  const IndexedPicture blocks = skid::testing::cells(64, 64, 16, kFour);
+  for (bool progressive : {false, true}) {
+    std::string claim = jpegFile(blocks, progressive);
+    const std::size_t frame = claim.find(progressive ? "\xff\xc2" : "\xff\xc0");
+    claim.replace(frame + 5, 4, std::string("\x20\x00\x20\x00", 4));  // 8192 x 8192
+    EXPECT_FALSE(openBytes(claim)) << progressive;
+  }
+  std::string png = pngFile(blocks);
+  png.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
+  EXPECT_FALSE(openBytes(png));
+}
+
+TEST(PicturesTest, AJpegDrawnSmallIsDecodedSmallWithTheSameColours) {
+  const IndexedPicture blocks = skid::testing::cells(256, 128, 64, kFour);
+  const std::string bytes = jpegFile(blocks, false);
+  const auto picture =
+      Picture::openMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 64, 32);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 256);  // its own size, whatever it was decoded at
+  EXPECT_EQ(picture->height(), 128);
+  std::vector<std::uint8_t> bgrx;
+  ASSERT_TRUE(picture->render(64, 32, bgrx));
+  for (int y : {4, 20})
+    for (int x : {4, 20, 36, 52}) {
+      const Rgb c = blocks.at(x * 4, (31 - y) * 4);
+      const std::uint8_t* got = &bgrx[(static_cast<std::size_t>(y) * 64 + x) * 4];
+      EXPECT_LE(std::max({std::abs(got[2] - c.r), std::abs(got[1] - c.g), std::abs(got[0] - c.b)}), 12) << x << "," << y;
+    }
+}
+
+// Frames after the first are never decoded: damage there does not matter.
+TEST(PicturesTest, OnlyTheFirstFrameOfAGifIsRead) {
+  const IndexedPicture four = skid::testing::cells(9, 6, 2, kFour);
+  const std::string one = gifFile(four, false);
+  const std::string damaged = one.substr(0, one.size() - 1) + ",\0\0\0\0\xff\xff\xff\xff\0\x08\xff garbage";
+  const auto picture = openBytes(damaged);
+  ASSERT_TRUE(picture);
+  EXPECT_LE(differenceFrom(*picture, four), 1);
+}
+
 TEST(PicturesTest, TheTransparentColourOfAGifShowsBlack) {
   const IndexedPicture four = skid::testing::cells(9, 6, 2, kFour);
   IndexedPicture blackened = four;

@@ -10,6 +10,9 @@
 #include "settings/settings_store.h"
 
 namespace skid {
+namespace {
+constexpr std::chrono::milliseconds kStartInputInterval{20};
+}  // namespace
 
 SaverHost::SaverHost(platform::SaverWindowSystem& windows) : windows_(windows), clock_(windows.timeSource()) {}
 
@@ -38,11 +41,20 @@ bool SaverHost::create(const Options& options) {
   // the driver and makes the context, as is the grab's slow half. Begun after
   // the screen is read: the display server needs the second core for that read.
   StartPreparation preparation(record);
+  windows_.inputEndsStart();  // the first look: input from here on counts
   if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
   created_ = true;
 
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
   grab.reset();
+  // A picture may take a while to decode: input meanwhile ends the saver before
+  // its first frame, and the quit cuts the decoding short.
+  while (!preparation.ready(kStartInputInterval)) {
+    if (windows_.inputEndsStart()) {
+      platform::postQuit(0);
+      return true;
+    }
+  }
   if (!preview && spansAllMonitors_) {
     const platform::Area span = spanVirtualScreen(windows_);
     windows_.moveGlWindow(span.x, span.y, span.width, span.height);

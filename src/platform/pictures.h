@@ -1,6 +1,7 @@
-// Picture files the saver does not decode itself (JPEG, GIF, BMP, PNG and
-// whatever else the platform's decoder reads), opened from a file or from bytes
-// in memory and drawn at any size.
+// Picture files the saver does not decode itself (BMP, GIF, JPEG and PNG, told
+// apart by their content, never by their name), opened from a file or from bytes
+// in memory and drawn at any size. A header that promises more pixels than the
+// saver spends memory on is refused before anything is decoded.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,15 +11,19 @@
 
 namespace skid::platform {
 
-// Pictures with more pixels than this are refused before they are decoded: a
-// file's header may claim any size.
+// No picture is drawn with more pixels than this.
 inline constexpr std::int64_t kLargestPicturePixels = std::int64_t{1} << 26;
 
 class Picture {
  public:
   // None when the file or the bytes are not a picture the decoder reads whole.
-  static std::unique_ptr<Picture> openFile(const std::string& path);
-  static std::unique_ptr<Picture> openMemory(const std::uint8_t* bytes, std::size_t count);
+  // drawnWidth x drawnHeight is the largest size the picture will be drawn at
+  // (0 x 0: its own): a large picture may then be decoded at a smaller size of at
+  // least that many pixels each way, which is all its drawing needs. Decoding
+  // gives up after a few seconds, or at once when the saver is asked to end.
+  static std::unique_ptr<Picture> openFile(const std::string& path, int drawnWidth = 0, int drawnHeight = 0);
+  static std::unique_ptr<Picture> openMemory(const std::uint8_t* bytes, std::size_t count, int drawnWidth = 0,
+                                             int drawnHeight = 0);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
@@ -33,8 +38,8 @@ class Picture {
   bool render(int width, int height, std::vector<std::uint8_t>& pixels) const;
 
  private:
-  explicit Picture(void* image);
-  void* image_;  // the decoder's own image
+  Picture(void* image, int width, int height);
+  void* image_;  // the decoder's own image, perhaps smaller than the picture
   int width_ = 0;
   int height_ = 0;
 };

@@ -74,6 +74,10 @@ class SaverWindowSystem {
 
   virtual ScreenSource& screen() = 0;
   virtual TimeSource& timeSource() = 0;
+  // Asked over and over while the start reads and decodes, before the first
+  // frame: true once input has come that ends a full-screen saver. Systems that
+  // read input only once the saver shows answer false.
+  virtual bool inputEndsStart() { return false; }
 };
 
 }  // namespace skid::platform

@@ -24,10 +24,11 @@ void replaceGroundTexture(const TexturePixels& pixels) {
 bool decodeBackgroundPicture(const std::string& path, TexturePixels& pixels) {
   pixels = {};
   PictureLoader loader;
-  if (!loader.openPictureFile(path)) {
+  const int size = kBackgroundPictureSize;
+  if (!loader.openPictureFile(path, size, size)) {
     std::string folder = withFinalSeparator(path);
     std::string name;
-    if (!pickRandomImage(folder, name) || !loader.openPictureFile(folder + name)) return false;
+    if (!pickRandomImage(folder, name) || !loader.openPictureFile(folder + name, size, size)) return false;
   }
   loader.measurePicture();
   loader.targetWidth = kBackgroundPictureSize;

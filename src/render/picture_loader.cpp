@@ -6,8 +6,8 @@
 
 namespace skid {
 
-bool PictureLoader::openPictureFile(const std::string& path) {
-  picture = platform::Picture::openFile(path);
+bool PictureLoader::openPictureFile(const std::string& path, int drawnWidth, int drawnHeight) {
+  picture = platform::Picture::openFile(path, drawnWidth, drawnHeight);
   return picture != nullptr;
 }
 

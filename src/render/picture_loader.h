@@ -20,8 +20,9 @@ struct PictureLoader {
   std::vector<std::uint8_t> pixels;  // 4 bytes per pixel, bottom row first
   std::int32_t alphaMode = 0;
 
-  // Opens without measuring.
-  bool openPictureFile(const std::string& path);
+  // Opens without measuring. A picture drawn at no more than drawnWidth x
+  // drawnHeight (0 x 0: its own size) may be decoded at a smaller size.
+  bool openPictureFile(const std::string& path, int drawnWidth = 0, int drawnHeight = 0);
   // Opens and measures.
   bool openPictureMemory(const std::uint8_t* bytes, std::size_t count);
   void measurePicture();

@@ -70,6 +70,10 @@ StartPreparation::~StartPreparation() {
   if (prepared_.valid()) prepared_.wait();
 }
 
+bool StartPreparation::ready(std::chrono::milliseconds timeout) const {
+  return prepared_.wait_for(timeout) != std::future_status::timeout;
+}
+
 PreparedStart StartPreparation::take() { return prepared_.get(); }
 
 }  // namespace skid

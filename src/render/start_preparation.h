@@ -4,6 +4,7 @@
 // on a thread of its own while the window system loads the GL driver and makes
 // the context; the GL thread then only uploads, compiles and draws.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -52,11 +53,15 @@ class StartPreparation {
   // one can be had (in series at take otherwise). From here until take, nothing
   // else may draw from the shared generator.
   explicit StartPreparation(const Settings& settings);
-  // Waits for the thread, so an abandoned start leaves nothing running.
+  // Waits for the thread, so an abandoned start leaves nothing running; a quit
+  // posted meanwhile cuts the decoding of a picture short.
   ~StartPreparation();
   StartPreparation(const StartPreparation&) = delete;
   StartPreparation& operator=(const StartPreparation&) = delete;
 
+  // True once the work is done, after waiting at most timeout for it. Work
+  // without a thread of its own is done at take, and counts as ready.
+  bool ready(std::chrono::milliseconds timeout) const;
   // Waits for the work and hands it over; call it once.
   PreparedStart take();
 

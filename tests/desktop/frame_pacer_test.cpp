@@ -16,5 +16,16 @@ TEST(FramePacer, NeverFasterThanTheDisplayUnlessSwapsAlreadyWait) {
   EXPECT_DOUBLE_EQ(minimumFramePeriod(60.0, true, -5), 0.0);
 }
 
+// The loops sleep in slices of at most the cap, reading input between them.
+TEST(FramePacer, WaitsAreCappedAndNoneBeforeTheFirstFrame) {
+  FramePacer slow(10.0);
+  EXPECT_EQ(slow.millisecondsUntilDue(100), 0);
+  slow.frameBegun();
+  EXPECT_EQ(slow.millisecondsUntilDue(100), 100);
+  FramePacer unpaced(0.0);
+  unpaced.frameBegun();
+  EXPECT_EQ(unpaced.millisecondsUntilDue(100), 0);
+}
+
 }  // namespace
 }  // namespace skid::platform

@@ -103,7 +103,10 @@ TEST(SaverOptions, RefusesWhatMakesNoSense) {
   EXPECT_EQ(refusal({"--window-id", "0"}), "--window-id takes a window id, in hex (0x...) or decimal");
   EXPECT_EQ(refusal({"/p"}), "/p needs a value");
   EXPECT_EQ(refusal({"--fps=yes"}), "--fps takes no value");
-  EXPECT_EQ(refusal({"--delay", "-5"}), "--delay takes microseconds");
+  // Nothing past the longest delay wraps round or hangs the saver.
+  for (const char* delay : {"-5", "1000001", "4294967296", "9223372036854775807", "18446744073709551616"})
+    EXPECT_EQ(refusal({"--delay", delay}), "--delay takes microseconds from 0 to 1000000") << delay;
+  EXPECT_EQ(parsed({"--delay", "1000000"}).delayMicroseconds, 1'000'000);
   EXPECT_EQ(refusal({"--colour"}), "unknown option --colour");
 
   SaverOptions options;

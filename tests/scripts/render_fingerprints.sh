@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A handful of fixed-seed headless runs, compared byte for byte with the hashes
 # recorded in tests/fingerprints/render_runs.sha256: the car trace, the camera
-# trace and every written frame. A change meant to keep behaviour must leave
+# trace, every written frame and the contact sheet. A change meant to keep behaviour must leave
 # them all as they are; a change meant to alter the picture or the simulation
 # records new ones with
 #   SKID_UPDATE_FINGERPRINTS=1 ctest -R render_fingerprints
@@ -35,6 +35,7 @@ for run in "${runs[@]}"; do
   timeout 300 "$SKID_BIN_DIR/skidplane-render" --dt 0.1 --frames 500 --every 100 \
     --data "$data" --settings "$work/$name.settings" $options \
     --out "$work/$name" --trace "$work/$name/cars.csv" --camera-trace "$work/$name/camera.csv" \
+    --contact-sheet "$work/$name/sheet.png" \
     >"$work/$name.log" || { cat "$work/$name.log"; echo "run $name failed"; exit 1; }
 done
 

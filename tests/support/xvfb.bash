@@ -99,3 +99,17 @@ skid_shot() {
   shift
   "$SKID_BIN_DIR/skidplane-xshot" shot "$skid_work/$name.png" "$@" >"$skid_work/$name.txt"
 }
+
+# skid_ms_until_gone PID LIMIT_MS: milliseconds from now until the process ends,
+# LIMIT_MS at most. Waits with the shell's own read timeout, so a loaded machine
+# does not add the cost of starting a program to every look.
+skid_ms_until_gone() {
+  local pid=$1 limit=$2 start=${EPOCHREALTIME/./} fifo="$skid_work/never.$RANDOM" now
+  mkfifo "$fifo"
+  exec {never}<>"$fifo"
+  while now=${EPOCHREALTIME/./}; kill -0 "$pid" 2>/dev/null && [ $(( (now - start) / 1000 )) -lt "$limit" ]; do
+    read -r -t 0.005 -u "$never" || true
+  done
+  exec {never}<&-
+  echo $(( (${EPOCHREALTIME/./} - start) / 1000 ))
+}

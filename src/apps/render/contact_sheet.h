@@ -1,33 +1,49 @@
-// Frames side by side in one picture, to see a whole run at a glance.
+// Frames side by side in one picture, to see a whole run at a glance. The sheet is
+// written as the frames arrive, one row of cells at a time, so a run of any length
+// keeps no more than one row of thumbnails in memory.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/offscreen/png_file.h"
 
 namespace skid {
 
 class ContactSheet {
  public:
-  // Thumbnails are shrunk by a whole factor to about this width.
-  explicit ContactSheet(int thumbnailWidth = 320, int columns = 5)
-      : thumbnailWidth_(thumbnailWidth), columns_(columns) {}
+  // frameCount frames of frameWidth x frameHeight will come; thumbnails are shrunk
+  // by a whole factor to about thumbnailWidth.
+  ContactSheet(int frameCount, int frameWidth, int frameHeight, int thumbnailWidth = 320, int columns = 5);
 
+  // Each false with the reason in failure(): nothing to write, a frame of another
+  // size, more frames than announced, or the file cannot be written. Nothing
+  // appears under the path unless finish succeeds.
+  bool open(const std::string& path);
   // A frame as RGBA bytes, bottom row first.
-  void add(const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height);
-  // False with the reason in failure when there is nothing to write or the file
-  // cannot be written.
-  bool write(const std::string& path, std::string& failure) const;
-  int count() const { return static_cast<int>(thumbnails_.size()); }
+  bool add(const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height);
+  // After the last frame.
+  bool finish();
+  const std::string& failure() const { return failure_; }
 
  private:
-  struct Thumbnail {
-    int width;
-    int height;
-    std::vector<std::uint8_t> rgbaBottomUp;
-  };
-  int thumbnailWidth_;
+  bool fail(const std::string& why);
+  bool writeCellRow();
+
+  int frameCount_;
+  int frameWidth_;
+  int frameHeight_;
+  int factor_;
+  int cellWidth_;
+  int cellHeight_;
   int columns_;
-  std::vector<Thumbnail> thumbnails_;
+  int sheetWidth_ = 0;
+  int added_ = 0;
+  std::unique_ptr<platform::PngRowWriter> png_;
+  // The row of cells being filled, top line first, gap lines above it included.
+  std::vector<std::uint8_t> cellRow_;
+  std::string failure_;
 };
 
 }  // namespace skid

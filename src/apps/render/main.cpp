@@ -34,7 +34,9 @@ int fail(const std::string& what) {
 // What a run leaves behind besides the frames it shows.
 struct RunOutputs {
   explicit RunOutputs(const skid::RenderOptions& options)
-      : cameraTrace(options.cameraTrace), carTrace(options.carTrace) {}
+      : sheet(options.frames / options.every + (options.frames % options.every != 0), options.width, options.height),
+        cameraTrace(options.cameraTrace),
+        carTrace(options.carTrace) {}
   skid::ContactSheet sheet;
   skid::TraceFile cameraTrace;
   skid::TraceFile carTrace;
@@ -64,7 +66,10 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
     return false;
   }
   ++outputs.written;
-  if (!options.contactSheet.empty()) outputs.sheet.add(context.pixels(), context.width(), context.height());
+  if (!options.contactSheet.empty() && !outputs.sheet.add(context.pixels(), context.width(), context.height())) {
+    fail("cannot write " + options.contactSheet + ": " + outputs.sheet.failure());
+    return false;
+  }
   return true;
 }
 
@@ -87,6 +92,8 @@ int run(const skid::RenderOptions& options) {
     return fail("cannot write " + options.cameraTrace + ": " + outputs.cameraTrace.failure());
   if (!options.carTrace.empty() && !outputs.carTrace.get())
     return fail("cannot write " + options.carTrace + ": " + outputs.carTrace.failure());
+  if (!options.contactSheet.empty() && !outputs.sheet.open(options.contactSheet))
+    return fail("cannot write " + options.contactSheet + ": " + outputs.sheet.failure());
   if (outputs.cameraTrace.get()) skid::writeCameraTraceHeader(outputs.cameraTrace.get());
   if (outputs.carTrace.get()) skid::writeCarTraceHeader(outputs.carTrace.get());
   if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
@@ -124,9 +131,7 @@ int run(const skid::RenderOptions& options) {
     if (*path == "-" || *path == "/dev/stdout") report = stderr;
   std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
   if (!options.contactSheet.empty()) {
-    std::string failure;
-    if (!outputs.sheet.write(options.contactSheet, failure))
-      return fail("cannot write " + options.contactSheet + ": " + failure);
+    if (!outputs.sheet.finish()) return fail("cannot write " + options.contactSheet + ": " + outputs.sheet.failure());
     std::fprintf(report, "Contact sheet: %s\n", options.contactSheet.c_str());
   }
   return 0;

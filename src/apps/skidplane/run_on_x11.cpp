@@ -89,8 +89,11 @@ int runOnX11(const SaverOptions& options) {
     skid::applyRunSettings(options.run, record, spansAllMonitors);
   };
   if (!host.create(hostOptions)) return 1;
-  skid::platform::signalFirstSwap();
-  if (!skid::processState().quit.posted()) window.show();
+  // Input during the start ends the saver before its first frame: nothing to show.
+  if (!skid::processState().quit.posted()) {
+    skid::platform::signalFirstSwap();
+    window.show();
+  }
 
   const double period = skid::platform::minimumFramePeriod(window.layout().refreshHz, window.syncedToDisplay(),
                                                            options.delayMicroseconds);

@@ -22,7 +22,7 @@ std::string saverUsage() {
          "                        take it out of that list again, then end\n"
          "Options:\n"
          "  --fps                 show the frame rate\n"
-         "  --delay MICROSECONDS  at least this long between frames\n"
+         "  --delay MICROSECONDS  at least this long between frames (0 to 1000000)\n"
          "  --display NAME        the X display\n"
          "  --x11, --wayland      draw on X11 or on Wayland (default: Wayland when\n"
          "                        WAYLAND_DISPLAY is set and DISPLAY is not)\n"
@@ -143,8 +143,9 @@ struct Parser {
     } else if (name == "--fps") {
       options.showFps = true;
     } else if (name == "--delay") {
-      ok = value(name, attached, text) && parseNumber(text, options.delayMicroseconds) && options.delayMicroseconds >= 0;
-      if (!ok && error.empty()) error = "--delay takes microseconds";
+      ok = value(name, attached, text) && parseNumber(text, options.delayMicroseconds) &&
+           options.delayMicroseconds >= 0 && options.delayMicroseconds <= kLongestDelayMicroseconds;
+      if (!ok && error.empty()) error = "--delay takes microseconds from 0 to 1000000";
     } else if (name == "--display") {
       ok = value(name, attached, options.display);
     } else if (name == "--x11" || name == "--wayland") {

@@ -27,6 +27,10 @@ enum class SaverMode {
 // Where the saver draws: an X display or a Wayland compositor.
 enum class DisplaySystem { X11, Wayland };
 
+// One frame a second at the slowest: ten times XScreenSaver's slowest frame
+// rate, and already a slide show, since the world advances at most 0.1 s a frame.
+inline constexpr std::int64_t kLongestDelayMicroseconds = 1'000'000;
+
 struct SaverOptions {
   SaverMode mode = SaverMode::Window;
   std::optional<DisplaySystem> displaySystem;  // forced by --x11 or --wayland

@@ -12,47 +12,87 @@ namespace {
 [[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 }  // namespace
 
+struct PngRowWriter::Encoder {
+  explicit Encoder(const std::string& path) : file(path) {}
+  ~Encoder() { png_destroy_write_struct(&png, &info); }
+  ReplacingFile file;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::vector<std::uint8_t> row;
+};
+
+PngRowWriter::PngRowWriter(const std::string& path, int width, int height)
+    : encoder_(std::make_unique<Encoder>(path)), width_(width), height_(height) {}
+
+PngRowWriter::~PngRowWriter() = default;
+
+bool PngRowWriter::fail() {
+  if (failure_.empty())
+    failure_ = encoder_->file.failure().empty() ? "the picture could not be encoded" : encoder_->file.failure();
+  // What is left of a failed write is never finished or renamed into place.
+  encoder_ = std::make_unique<Encoder>(std::string());
+  return false;
+}
+
+bool PngRowWriter::open() {
+  Encoder& e = *encoder_;
+  if (width_ <= 0 || height_ <= 0 || !e.file.open()) return fail();
+  e.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &quietError, nullptr);
+  e.info = e.png ? png_create_info_struct(e.png) : nullptr;
+  if (!e.info) return fail();
+  e.row.resize(static_cast<std::size_t>(width_) * 3);
+  if (setjmp(png_jmpbuf(e.png))) {
+    if (!e.file.good()) e.file.finishWriting();  // a failed write left the stream's error set; this says why
+    return fail();
+  }
+  png_init_io(e.png, e.file.stream());
+  png_set_IHDR(e.png, e.info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(e.png, 6);
+  png_write_info(e.png, e.info);
+  return true;
+}
+
+bool PngRowWriter::writeRow(const std::uint8_t* rgba) {
+  Encoder& e = *encoder_;
+  if (e.png == nullptr || rowsWritten_ >= height_) return fail();
+  for (int x = 0; x < width_; ++x) {
+    e.row[x * 3 + 0] = rgba[x * 4 + 0];
+    e.row[x * 3 + 1] = rgba[x * 4 + 1];
+    e.row[x * 3 + 2] = rgba[x * 4 + 2];
+  }
+  if (setjmp(png_jmpbuf(e.png))) {
+    if (!e.file.good()) e.file.finishWriting();
+    return fail();
+  }
+  png_write_row(e.png, e.row.data());
+  ++rowsWritten_;
+  return true;
+}
+
+bool PngRowWriter::finish() {
+  Encoder& e = *encoder_;
+  if (e.png == nullptr || rowsWritten_ != height_) return fail();
+  if (setjmp(png_jmpbuf(e.png))) {
+    if (!e.file.good()) e.file.finishWriting();
+    return fail();
+  }
+  png_write_end(e.png, nullptr);
+  return e.file.commit() || fail();
+}
+
 bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
               std::string* failure) {
   if (width <= 0 || height <= 0 ||
       rgbaBottomUp.size() < static_cast<std::size_t>(width) * height * 4)
     return false;
-  ReplacingFile file(path);
-  const auto failed = [&] {
-    if (failure != nullptr) *failure = file.failure().empty() ? "the picture could not be encoded" : file.failure();
-    return false;
-  };
-  if (!file.open()) return failed();
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &quietError, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return failed();
-  }
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    // A write that failed has left the stream's error set; finishing says why.
-    if (!file.good()) file.finishWriting();
-    return failed();
-  }
-  png_init_io(png, file.stream());
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 6);
-  png_write_info(png, info);
-  for (int y = height - 1; y >= 0; --y) {
-    const std::uint8_t* src = rgbaBottomUp.data() + static_cast<std::size_t>(y) * width * 4;
-    for (int x = 0; x < width; ++x) {
-      row[x * 3 + 0] = src[x * 4 + 0];
-      row[x * 3 + 1] = src[x * 4 + 1];
-      row[x * 3 + 2] = src[x * 4 + 2];
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return file.commit() || failed();
+  PngRowWriter writer(path, width, height);
+  bool written = writer.open();
+  for (int y = height - 1; written && y >= 0; --y)
+    written = writer.writeRow(rgbaBottomUp.data() + static_cast<std::size_t>(y) * width * 4);
+  written = written && writer.finish();
+  if (!written && failure != nullptr) *failure = writer.failure();
+  return written;
 }
 
 bool readPng(const std::string& path, std::vector<std::uint8_t>& rgbaTopDown, int& width, int& height) {

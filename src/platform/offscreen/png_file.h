@@ -1,6 +1,7 @@
 // PNG files of rendered frames.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,35 @@ namespace skid::platform {
 // failure, failure (when given) says why.
 bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
               std::string* failure = nullptr);
+
+// The same file written a row at a time, top row first, for a picture composed as
+// its parts arrive that need never be whole in memory. The same rows give the
+// same bytes as writePng. Nothing appears under the name unless every row was
+// written and finish succeeded.
+class PngRowWriter {
+ public:
+  PngRowWriter(const std::string& path, int width, int height);
+  ~PngRowWriter();
+  PngRowWriter(const PngRowWriter&) = delete;
+  PngRowWriter& operator=(const PngRowWriter&) = delete;
+
+  // Each false once anything failed, with the reason in failure().
+  bool open();
+  // width RGBA pixels; the alpha is left out.
+  bool writeRow(const std::uint8_t* rgba);
+  bool finish();
+  const std::string& failure() const { return failure_; }
+
+ private:
+  struct Encoder;
+  bool fail();
+
+  std::unique_ptr<Encoder> encoder_;
+  int width_;
+  int height_;
+  int rowsWritten_ = 0;
+  std::string failure_;
+};
 
 // Reads a PNG as RGBA, top row first; false when it cannot be read.
 bool readPng(const std::string& path, std::vector<std::uint8_t>& rgbaTopDown, int& width, int& height);

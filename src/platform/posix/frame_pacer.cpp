@@ -1,7 +1,8 @@
 #include "platform/posix/frame_pacer.h"
 
+#include <poll.h>
+
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
 
 namespace skid::platform {
@@ -22,14 +23,18 @@ double minimumFramePeriod(double refreshHz, bool synced, std::int64_t delayMicro
   return std::max(1.0 / refresh, delay);
 }
 
-void FramePacer::wait() {
-  if (last_ != 0 && period_ > 0) {
-    const std::int64_t due = last_ + static_cast<std::int64_t>(period_ * 1e9);
-    timespec until{static_cast<time_t>(due / 1'000'000'000), static_cast<long>(due % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-    }
-  }
-  last_ = nowNanoseconds();
+void FramePacer::frameBegun() { last_ = nowNanoseconds(); }
+
+int FramePacer::millisecondsUntilDue(int cap) const {
+  if (last_ == 0 || period_ <= 0) return 0;
+  const std::int64_t left = last_ + static_cast<std::int64_t>(period_ * 1e9) - nowNanoseconds();
+  if (left <= 0) return 0;
+  return static_cast<int>(std::min<std::int64_t>((left + 999'999) / 1'000'000, std::max(cap, 0)));
+}
+
+void waitForInput(int fd, int timeoutMs) {
+  pollfd watch{fd, POLLIN, 0};
+  poll(&watch, 1, timeoutMs);  // an interruption or an error ends the wait early, which the loop tolerates
 }
 
 }  // namespace skid::platform

@@ -1,5 +1,7 @@
 // Frames follow each other back to back, but never faster than the display shows
-// them: a saver must not burn a core for pictures nobody sees.
+// them: a saver must not burn a core for pictures nobody sees. The time between
+// frames is spent waiting on the display connection, so input is read the moment
+// it arrives however long the frames are held back.
 #pragma once
 #include <cstdint>
 
@@ -13,12 +15,18 @@ double minimumFramePeriod(double refreshHz, bool synced, std::int64_t delayMicro
 class FramePacer {
  public:
   explicit FramePacer(double periodSeconds) : period_(periodSeconds) {}
-  // Sleeps until one period has passed since the previous call returned.
-  void wait();
+  // A frame begins now; the next one is due a period later.
+  void frameBegun();
+  // Whole milliseconds until the next frame is due (rounded up, so a caller that
+  // sleeps that long finds it due), 0 when it is due now, never more than cap.
+  int millisecondsUntilDue(int cap) const;
 
  private:
   double period_;
-  std::int64_t last_ = 0;  // nanoseconds on the monotonic clock, 0 before the first call
+  std::int64_t last_ = 0;  // nanoseconds on the monotonic clock, 0 before the first frame
 };
+
+// Sleeps until fd has something to read, a signal arrives or timeoutMs pass.
+void waitForInput(int fd, int timeoutMs);
 
 }  // namespace skid::platform

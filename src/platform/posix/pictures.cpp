@@ -1,58 +1,93 @@
-// Pictures through GdkPixbuf, which reads BMP (run-length ones too), baseline and
-// progressive JPEG, GIF, PNG and more.
+// Pictures through GdkPixbuf, whose decoder for each kind is named outright: BMP
+// (run-length ones too), baseline and progressive JPEG, GIF and PNG. Whatever
+// other loaders are installed (SVG, TIFF, XPM...) are never asked.
 #include "platform/pictures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
-#include <string_view>
 #include <vector>
 
+#include "core/process_state.h"
+#include "formats/picture_header.h"
 #include "platform/posix/bmp_rle_check.h"
 
 namespace skid::platform {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
-// Room for the largest picture accepted, stored without compression.
-constexpr std::streamoff kLargestPictureFile = kLargestPicturePixels * 4 + (1 << 20);
+// Small enough that a decoder told to stop (the saver is ending) stops soon.
+constexpr std::size_t kChunk = 16 * 1024;
+// Enough for the metadata a camera writes before a JPEG's size.
+constexpr std::size_t kHeaderBytes = 1 << 20;
+// Room for the largest picture decoded, stored without compression.
+constexpr std::int64_t kLargestPictureFile = kLargestDecodedPixels * 4 + (1 << 20);
+// A picture that takes longer is given up: it would hold up the saver's start.
+constexpr auto kDecodingBudget = std::chrono::seconds(5);
 
-bool acceptableSize(std::int64_t width, std::int64_t height) {
-  return width > 0 && height > 0 && width * height <= kLargestPicturePixels;
+const char* loaderName(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Bmp: return "bmp";
+    case PictureKind::Gif: return "gif";
+    case PictureKind::Jpeg: return "jpeg";
+    case PictureKind::Png: return "png";
+    default: return nullptr;
+  }
 }
 
-// Feeds bytes to a GdkPixbufLoader. A header that claims too many pixels stops
-// the decoder before it allocates them: a size of 0 x 0 is its way to stop. Some
-// of its decoders keep quiet about data that end early (BMP, PNG) and show the
-// rows they got; a picture counts only when every row was delivered.
+// Feeds bytes to the GdkPixbufLoader of the header's kind. The decoder reports
+// the size again before it allocates anything; a size other than the header's
+// stops it (a size of 0 x 0 is its way to stop). A JPEG is asked for the smaller
+// size it is to be decoded at. Some of its decoders keep quiet about data that end
+// early (BMP, PNG) and show the rows they got; a picture counts only when every
+// row was delivered.
 class Decoder {
  public:
-  Decoder() : loader_(gdk_pixbuf_loader_new()) {
+  Decoder(const PictureHeader& header, PictureSize decoded)
+      : loader_(gdk_pixbuf_loader_new_with_type(loaderName(header.kind), nullptr)),
+        header_(header),
+        decoded_(decoded),
+        deadline_(std::chrono::steady_clock::now() + kDecodingBudget) {
+    if (loader_ == nullptr) return;
     g_signal_connect(loader_, "size-prepared", G_CALLBACK(&Decoder::sizePrepared), this);
     g_signal_connect(loader_, "area-updated", G_CALLBACK(&Decoder::areaUpdated), this);
   }
   ~Decoder() {
+    if (loader_ == nullptr) return;
     if (!closed_) gdk_pixbuf_loader_close(loader_, nullptr);
     g_object_unref(loader_);
   }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
 
+  // False once the decoder failed, refused the picture, ran out of time or the
+  // saver was asked to end.
   bool write(const std::uint8_t* bytes, std::size_t count) {
-    return !refused_ && gdk_pixbuf_loader_write(loader_, bytes, count, nullptr) && !refused_;
+    if (loader_ == nullptr || refused_ || std::chrono::steady_clock::now() > deadline_ ||
+        processState().quit.posted())
+      return false;
+    return gdk_pixbuf_loader_write(loader_, bytes, count, nullptr) && !refused_;
+  }
+
+  bool writeAll(const std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t done = 0; done < count; done += kChunk)
+      if (!write(bytes + done, std::min(kChunk, count - done))) return false;
+    return true;
   }
 
   // The first frame as a new reference, or none when the data were incomplete,
   // damaged or refused.
   GdkPixbuf* finish() {
+    if (loader_ == nullptr) return nullptr;
     closed_ = true;
     if (!gdk_pixbuf_loader_close(loader_, nullptr) || refused_) return nullptr;
     GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader_);
     if (image == nullptr || !wholeImageDelivered(image) || gdk_pixbuf_get_bits_per_sample(image) != 8 ||
         gdk_pixbuf_get_colorspace(image) != GDK_COLORSPACE_RGB ||
-        !acceptableSize(gdk_pixbuf_get_width(image), gdk_pixbuf_get_height(image))) {
+        static_cast<std::int64_t>(gdk_pixbuf_get_width(image)) * gdk_pixbuf_get_height(image) >
+            kLargestDecodedPixels) {
       return nullptr;
     }
     return GDK_PIXBUF(g_object_ref(image));
@@ -63,21 +98,24 @@ class Decoder {
   // transparent, as picture viewers show it; its decoder reports data that end
   // early by itself. Other decoders are trusted only with every row delivered.
   bool wholeImageDelivered(GdkPixbuf* image) const {
-    GdkPixbufFormat* format = gdk_pixbuf_loader_get_format(loader_);
-    gchar* name = format != nullptr ? gdk_pixbuf_format_get_name(format) : nullptr;
-    const bool gif = name != nullptr && std::string_view(name) == "gif";
-    g_free(name);
-    return gif || rowsDelivered_ >= gdk_pixbuf_get_height(image);
+    return header_.kind == PictureKind::Gif || rowsDelivered_ >= gdk_pixbuf_get_height(image);
   }
 
   static void sizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer self) {
     auto* decoder = static_cast<Decoder*>(self);
-    if (acceptableSize(width, height)) {
-      decoder->delivered_.assign(static_cast<std::size_t>(height), false);
+    const PictureHeader& header = decoder->header_;
+    const bool asRead = decoder->header_.kind == PictureKind::Gif
+                            ? width > 0 && height > 0 && width <= header.width && height <= header.height
+                            : width == header.width && height == header.height;
+    if (!asRead) {
+      decoder->refused_ = true;
+      gdk_pixbuf_loader_set_size(loader, 0, 0);
       return;
     }
-    decoder->refused_ = true;
-    gdk_pixbuf_loader_set_size(loader, 0, 0);
+    const PictureSize& decoded = decoder->decoded_;
+    if (decoded.width != width || decoded.height != height)
+      gdk_pixbuf_loader_set_size(loader, static_cast<int>(decoded.width), static_cast<int>(decoded.height));
+    decoder->delivered_.assign(static_cast<std::size_t>(decoded.height), false);
   }
 
   static void areaUpdated(GdkPixbufLoader*, int, int y, int, int height, gpointer self) {
@@ -92,45 +130,87 @@ class Decoder {
   }
 
   GdkPixbufLoader* loader_;
+  PictureHeader header_;
+  PictureSize decoded_;
+  std::chrono::steady_clock::time_point deadline_;
   std::vector<bool> delivered_;
   int rowsDelivered_ = 0;
   bool refused_ = false;
   bool closed_ = false;
 };
 
+// The picture from its header on: the bytes so far, then the rest of the file
+// when there is one. A GIF's decoder sees its first frame only, and then the end.
+GdkPixbuf* decode(const PictureHeader& header, PictureSize drawn, const std::uint8_t* bytes, std::size_t count,
+                  std::ifstream* rest) {
+  if (!pictureWithinBounds(header, drawn)) return nullptr;
+  const PictureSize decoded = decodedPictureSize(header, drawn);
+  Decoder decoder(header, decoded);
+  if (header.kind == PictureKind::Gif) {
+    static constexpr std::uint8_t kTrailer = 0x3b;
+    if (!decoder.writeAll(bytes, header.firstFrameEnd)) return nullptr;
+    if (header.firstFrameEnd < count && !decoder.write(&kTrailer, 1)) return nullptr;
+  } else if (!decoder.writeAll(bytes, count)) {
+    return nullptr;
+  }
+  if (rest != nullptr) {
+    std::vector<std::uint8_t> chunk(kChunk);
+    while (rest->read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size())) ||
+           rest->gcount() > 0) {
+      if (!decoder.write(chunk.data(), static_cast<std::size_t>(rest->gcount()))) return nullptr;
+    }
+    if (!rest->eof()) return nullptr;
+  }
+  return decoder.finish();
+}
+
 // Colour c seen through alpha a over black, rounded.
 guchar overBlack(guchar c, guchar a) { return static_cast<guchar>((c * a + 127) / 255); }
 
 }  // namespace
 
-Picture::Picture(void* image)
-    : image_(image), width_(gdk_pixbuf_get_width(GDK_PIXBUF(image))), height_(gdk_pixbuf_get_height(GDK_PIXBUF(image))) {}
+// The picture's own size, whatever size it was decoded at.
+Picture::Picture(void* image, int width, int height) : image_(image), width_(width), height_(height) {}
 
 Picture::~Picture() { g_object_unref(image_); }
 
-std::unique_ptr<Picture> Picture::openFile(const std::string& path) {
+std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWidth, int drawnHeight) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestPictureFile) return nullptr;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
   std::ifstream file(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+  std::vector<std::uint8_t> bytes(std::min<std::size_t>(kHeaderBytes, static_cast<std::size_t>(info.st_size)));
   if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return nullptr;
-  return openMemory(bytes.data(), bytes.size());
+  const PictureHeader header = readPictureHeader(bytes.data(), bytes.size());
+  const PictureSize drawn{drawnWidth, drawnHeight};
+  if (!pictureWithinBounds(header, drawn)) return nullptr;
+  // JPEG and PNG stream through the decoder; BMP and GIF are checked whole
+  // first, and need no more room than the pixels they hold.
+  if (header.kind == PictureKind::Jpeg || header.kind == PictureKind::Png) {
+    GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), &file);
+    if (image == nullptr) return nullptr;
+    return std::unique_ptr<Picture>(new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
+  }
+  if (info.st_size > kLargestPictureFile) return nullptr;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  const auto done = static_cast<std::streamsize>(std::min<std::size_t>(kHeaderBytes, bytes.size()));
+  if (!file.read(reinterpret_cast<char*>(bytes.data()) + done, static_cast<std::streamsize>(bytes.size()) - done))
+    return nullptr;
+  return openMemory(bytes.data(), bytes.size(), drawnWidth, drawnHeight);
 }
 
-std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count) {
+std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count, int drawnWidth,
+                                             int drawnHeight) {
   if (bytes == nullptr || count == 0 || !bmpRunsStayInside(bytes, count)) return nullptr;
-  Decoder decoder;
-  for (std::size_t done = 0; done < count; done += kChunk) {
-    if (!decoder.write(bytes + done, std::min(kChunk, count - done))) return nullptr;
-  }
-  GdkPixbuf* image = decoder.finish();
-  return image ? std::unique_ptr<Picture>(new Picture(image)) : nullptr;
+  const PictureHeader header = readPictureHeader(bytes, count);
+  GdkPixbuf* image = decode(header, {drawnWidth, drawnHeight}, bytes, count, nullptr);
+  if (image == nullptr) return nullptr;
+  return std::unique_ptr<Picture>(new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
 }
 
 bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) const {
-  if (!acceptableSize(width, height)) return false;
+  if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kLargestPicturePixels) return false;
   GdkPixbuf* source = GDK_PIXBUF(image_);
-  GdkPixbuf* scaled = (width == width_ && height == height_)
+  GdkPixbuf* scaled = (width == gdk_pixbuf_get_width(source) && height == gdk_pixbuf_get_height(source))
                           ? GDK_PIXBUF(g_object_ref(source))
                           : gdk_pixbuf_scale_simple(source, width, height, GDK_INTERP_BILINEAR);
   if (scaled == nullptr) return false;

@@ -23,11 +23,17 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
       break;
     }
     if (window.takeResize()) host.resize();
+    // A delay between frames is spent reading the compositor, so input ends the
+    // saver at once however long the frames are held back.
+    int waitMs = kLongestWaitMs;
     if (window.readyForFrame()) {
-      host.frame();
-      pacer.wait();
+      waitMs = pacer.millisecondsUntilDue(kLongestWaitMs);
+      if (waitMs == 0) {
+        pacer.frameBegun();
+        host.frame();
+      }
     }
-    if (!client.dispatchWaiting(window.readyForFrame() ? 0 : kLongestWaitMs)) {
+    if (!client.dispatchWaiting(waitMs)) {
       messageBox("The connection to the Wayland compositor broke.", "3D Skidplane");
       postQuit(1);
     }

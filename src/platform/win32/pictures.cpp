@@ -1,14 +1,18 @@
-// Pictures through the system's OLE picture object, which reads JPEG, GIF, BMP,
-// icons and metafiles and draws them at any size.
+// Pictures through the system's OLE picture object, which draws them at any size.
+// It would read icons and metafiles too; only what the saver documents reaches it,
+// after its header has been read and its size found within bounds.
 #include "platform/pictures.h"
 
 #include <windows.h>
 #include <ole2.h>
 #include <olectl.h>
 
+#include "formats/picture_header.h"
 #include "platform/win32/memory_bitmap.h"
 
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 namespace skid::platform {
 namespace {
@@ -26,6 +30,24 @@ struct ComMembership {
 void joinCom() { thread_local const ComMembership membership; }
 
 IPicture* asPicture(void* image) { return static_cast<IPicture*>(image); }
+
+// Room for every header field the size is read from, metadata before it included.
+constexpr std::size_t kHeaderBytes = 1 << 20;
+
+// The picture object decodes at the picture's own size, so that size is what
+// counts; it reads no PNG.
+bool acceptableHeader(const std::uint8_t* bytes, std::size_t count) {
+  const PictureHeader header = readPictureHeader(bytes, count);
+  return header.kind != PictureKind::Unknown && header.kind != PictureKind::Png &&
+         header.width * header.height <= kLargestPicturePixels;
+}
+
+bool acceptableFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<std::uint8_t> head(kHeaderBytes);
+  file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  return acceptableHeader(head.data(), static_cast<std::size_t>(file.gcount()));
+}
 
 // The picture's size in HIMETRIC units (0.01 mm) and in pixels at the screen's
 // logical resolution.
@@ -45,6 +67,13 @@ bool measure(IPicture* picture, PictureSize& size) {
   DeleteDC(screen);
   return size.width > 0 && size.height > 0 &&
          static_cast<std::int64_t>(size.width) * size.height <= kLargestPicturePixels;
+}
+
+// Measured at once: a picture whose size is unusable is refused.
+bool measureOrRelease(IPicture* picture, PictureSize& size) {
+  if (measure(picture, size)) return true;
+  picture->Release();
+  return false;
 }
 
 IPicture* loadFromStream(const std::uint8_t* bytes, std::size_t count) {
@@ -73,33 +102,31 @@ IPicture* loadFromStream(const std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-// Measured at once: a picture whose size is unusable is refused by its opener.
-Picture::Picture(void* image) : image_(image) {
-  PictureSize size;
-  if (!measure(asPicture(image), size)) return;
-  width_ = size.width;
-  height_ = size.height;
-}
+Picture::Picture(void* image, int width, int height) : image_(image), width_(width), height_(height) {}
 
 Picture::~Picture() { asPicture(image_)->Release(); }
 
-std::unique_ptr<Picture> Picture::openFile(const std::string& path) {
+std::unique_ptr<Picture> Picture::openFile(const std::string& path, int, int) {
+  if (!acceptableFile(path)) return nullptr;
   joinCom();
   wchar_t widePath[MAX_PATH + 1] = L"";
   if (!MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH)) return nullptr;
   IPicture* image = nullptr;
   if (FAILED(OleLoadPicturePath(widePath, nullptr, 0, 0, IID_IPicture, reinterpret_cast<void**>(&image))) || !image)
     return nullptr;
-  std::unique_ptr<Picture> picture(new Picture(image));
-  return picture->width() > 0 ? std::move(picture) : nullptr;
+  PictureSize size;
+  if (!measureOrRelease(image, size)) return nullptr;
+  return std::unique_ptr<Picture>(new Picture(image, size.width, size.height));
 }
 
-std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count) {
+std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count, int, int) {
+  if (!acceptableHeader(bytes, count)) return nullptr;
   joinCom();
   IPicture* image = loadFromStream(bytes, count);
   if (!image) return nullptr;
-  std::unique_ptr<Picture> picture(new Picture(image));
-  return picture->width() > 0 ? std::move(picture) : nullptr;
+  PictureSize size;
+  if (!measureOrRelease(image, size)) return nullptr;
+  return std::unique_ptr<Picture>(new Picture(image, size.width, size.height));
 }
 
 bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) const {

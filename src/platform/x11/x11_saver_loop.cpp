@@ -10,9 +10,14 @@
 #include "platform/posix/stop_signals.h"
 #include "platform/posix/frame_pacer.h"
 #include "platform/x11/x11_display.h"
+#include "platform/x11/x11_start_input.h"
 
 namespace skid::platform {
 namespace {
+
+// Waits for input are cut short by signals; the bound only keeps a signal that
+// lands just before the wait from holding the saver up.
+constexpr int kLongestWaitMs = 100;
 
 class InputRules {
  public:
@@ -55,18 +60,11 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
   FramePacer pacer(framePeriodSeconds);
   Display* display = window.display();
   // Where the pointer rests when the saver appears is the point it must leave.
-  Window rootReturn = 0;
-  Window child = 0;
-  int rootX = 0;
-  int rootY = 0;
-  int x = 0;
-  int y = 0;
-  unsigned mask = 0;
-  if (XQueryPointer(display, window.saverWindow(), &rootReturn, &child, &rootX, &rootY, &x, &y, &mask)) {
+  if (PointerState pointer; queryPointer(display, window.saverWindow(), pointer)) {
     XEvent anchor{};
     anchor.type = MotionNotify;
-    anchor.xmotion.x_root = rootX;
-    anchor.xmotion.y_root = rootY;
+    anchor.xmotion.x_root = pointer.rootX;
+    anchor.xmotion.y_root = pointer.rootY;
     input.ends(anchor);
   }
 
@@ -78,8 +76,12 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
       if (input.ends(event)) postQuit(0);
     }
     if (processState().quit.posted()) break;
+    if (const int waitMs = pacer.millisecondsUntilDue(kLongestWaitMs); waitMs > 0) {
+      waitForInput(ConnectionNumber(display), waitMs);
+      continue;
+    }
+    pacer.frameBegun();
     host.frame();
-    pacer.wait();
   }
   const int exitCode = processState().quit.exitCode();
   giveTeardownItsOwnSecond();

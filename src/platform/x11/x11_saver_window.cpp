@@ -58,7 +58,8 @@ X11SaverWindow::X11SaverWindow(Display* display, const SaverWindowPlan& plan)
       screenNumber_(DefaultScreen(display)),
       plan_(plan),
       layout_(queryScreenLayout(display, DefaultScreen(display))),
-      gl_(display, DefaultScreen(display)) {}
+      gl_(display, DefaultScreen(display)),
+      startInput_(display) {}
 
 X11SaverWindow::~X11SaverWindow() {
   gl_.destroy();
@@ -213,5 +214,7 @@ void X11SaverWindow::swapBuffers() {
 }
 
 TimeSource& X11SaverWindow::timeSource() { return systemTimeSource(); }
+
+bool X11SaverWindow::inputEndsStart() { return plan_.kind == SaverWindowKind::FullScreen && startInput_.arrived(); }
 
 }  // namespace skid::platform

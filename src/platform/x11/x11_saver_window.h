@@ -14,6 +14,7 @@
 #include "platform/x11/glx_window.h"
 #include "platform/x11/x11_monitors.h"
 #include "platform/x11/x11_screen_source.h"
+#include "platform/x11/x11_start_input.h"
 
 namespace skid::platform {
 
@@ -72,6 +73,7 @@ class X11SaverWindow final : public SaverWindowSystem {
 
   ScreenSource& screen() override { return *screen_; }
   TimeSource& timeSource() override;
+  bool inputEndsStart() override;
 
   // Called after each frame is drawn, before the swap; for overlays such as the
   // frame rate.
@@ -93,6 +95,7 @@ class X11SaverWindow final : public SaverWindowSystem {
   GlxWindow gl_;
   std::unique_ptr<X11ScreenSource> screen_;
   std::function<void()> beforeSwap_;
+  X11StartInput startInput_;
 };
 
 }  // namespace skid::platform

@@ -1,0 +1,52 @@
+// What a picture file is, read from its first bytes before any decoder sees it:
+// the saver reads BMP, GIF, JPEG and PNG and nothing else, whatever the file's
+// name, and refuses a picture whose header promises more pixels than the saver
+// will spend memory on.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace skid {
+
+enum class PictureKind { Unknown, Bmp, Gif, Jpeg, Png };
+
+// Pictures are decoded at most this many pixels large (4096 x 4096). A JPEG may
+// be larger where it is decoded at a fraction of its size (see decodedPictureSize).
+inline constexpr std::int64_t kLargestDecodedPixels = std::int64_t{1} << 24;
+// No picture larger than this each way is read at all: JPEG's own limit.
+inline constexpr std::int64_t kLargestPictureSide = 65535;
+
+struct PictureHeader {
+  PictureKind kind = PictureKind::Unknown;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  // A progressive JPEG: its decoder keeps the coefficients of the whole picture,
+  // however small the picture it delivers.
+  bool progressive = false;
+  // A GIF: the bytes up to the end of its first picture. The rest (further frames
+  // of an animation) is never decoded. count when the file ends earlier.
+  std::size_t firstFrameEnd = 0;
+};
+
+// Unknown kind when the bytes are none of the four kinds, or their header is cut
+// short, damaged or gives no size. Reads nothing past count.
+PictureHeader readPictureHeader(const std::uint8_t* bytes, std::size_t count);
+
+struct PictureSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::int64_t pixels() const { return width * height; }
+  bool operator==(const PictureSize&) const = default;
+};
+
+// The size a decoder delivers when the picture is drawn at no more than drawn
+// (0 x 0: at its own size). A JPEG larger than twice that each way is decoded at a
+// half, a quarter or an eighth of its size, never below what is drawn; other
+// kinds at their own size.
+PictureSize decodedPictureSize(const PictureHeader& header, PictureSize drawn);
+
+// True when the picture may be decoded: a known kind, a size on both sides, and
+// no more than kLargestDecodedPixels delivered, or kept as coefficients.
+bool pictureWithinBounds(const PictureHeader& header, PictureSize drawn);
+
+}  // namespace skid
