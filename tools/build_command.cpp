@@ -8,6 +8,7 @@
 #include "formats/regular_file.h"
 #include "formats/pack_writer.h"
 #include "platform/posix/companion_program.h"
+#include "platform/posix/progress_line.h"
 
 namespace skid::tools {
 
@@ -23,7 +24,8 @@ constexpr const char* kBuildUsage =
     "IMAGE: .tga files become TGA entries, any other picture (BMP, JPEG, GIF, PNG) a picture entry.\n"
     "--alpha N applies to the images after it: 0 opaque, 1 colour key (the first pixel's colour),\n"
     "          2 alpha from brightness. Texture sizes should be powers of two.\n"
-    "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n";
+    "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n"
+    "--quiet: no progress line on a terminal while the files are read.\n";
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
   if (!isRegularFile(path)) return std::nullopt;
@@ -56,6 +58,7 @@ struct BuildRequest {
   std::string model;
   CarPackInfo info;
   std::vector<std::pair<std::string, std::uint32_t>> images;  // path, alpha mode
+  bool quiet = false;
 };
 
 // Fills request from the arguments; false (with the reason on standard error)
@@ -69,6 +72,10 @@ bool parseRequest(const Arguments& arguments, BuildRequest& request) {
     const std::string& a = arguments[i];
     if (a.rfind("--", 0) != 0) {
       request.images.emplace_back(a, alpha);
+      continue;
+    }
+    if (a == "--quiet") {
+      request.quiet = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -111,13 +118,17 @@ int buildPack(const Arguments& arguments) {
     return 2;
   }
   std::vector<PackItem> items;
+  platform::ProgressLine progress(stderr, request.quiet);
+  progress.start(static_cast<int>(request.images.size()) + 1, "files");
   for (std::size_t i = 0; i <= request.images.size(); ++i) {
     const std::string& path = i == 0 ? request.model : request.images[i - 1].first;
     std::optional<std::vector<std::uint8_t>> bytes = readFile(path);
     if (!bytes) {
+      progress.clear();
       std::cerr << "cannot read " << path << "\n";
       return 1;
     }
+    progress.update(static_cast<int>(i) + 1);
     PackItem item{std::move(*bytes), kModelEntry, 0};
     if (i > 0) {
       item.kind = endsWithTga(path) ? TgaImage : PictureFile;
@@ -125,6 +136,7 @@ int buildPack(const Arguments& arguments) {
     }
     items.push_back(std::move(item));
   }
+  progress.clear();
   std::string error;
   const bool written = request.car ? writeCarPack(request.output, request.info, items, error)
                                    : writeSkyPack(request.output, items, error);

@@ -1,5 +1,6 @@
 #include "apps/render/render_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,15 @@ std::string usage() {
          "  --settings FILE       read this settings file instead of the user's\n"
          "  --desktop FILE        the picture the screen shows when the saver starts\n"
          "                        (default: a test card)\n"
+         "  --video FILE          also encode every frame into FILE: .mp4 (H.264) or\n"
+         "                        .webm (VP9), at the frame rate --dt gives\n"
+         "  --video-quality Q     low, medium (default) or high; for --animation too\n"
+         "  --animation FILE      also write an animated WebP that loops\n"
+         "  --animation-every K   put every K-th frame into it (default 1)\n"
+         "  --animation-size WxH  its size (default: the frame size)\n"
+         "  --animation-frames FIRST-LAST[,FIRST-LAST...]\n"
+         "                        only these frames go into it, one span after the other\n"
+         "  --quiet               no progress line on a terminal\n"
          "Settings for this run only (the stored settings are never written):\n" +
          runSettingsHelp() + "  --help, -h            this text\n";
 }
@@ -52,10 +62,35 @@ bool parseSize(std::string_view text, int& width, int& height) {
          height > 0 && width <= 8192 && height <= 8192;
 }
 
+// "0-90,300-390": spans in frame order, each first <= last.
+bool parseSpans(std::string_view text, std::vector<RenderOptions::FrameSpan>& spans) {
+  spans.clear();
+  while (!text.empty()) {
+    const std::string_view item = text.substr(0, text.find(','));
+    text.remove_prefix(std::min(text.size(), item.size() + 1));
+    const auto dash = item.find('-');
+    RenderOptions::FrameSpan span{};
+    if (dash == std::string_view::npos || !parseNumber(item.substr(0, dash), span.first) ||
+        !parseNumber(item.substr(dash + 1), span.last) || span.first < 0 || span.last < span.first ||
+        (!spans.empty() && span.first <= spans.back().last))
+      return false;
+    spans.push_back(span);
+  }
+  return !spans.empty();
+}
+
 }  // namespace
 
+bool RenderOptions::animates(int frame) const {
+  if (frame % animationEvery != 0) return false;
+  if (animationSpans.empty()) return true;
+  for (const FrameSpan& span : animationSpans)
+    if (frame >= span.first && frame <= span.last) return true;
+  return false;
+}
+
 // The settings for the run are read where the saver reads them, under the same
-// names; the renderer's own options all take a value.
+// names; the renderer's own options all take a value but --quiet.
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& helpShown) {
   helpShown = false;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -66,6 +101,10 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       std::fputs(usage().c_str(), stdout);
       helpShown = true;
       return false;
+    }
+    if (argument == "--quiet") {
+      options.quiet = true;
+      continue;
     }
     auto [name, attached] = splitAttachedValue(argument);
     std::string error;
@@ -110,6 +149,20 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       }
     } else if (name == "--desktop") {
       options.desktopPicture = value;
+    } else if (name == "--video") {
+      options.video = value;
+    } else if (name == "--video-quality") {
+      const auto quality = platform::mediaQualityNamed(value);
+      ok = quality.has_value();
+      options.videoQuality = quality.value_or(options.videoQuality);
+    } else if (name == "--animation") {
+      options.animation = value;
+    } else if (name == "--animation-every") {
+      ok = parseNumber(value, options.animationEvery) && options.animationEvery > 0;
+    } else if (name == "--animation-size") {
+      ok = parseSize(value, options.animationWidth, options.animationHeight);
+    } else if (name == "--animation-frames") {
+      ok = parseSpans(value, options.animationSpans);
     } else {
       std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", name.c_str(), usage().c_str());
       return false;
