@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "commands.h"
+#include "core/progress_line.h"
 #include "formats/regular_file.h"
 #include "formats/pack_writer.h"
 #include "platform/posix/companion_program.h"
-#include "platform/posix/progress_line.h"
+#include "platform/posix/terminal.h"
 
 namespace skid::tools {
 
@@ -118,7 +119,7 @@ int buildPack(const Arguments& arguments) {
     return 2;
   }
   std::vector<PackItem> items;
-  platform::ProgressLine progress(stderr, request.quiet);
+  ProgressLine progress(stderr, !request.quiet && platform::isTerminal(stderr));
   progress.start(static_cast<int>(request.images.size()) + 1, "files");
   for (std::size_t i = 0; i <= request.images.size(); ++i) {
     const std::string& path = i == 0 ? request.model : request.images[i - 1].first;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/process_state.h"
+#include "core/progress_line.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
@@ -17,7 +18,7 @@
 #include "platform/offscreen/png_file.h"
 #include "platform/media/animation_file.h"
 #include "platform/media/video_file.h"
-#include "platform/posix/progress_line.h"
+#include "platform/posix/terminal.h"
 #include "platform/settings_key.h"
 #include "settings/settings.h"
 
@@ -30,7 +31,7 @@ std::string framePath(const std::string& folder, int frame) {
 }
 
 // The status line on a terminal; every message first takes it away.
-std::unique_ptr<skid::platform::ProgressLine> progress;
+std::unique_ptr<skid::ProgressLine> progress;
 
 int fail(const std::string& what) {
   if (progress) progress->clear();
@@ -193,7 +194,7 @@ int main(int argc, char** argv) {
   for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace,
                             &options.video, &options.animation})
     if (!path->empty()) *path = std::filesystem::absolute(*path).string();
-  progress = std::make_unique<skid::platform::ProgressLine>(stderr, options.quiet);
+  progress = std::make_unique<skid::ProgressLine>(stderr, !options.quiet && skid::platform::isTerminal(stderr));
   const int status = run(options);
   progress.reset();
   return status;

@@ -1,8 +1,9 @@
-#include "core/progress_text.h"
+#include "core/progress_line.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace skid {
@@ -47,6 +48,31 @@ TEST(ProgressText, ClockRoundsUpToWholeSecondsAndStaysSaneForWildFigures) {
     EXPECT_EQ(clockText(c.seconds), c.text);
   }
 }
+
+std::string linesWritten(bool shown) {
+  std::FILE* stream = std::tmpfile();
+  {
+    ProgressLine line(stream, shown);
+    line.start(3, "files");
+    for (int done = 1; done <= 3; ++done) line.update(done);
+  }  // the line goes with its owner
+  std::rewind(stream);
+  std::string text;
+  for (int c; (c = std::fgetc(stream)) != EOF;) text += static_cast<char>(c);
+  std::fclose(stream);
+  return text;
+}
+
+TEST(ProgressLine, DrawsTheFirstStepAndTheLastInPlaceSkipsTheOnesBetweenAndErasesItself) {
+  const std::string text = linesWritten(true);
+  EXPECT_EQ(text.rfind("\r1/3 files", 0), 0u) << text;
+  EXPECT_EQ(text.find("2/3"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r3/3 files  "), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("\x1b[K\r\x1b[K")) << text;
+  EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+}
+
+TEST(ProgressLine, WritesNothingWhereNoOneWatches) { EXPECT_EQ(linesWritten(false), ""); }
 
 }  // namespace
 }  // namespace skid

@@ -1,10 +1,14 @@
-#include "core/progress_text.h"
+#include "core/progress_line.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace skid {
+namespace {
+constexpr auto kRedrawInterval = std::chrono::milliseconds(250);
+// Written after the text: erases what a longer line before it left.
+constexpr const char* kEraseToEnd = "\x1b[K";
+}  // namespace
 
 std::string clockText(double seconds) {
   // Far beyond any run; a larger figure would only say the estimate is wild.
@@ -27,6 +31,31 @@ std::string progressText(int done, int total, const std::string& unit, double el
   text += figures;
   if (done < total) text += "  " + clockText((total - done) / rate) + " left";
   return text;
+}
+
+void ProgressLine::start(int total, std::string unit) {
+  total_ = total;
+  unit_ = std::move(unit);
+  started_ = Clock::now();
+  lastDrawn_ = started_;
+}
+
+void ProgressLine::update(int done) {
+  if (!shown_) return;
+  const Clock::time_point now = Clock::now();
+  if (done < total_ && drawn_ && now - lastDrawn_ < kRedrawInterval) return;
+  lastDrawn_ = now;
+  drawn_ = true;
+  const double elapsed = std::chrono::duration<double>(now - started_).count();
+  std::fprintf(stream_, "\r%s%s", progressText(done, total_, unit_, elapsed).c_str(), kEraseToEnd);
+  std::fflush(stream_);
+}
+
+void ProgressLine::clear() {
+  if (!drawn_) return;
+  drawn_ = false;
+  std::fprintf(stream_, "\r%s", kEraseToEnd);
+  std::fflush(stream_);
 }
 
 }  // namespace skid
