@@ -72,4 +72,9 @@ status=0
 grep -q "cannot write $work/bad/run.avi: a video's name ends in .mp4 (H.264) or .webm (VP9)" "$work/bad.log" ||
   fail "no reason for the unknown extension: $(cat "$work/bad.log")"
 [ -z "$(ls "$work/bad" 2>/dev/null)" ] || fail "a refused video left files behind"
+# Spans that hold no frame of the run are a bad command line, found before it starts.
+status=0
+"$render" --frames 90 --animation "$work/none.webp" --animation-frames 90-120 2>"$work/none.log" || status=$?
+[ "$status" -eq 2 ] && grep -q "no frame of the run falls in --animation-frames" "$work/none.log" ||
+  fail "spans past the run's end were not refused: $status $(cat "$work/none.log")"
 echo "videos and animations as asked"

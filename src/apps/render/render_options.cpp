@@ -89,6 +89,15 @@ bool RenderOptions::animates(int frame) const {
   return false;
 }
 
+bool RenderOptions::animatesAny() const {
+  if (animationSpans.empty()) return true;  // frame 0 at least
+  for (const FrameSpan& span : animationSpans) {
+    const long long first = (span.first + animationEvery - 1LL) / animationEvery * animationEvery;
+    if (first <= span.last && first < frames) return true;
+  }
+  return false;
+}
+
 // The settings for the run are read where the saver reads them, under the same
 // names; the renderer's own options all take a value but --quiet.
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& helpShown) {
@@ -171,6 +180,11 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       std::fprintf(stderr, "skidplane-render: bad value for %s: %s\n", name.c_str(), value.c_str());
       return false;
     }
+  }
+  // A typing slip in the spans must not cost a whole run before it shows.
+  if (!options.animation.empty() && !options.animatesAny()) {
+    std::fprintf(stderr, "skidplane-render: no frame of the run falls in --animation-frames\n");
+    return false;
   }
   return true;
 }

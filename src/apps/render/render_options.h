@@ -39,6 +39,8 @@ struct RenderOptions {
 
   // Whether this frame goes into the animation.
   bool animates(int frame) const;
+  // Whether any frame of the run does.
+  bool animatesAny() const;
 
   RunSettings run;  // for this run only; the stored settings are never written
 };
