@@ -89,7 +89,8 @@ bool encodeFrame(const skid::RenderOptions& options, int frame, const std::uint8
 // Every write is checked as the run goes, so a full disk ends it at once.
 bool traceFailed(skid::TraceFile& trace, const std::string& path) {
   trace.finish();  // says why the stream failed
-  return failed("cannot write " + path + ": " + trace.failure());
+  fail("cannot write " + path + ": " + trace.failure());
+  return false;
 }
 
 bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost& host,
@@ -104,8 +105,10 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
   if (frame % options.every != 0) return true;
   const std::string path = framePath(options.outDir, frame);
   std::string failure;
-  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height(), &failure))
-    return failed("cannot write " + path + ": " + failure);
+  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height(), &failure)) {
+    fail("cannot write " + path + ": " + failure);
+    return false;
+  }
   ++outputs.written;
   if (!options.contactSheet.empty()) outputs.sheet.add(context.pixels(), context.width(), context.height());
   return true;
@@ -114,7 +117,10 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
 // The traces appear under their names only now, complete.
 bool finishTraces(const skid::RenderOptions& options, RunOutputs& outputs) {
   for (auto [trace, path] : {std::pair{&outputs.cameraTrace, &options.cameraTrace}, std::pair{&outputs.carTrace, &options.carTrace}})
-    if (trace->get() && !trace->finish()) return failed("cannot write " + *path + ": " + trace->failure());
+    if (trace->get() && !trace->finish()) {
+      fail("cannot write " + *path + ": " + trace->failure());
+      return false;
+    }
   return true;
 }
 
