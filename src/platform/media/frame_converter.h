@@ -2,7 +2,6 @@
 // upright into what an encoder takes: another pixel layout, another size, or both.
 #pragma once
 #include <cstdint>
-#include <memory>
 
 extern "C" {
 #include <libavutil/pixfmt.h>
