@@ -31,9 +31,18 @@ target_link_libraries(skid_offscreen_gl INTERFACE PkgConfig::OSMESA PkgConfig::G
 add_library(skid_headless INTERFACE)
 target_link_libraries(skid_headless INTERFACE skidoffscreen skid_saver skidposix skid_offscreen_gl)
 
+# Videos and animated pictures of rendered frames: FFmpeg's libraries and libwebp's
+# animation encoder, for skidplane-render alone, so that nothing else links them.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+pkg_check_modules(WEBPMUX REQUIRED IMPORTED_TARGET libwebpmux libwebp)
+skid_platform_sources(SKID_MEDIA_SOURCES media)
+add_library(skidmedia STATIC ${SKID_MEDIA_SOURCES})
+target_include_directories(skidmedia PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(skidmedia PUBLIC skidposix PkgConfig::FFMPEG PkgConfig::WEBPMUX)
+
 file(GLOB _app_render CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/apps/render/*.cpp)
 add_executable(skidplane-render ${_app_render})
-target_link_libraries(skidplane-render PRIVATE skid_headless)
+target_link_libraries(skidplane-render PRIVATE skid_headless skidmedia)
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/Desktop.cmake)
   include(cmake/Desktop.cmake)

@@ -15,6 +15,7 @@ packages=(
   libgl-dev libglu1-mesa-dev libosmesa6-dev libpng-dev
   libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
   libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libwebp-dev
   x11-utils
 )
 test_packages=(
@@ -23,6 +24,7 @@ test_packages=(
   dpkg-dev fakeroot lintian file man-db rpm rpm2cpio cpio rpmlint reuse
   sway swaybg grim wtype swayidle
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
+  ffmpeg webp
 )
 $with_tests && packages+=("${test_packages[@]}")
 missing=()

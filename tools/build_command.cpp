@@ -7,11 +7,13 @@
 #include <optional>
 
 #include "commands.h"
+#include "core/progress_line.h"
 #include "formats/pack_writer.h"
 #include "formats/regular_file.h"
 #include "output_path.h"
 #include "platform/posix/companion_program.h"
 #include "platform/posix/replacing_file.h"
+#include "platform/posix/terminal.h"
 
 namespace skid::tools {
 
@@ -28,7 +30,8 @@ constexpr const char* kBuildUsage =
     "--alpha N applies to the images after it: 0 opaque, 1 colour key (the first pixel's colour),\n"
     "          2 alpha from brightness. Texture sizes should be powers of two.\n"
     "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n"
-    "OUT must not be one of the inputs; - writes the pack to standard output, unchecked.\n";
+    "OUT must not be one of the inputs; - writes the pack to standard output, unchecked.\n"
+    "--quiet: no progress line on a terminal while the files are read.\n";
 
 // The file's bytes; nothing, with the reason in failure, when it cannot be read.
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::string& failure) {
@@ -69,6 +72,7 @@ struct BuildRequest {
   std::string model;
   CarPackInfo info;
   std::vector<std::pair<std::string, std::uint32_t>> images;  // path, alpha mode
+  bool quiet = false;
 };
 
 // Fills request from the arguments; false (with the reason on standard error)
@@ -82,6 +86,10 @@ bool parseRequest(const Arguments& arguments, BuildRequest& request) {
     const std::string& a = arguments[i];
     if (a.rfind("--", 0) != 0) {
       request.images.emplace_back(a, alpha);
+      continue;
+    }
+    if (a == "--quiet") {
+      request.quiet = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -130,13 +138,17 @@ int buildPack(const Arguments& arguments) {
     return 2;
   }
   std::vector<PackItem> items;
+  ProgressLine progress(stderr, !request.quiet && platform::isTerminal(stderr));
+  progress.start(static_cast<int>(inputs.size()), "files");
   for (const std::string& path : inputs) {
     std::string failure;
     std::optional<std::vector<std::uint8_t>> bytes = readFile(path, failure);
     if (!bytes) {
+      progress.clear();
       std::cerr << "skidpack: cannot read " << path << ": " << failure << "\n";
       return 1;
     }
+    progress.update(static_cast<int>(items.size()) + 1);
     PackItem item{std::move(*bytes), kModelEntry, 0};
     if (!items.empty()) {
       item.kind = endsWithTga(path) ? TgaImage : PictureFile;
@@ -144,6 +156,7 @@ int buildPack(const Arguments& arguments) {
     }
     items.push_back(std::move(item));
   }
+  progress.clear();
   const std::string problem = request.car ? carPackProblem(request.info, items) : skyPackProblem(items);
   if (!problem.empty()) {
     std::cerr << "skidpack: " << problem << "\n";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/process_state.h"
+#include "core/progress_line.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
@@ -15,6 +16,9 @@
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "platform/offscreen/picture_screen.h"
 #include "platform/offscreen/png_file.h"
+#include "platform/media/animation_file.h"
+#include "platform/media/video_file.h"
+#include "platform/posix/terminal.h"
 #include "platform/settings_key.h"
 #include "settings/settings.h"
 
@@ -26,9 +30,19 @@ std::string framePath(const std::string& folder, int frame) {
   return (std::filesystem::path(folder) / name).string();
 }
 
+// The status line on a terminal; every message first takes it away.
+std::unique_ptr<skid::ProgressLine> progress;
+
 int fail(const std::string& what) {
+  if (progress) progress->clear();
   std::fprintf(stderr, "skidplane-render: %s\n", what.c_str());
   return 1;
+}
+
+// The same, for the steps that answer true or false.
+bool failed(const std::string& what) {
+  fail(what);
+  return false;
 }
 
 // What a run leaves behind besides the frames it shows.
@@ -40,8 +54,39 @@ struct RunOutputs {
   skid::ContactSheet sheet;
   skid::TraceFile cameraTrace;
   skid::TraceFile carTrace;
+  std::unique_ptr<skid::platform::VideoFile> video;
+  std::unique_ptr<skid::platform::AnimationFile> animation;
   int written = 0;
 };
+
+// The video and the animation are made before the first frame, so that a name
+// or an encoder they cannot have ends the run before it has cost anything.
+bool openMovingPictures(const skid::RenderOptions& options, RunOutputs& outputs) {
+  std::string failure;
+  if (!options.video.empty()) {
+    outputs.video = skid::platform::VideoFile::open(
+        {options.video, options.width, options.height, options.frameTime, options.videoQuality}, failure);
+    if (!outputs.video) return failed("cannot write " + options.video + ": " + failure);
+  }
+  if (!options.animation.empty()) {
+    const skid::platform::FrameShape frame{options.width, options.height};
+    const skid::platform::FrameShape size =
+        options.animationWidth > 0 ? skid::platform::FrameShape{options.animationWidth, options.animationHeight} : frame;
+    outputs.animation = skid::platform::AnimationFile::open(
+        {options.animation, frame, size, options.frameTime * options.animationEvery, options.videoQuality}, failure);
+    if (!outputs.animation) return failed("cannot write " + options.animation + ": " + failure);
+  }
+  return true;
+}
+
+// Every frame goes into the video, from the very pixels the PNG frames hold.
+bool encodeFrame(const skid::RenderOptions& options, int frame, const std::uint8_t* pixels, RunOutputs& outputs) {
+  if (outputs.video && !outputs.video->add(pixels))
+    return failed("cannot write " + options.video + ": " + outputs.video->failure());
+  if (outputs.animation && options.animates(frame) && !outputs.animation->add(pixels))
+    return failed("cannot write " + options.animation + ": " + outputs.animation->failure());
+  return true;
+}
 
 // Every write is checked as the run goes, so a full disk ends it at once.
 bool traceFailed(skid::TraceFile& trace, const std::string& path) {
@@ -58,6 +103,7 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
   }
   if (outputs.cameraTrace.get() && !outputs.cameraTrace.good()) return traceFailed(outputs.cameraTrace, options.cameraTrace);
   if (outputs.carTrace.get() && !outputs.carTrace.good()) return traceFailed(outputs.carTrace, options.carTrace);
+  if (!encodeFrame(options, frame, context.pixels().data(), outputs)) return false;
   if (frame % options.every != 0) return true;
   const std::string path = framePath(options.outDir, frame);
   std::string failure;
@@ -83,6 +129,14 @@ bool finishTraces(const skid::RenderOptions& options, RunOutputs& outputs) {
   return true;
 }
 
+bool finishMovingPictures(const skid::RenderOptions& options, RunOutputs& outputs) {
+  if (outputs.video && !outputs.video->finish())
+    return failed("cannot write " + options.video + ": " + outputs.video->failure());
+  if (outputs.animation && !outputs.animation->finish())
+    return failed("cannot write " + options.animation + ": " + outputs.animation->failure());
+  return true;
+}
+
 int run(const skid::RenderOptions& options) {
   std::error_code error;
   std::filesystem::create_directories(options.outDir, error);
@@ -96,6 +150,7 @@ int run(const skid::RenderOptions& options) {
     return fail("cannot write " + options.contactSheet + ": " + outputs.sheet.failure());
   if (outputs.cameraTrace.get()) skid::writeCameraTraceHeader(outputs.cameraTrace.get());
   if (outputs.carTrace.get()) skid::writeCarTraceHeader(outputs.carTrace.get());
+  if (!openMovingPictures(options, outputs)) return 1;
   if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
 
   std::unique_ptr<skid::platform::PictureScreen> screen =
@@ -113,6 +168,7 @@ int run(const skid::RenderOptions& options) {
   if (!host.create(hostOptions)) return 1;
 
   int frame = 0;
+  progress->start(options.frames, "frames");
   for (; frame < options.frames; ++frame) {
     if (frame > 0) {
       window.clock().advance(options.frameTime);
@@ -120,16 +176,22 @@ int run(const skid::RenderOptions& options) {
     }
     if (skid::processState().quit.posted()) break;
     if (!recordFrame(options, frame, host, *window.context(), outputs)) return 1;
+    progress->update(frame + 1);
   }
   host.destroy();
   if (frame < options.frames) return fail("the saver ended after " + std::to_string(frame) + " frames");
 
-  if (!finishTraces(options, outputs)) return 1;
+  if (!finishTraces(options, outputs) || !finishMovingPictures(options, outputs)) return 1;
+  progress->clear();
   // Where an output is standard output ("-"), what the run says goes beside it.
   std::FILE* report = stdout;
-  for (const std::string* path : {&options.contactSheet, &options.cameraTrace, &options.carTrace})
+  for (const std::string* path : {&options.contactSheet, &options.cameraTrace, &options.carTrace, &options.video,
+                                  &options.animation})
     if (*path == "-" || *path == "/dev/stdout") report = stderr;
   std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
+  if (outputs.video) std::fprintf(report, "Video: %s\n", options.video.c_str());
+  if (outputs.animation)
+    std::fprintf(report, "Animation: %s (%d frames)\n", options.animation.c_str(), outputs.animation->frames());
   if (!options.contactSheet.empty()) {
     if (!outputs.sheet.finish()) return fail("cannot write " + options.contactSheet + ": " + outputs.sheet.failure());
     std::fprintf(report, "Contact sheet: %s\n", options.contactSheet.c_str());
@@ -145,7 +207,11 @@ int main(int argc, char** argv) {
   if (!skid::parseRenderOptions(argc, argv, options, helpShown)) return helpShown ? 0 : 2;
   // Loading the settings may change the current directory (random pictures are
   // opened from there), so every output path is fixed before the saver starts.
-  for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace})
+  for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace,
+                            &options.video, &options.animation})
     if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path).string();
-  return run(options);
+  progress = std::make_unique<skid::ProgressLine>(stderr, !options.quiet && skid::platform::isTerminal(stderr));
+  const int status = run(options);
+  progress.reset();
+  return status;
 }

@@ -30,6 +30,15 @@ std::string usage() {
          "  --settings FILE       read this settings file instead of the user's\n"
          "  --desktop FILE        the picture the screen shows when the saver starts\n"
          "                        (default: a test card)\n"
+         "  --video FILE          also encode every frame into FILE: .mp4 (H.264) or\n"
+         "                        .webm (VP9), at the frame rate --dt gives\n"
+         "  --video-quality Q     low, medium (default) or high; for --animation too\n"
+         "  --animation FILE      also write an animated WebP that loops\n"
+         "  --animation-every K   put every K-th frame into it (default 1)\n"
+         "  --animation-size WxH  its size (default: the frame size)\n"
+         "  --animation-frames FIRST-LAST[,FIRST-LAST...]\n"
+         "                        only these frames go into it, one span after the other\n"
+         "  --quiet               no progress line on a terminal\n"
          "Settings for this run only (the stored settings are never written):\n" +
          runSettingsHelp() +
          "  --help, -h            this text\n"
@@ -57,15 +66,50 @@ bool parseSize(std::string_view text, int& width, int& height) {
          height > 0 && width <= 8192 && height <= 8192;
 }
 
+// "0-90,300-390": spans in frame order, each first <= last.
+bool parseSpans(std::string_view text, std::vector<RenderOptions::FrameSpan>& spans) {
+  spans.clear();
+  while (!text.empty()) {
+    const std::string_view item = text.substr(0, text.find(','));
+    text.remove_prefix(std::min(text.size(), item.size() + 1));
+    const auto dash = item.find('-');
+    RenderOptions::FrameSpan span{};
+    if (dash == std::string_view::npos || !parseNumber(item.substr(0, dash), span.first) ||
+        !parseNumber(item.substr(dash + 1), span.last) || span.first < 0 || span.last < span.first ||
+        (!spans.empty() && span.first <= spans.back().last))
+      return false;
+    spans.push_back(span);
+  }
+  return !spans.empty();
+}
+
 // The renderer's own options, each of which takes a value.
-constexpr std::array<std::string_view, 11> kValueOptions = {"--frames", "--dt",           "--seed",  "--size",
-                                                            "--out",    "--every",        "--trace", "--settings",
-                                                            "--desktop", "--camera-trace", "--contact-sheet"};
+constexpr std::array<std::string_view, 17> kValueOptions = {
+    "--frames",        "--dt",           "--seed",          "--size",      "--out",          "--every",
+    "--trace",         "--settings",     "--desktop",       "--camera-trace", "--contact-sheet", "--video",
+    "--video-quality", "--animation",    "--animation-every", "--animation-size", "--animation-frames"};
 
 }  // namespace
 
+bool RenderOptions::animates(int frame) const {
+  if (frame % animationEvery != 0) return false;
+  if (animationSpans.empty()) return true;
+  for (const FrameSpan& span : animationSpans)
+    if (frame >= span.first && frame <= span.last) return true;
+  return false;
+}
+
+bool RenderOptions::animatesAny() const {
+  if (animationSpans.empty()) return true;  // frame 0 at least
+  for (const FrameSpan& span : animationSpans) {
+    const long long first = (span.first + animationEvery - 1LL) / animationEvery * animationEvery;
+    if (first <= span.last && first < frames) return true;
+  }
+  return false;
+}
+
 // The settings for the run are read where the saver reads them, under the same
-// names; the renderer's own options all take a value.
+// names; the renderer's own options all take a value but --quiet.
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& helpShown) {
   helpShown = false;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -81,6 +125,10 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       std::fputs(versionLine("skidplane-render").c_str(), stdout);
       helpShown = true;
       return false;
+    }
+    if (argument == "--quiet") {
+      options.quiet = true;
+      continue;
     }
     auto [name, attached] = splitAttachedValue(argument);
     std::string error;
@@ -127,6 +175,20 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
         std::fprintf(stderr, "skidplane-render: cannot read the settings file %s\n", value.c_str());
         return false;
       }
+    } else if (name == "--video") {
+      options.video = value;
+    } else if (name == "--video-quality") {
+      const auto quality = platform::mediaQualityNamed(value);
+      ok = quality.has_value();
+      options.videoQuality = quality.value_or(options.videoQuality);
+    } else if (name == "--animation") {
+      options.animation = value;
+    } else if (name == "--animation-every") {
+      ok = parseNumber(value, options.animationEvery) && options.animationEvery > 0;
+    } else if (name == "--animation-size") {
+      ok = parseSize(value, options.animationWidth, options.animationHeight);
+    } else if (name == "--animation-frames") {
+      ok = parseSpans(value, options.animationSpans);
     } else {
       options.desktopPicture = value;  // --desktop
     }
@@ -134,6 +196,11 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       std::fprintf(stderr, "skidplane-render: bad value for %s: %s\n", name.c_str(), value.c_str());
       return false;
     }
+  }
+  // A typing slip in the spans must not cost a whole run before it shows.
+  if (!options.animation.empty() && !options.animatesAny()) {
+    std::fprintf(stderr, "skidplane-render: no frame of the run falls in --animation-frames\n");
+    return false;
   }
   return true;
 }

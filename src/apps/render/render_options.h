@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/media/media_quality.h"
 #include "settings/run_settings.h"
 
 namespace skid {
@@ -21,6 +23,24 @@ struct RenderOptions {
   std::string carTrace;
   std::string settingsFile;  // read in place of the user's settings, never written
   std::string desktopPicture;  // what the screen showed; empty = the test card
+
+  std::string video;  // every frame, encoded as the extension says; empty = none
+  platform::MediaQuality videoQuality = platform::MediaQuality::Medium;  // the animation's too
+  std::string animation;  // an animated WebP; empty = none
+  int animationEvery = 1;
+  int animationWidth = 0;  // 0: the frame size
+  int animationHeight = 0;
+  struct FrameSpan {
+    int first;
+    int last;
+  };
+  std::vector<FrameSpan> animationSpans;  // empty: the whole run
+  bool quiet = false;  // no progress line
+
+  // Whether this frame goes into the animation.
+  bool animates(int frame) const;
+  // Whether any frame of the run does.
+  bool animatesAny() const;
 
   RunSettings run;  // for this run only; the stored settings are never written
 };
