@@ -22,7 +22,8 @@ void OverlayPicture::upload(int width, int height, const std::uint8_t* bgra) {
 
 void OverlayPicture::draw(int windowWidth, int windowHeight, int x, int y, float opacity) const {
   if (texture_ == 0 || opacity <= 0.0f || windowWidth <= 0 || windowHeight <= 0) return;
-  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_VIEWPORT_BIT);
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_VIEWPORT_BIT |
+               GL_TRANSFORM_BIT);
   glViewport(0, 0, windowWidth, windowHeight);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();

@@ -28,7 +28,9 @@ void Unlocker::pressed(xkb_keysym_t symbol, bool control, const char* text) {
   // The buffer is PAM's until it answers; keys meanwhile are lost, as on a
   // terminal's login prompt.
   if (check_.running()) return;
-  if (symbol == XKB_KEY_Return || symbol == XKB_KEY_KP_Enter) {
+  // Enter on nothing typed only wakes the prompt: the key that wakes a screen is
+  // often Enter, and it should not count as a wrong password.
+  if ((symbol == XKB_KEY_Return || symbol == XKB_KEY_KP_Enter) && !secret_.empty()) {
     prompt_.verifying(now());
     check_.start(user_, secret_);
     return;

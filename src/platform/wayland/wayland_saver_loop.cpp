@@ -48,6 +48,12 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
       }
       enterLocked(input, lockPlan);
     }
+    // The compositor may take the lock back (another way of unlocking): the
+    // session is no longer ours to show.
+    if (locked && window.sessionLock()->state() == SessionLock::State::Finished) {
+      postQuit(0);
+      break;
+    }
     if (locked && lockPlan.unlocker->poll()) {
       if (!lockPlan.lock->unlock(kUnlockTimeoutMs)) {
         messageBox("The compositor did not confirm the unlock.", "3D Skidplane");
