@@ -52,8 +52,20 @@ green=00c040
 refused=ff7866  # the prompt's colour for a wrong password
 skid_picture "$skid_work/desktop.png" $magenta
 mkdir -p "$skid_work/pictures" "$skid_work/config/Mirthwerk"
-skid_picture "$skid_work/pictures/ground.png" $green
+# The folder of random pictures takes .jpg, .gif and .bmp files.
+python3 - "$skid_work/pictures/ground.bmp" $green <<'PY'
+import struct, sys
+colour = bytes.fromhex(sys.argv[2])
+half = bytes(c // 2 for c in colour)
+width, height = 64, 48
+rows = b"".join(b"".join((colour if (x + y) % 2 else half)[::-1] for x in range(width)) for y in range(height))
+header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+open(sys.argv[1], "wb").write(header + info + rows)
+PY
 export XDG_CONFIG_HOME=$skid_work/config
+# No desktop's wallpaper setting: the picture of the settings' folder stands in.
+export GSETTINGS_BACKEND=memory
 printf 'BGPath = "%s/pictures/"\nWantSky = 0\n' "$skid_work" >"$skid_work/config/Mirthwerk/Skidplane.conf"
 skid_start_sway 2 "$skid_work/desktop.png"
 first=$(skid_output 1)
@@ -79,20 +91,24 @@ start_saver() {
 }
 alive() { kill -0 "$saver" 2>/dev/null; }
 need_alive() { alive || { echo "the saver ended: $1"; cat "$skid_work"/*.log; exit 1; }; }
-# type_keys TEXT: typed with a pause between keys, as a person would.
-type_keys() { timeout 60 wtype -s 300 "$1"; }
-press() { timeout 20 wtype -k "$1"; }
+# type_line TEXT: Escape (which clears), the text and Return, through one virtual
+# keyboard: the saver only hears it once it has seen it come, hence the pause.
+type_line() { timeout 60 wtype -s 500 -k Escape -d 60 "$1" -k Return; }
+press() { timeout 20 wtype -s 500 -k "$1"; }
 figure() { skid_figure "$skid_work/$1.txt" "$2"; }
 
-# wait_until SECONDS WHAT CONDITION...: polls the condition every 0.3 s.
+# wait_until SECONDS WHAT CONDITION...: polls the condition until it holds, for
+# that many seconds at most.
 wait_until() {
-  local seconds=$1 what=$2 i
+  local deadline=$((SECONDS + $1)) what=$2
   shift 2
-  for i in $(seq $((seconds * 10 / 3))); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     "$@" && return 0
     sleep 0.3
   done
-  echo "timed out: $what"; cat "$skid_work"/*.log; exit 1
+  echo "timed out: $what"; cat "$skid_work"/*.txt "$skid_work"/*.log
+  [ ! -d /tmp/i21dbg ] || cp "$skid_work"/*.ppm /tmp/i21dbg/
+  exit 1
 }
 # No pixel of the desktop: not one of about the magenta's hue.
 desktop_hidden() { [ "$(figure "$1" like_pixels)" -eq 0 ]; }
@@ -165,8 +181,7 @@ echo "an output added while locked shows the saver"
 
 # A wrong password: still locked, and the prompt says so.
 skid_wl_shot before-wrong "$first"
-type_keys "$wrong"
-press Return
+type_line "$wrong"
 wait_until 20 "the failure in the prompt" eval \
   'skid_wl_shot wrong "$first" 2>/dev/null && [ $(prompt_pixels wrong $refused) -ge $(( $(prompt_pixels before-wrong $refused) + 40 )) ]'
 need_alive "after a wrong password"
@@ -174,8 +189,7 @@ shows_ground wrong-2 "$second" || { echo "the second output no longer shows the 
 echo "a wrong password: still locked, the prompt shows the failure"
 
 # The right password unlocks and ends the saver.
-type_keys "$right"
-press Return
+type_line "$right"
 ended_with 0
 wait_until 20 "the desktop after the unlock" shows_desktop unlocked "$first"
 echo "the right password: exit 0, the desktop is back"
@@ -199,15 +213,13 @@ sleep 1
 need_alive "a key after the grace period"
 wait_until 10 "the prompt after a key" prompt_shown after-key
 echo "--lock-after 2: the grab gives way to the picture at the lock; a key shows the prompt and ends nothing"
-type_keys "$right"
-press Return
+type_line "$right"
 ended_with 0
 
 # --- A slow PAM: the frames go on while it takes its two seconds.
 start_saver slow "$skid_work/pam-slow" --lock
 wait_until 60 "the slow saver locked" shows_ground slow "$first"
-type_keys "$wrong"
-press Return
+type_line "$wrong"
 sleep 0.3
 skid_wl_shot verifying-a "$first"
 sleep 0.7
@@ -221,7 +233,7 @@ for secret in "$right" "$wrong"; do
   ! grep -qF "$secret" "$skid_work"/*.log || { echo "a log holds the password"; exit 1; }
   ! tr '\0' '\n' <"/proc/$saver/cmdline" | grep -qF "$secret" || { echo "the command line holds the password"; exit 1; }
 done
-if tr '\0' '\n' <"/proc/$saver/environ" >"$skid_work/environ" 2>/dev/null; then
+if (tr '\0' '\n' <"/proc/$saver/environ") >/dev/null 2>&1; then
   echo "the environment of the locked saver can be read: it is dumpable"; exit 1
 fi
 echo "the password: in no log and no command line; the environment is closed to reading"
