@@ -107,7 +107,6 @@ wait_until() {
     sleep 0.3
   done
   echo "timed out: $what"; cat "$skid_work"/*.txt "$skid_work"/*.log
-  [ ! -d /tmp/i21dbg ] || cp "$skid_work"/*.ppm /tmp/i21dbg/
   exit 1
 }
 # No pixel of the desktop: not one of about the magenta's hue.

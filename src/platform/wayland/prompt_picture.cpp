@@ -18,7 +18,7 @@ constexpr std::size_t kMostDots = 24;
 struct Colour {
   double r, g, b, a;
 };
-constexpr Colour kPanel{0.07, 0.08, 0.10, 0.86};
+constexpr Colour kPanel{0.07, 0.08, 0.10, 0.92};
 constexpr Colour kEdge{1.0, 1.0, 1.0, 0.16};
 constexpr Colour kName{0.96, 0.96, 0.97, 1.0};
 constexpr Colour kDots{0.96, 0.96, 0.97, 1.0};
