@@ -38,6 +38,7 @@ TEST_F(SettingsStoreTest, NoFileAtAllGivesEveryDefault) {
   EXPECT_EQ(record.BGPath, "/usr/share/backgrounds/");
   EXPECT_EQ(record.dataPath, platform::defaultDataFolder());
   EXPECT_TRUE(record.DataSelection.empty());
+  EXPECT_FALSE(record.LockShowsScreen);
 }
 
 TEST_F(SettingsStoreTest, ACorruptFileGivesTheDefaultsOfWhatItCannotSay) {
@@ -168,6 +169,17 @@ TEST_F(SettingsStoreTest, NothingIsSavedToAReadOnlySettingsFile) {
   EXPECT_EQ(load().NumCars, 3);
   EXPECT_FALSE(saveSettings(Settings{}, true, CarCatalogue{}, {}));
   EXPECT_EQ(isolated.config().read("render.conf"), "NumCars = 3\n");
+}
+
+// Only the settings file holds it (the dialogs keep their layout), so a save
+// from the dialog must leave it as the user wrote it.
+TEST_F(SettingsStoreTest, TheLocksScreenSettingIsReadAndSurvivesTheDialog) {
+  isolated.writeSettings("LockShowsScreen = 1\n");
+  EXPECT_TRUE(load().LockShowsScreen);
+  ASSERT_TRUE(saveSettings(load(), true, catalogueOf({"a.car"}), {0}));
+  EXPECT_TRUE(load().LockShowsScreen);
+  isolated.writeSettings("LockShowsScreen = 0\n");
+  EXPECT_FALSE(load().LockShowsScreen);
 }
 
 }  // namespace

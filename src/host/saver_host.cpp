@@ -1,5 +1,6 @@
 #include "host/saver_host.h"
 
+#include "render/background_loader.h"
 #include "render/screen_grab.h"
 #include "render/gl_state.h"
 #include "render/start_preparation.h"
@@ -7,6 +8,7 @@
 #include "core/process_state.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "settings/lock_privacy.h"
 #include "settings/settings_store.h"
 
 namespace skid {
@@ -22,6 +24,7 @@ bool SaverHost::create(const Options& options) {
   Settings& record = settings_;
   loadSettings(record, spansAllMonitors_);
   if (options.adjustSettings) options.adjustSettings(record, spansAllMonitors_);
+  drawOver_ = options.drawOver;
 
   const bool preview = windows_.preview();
   const platform::Area placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
@@ -93,6 +96,13 @@ void SaverHost::renderFrame() {
   if (!scene_) return;
   scene_->advance(frameDelta_);
   scene_->draw();
+  if (drawOver_) drawOver_();
+}
+
+void SaverHost::hideGrabbedScreen() {
+  if (!scene_ || !lockHidesGround(settings_)) return;
+  settings_.BGType = UseMyWallpaper;
+  loadBackground(settings_);
 }
 
 void SaverHost::destroy() {

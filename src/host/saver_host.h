@@ -21,6 +21,8 @@ class SaverHost {
     std::optional<std::uint32_t> seed;
     // Changes the loaded settings for this run only (they are never written).
     std::function<void(Settings&, bool& spansAllMonitors)> adjustSettings;
+    // Draws over every finished frame before it is shown (the lock's prompt).
+    std::function<void()> drawOver;
   };
 
   explicit SaverHost(platform::SaverWindowSystem& windows);
@@ -39,6 +41,9 @@ class SaverHost {
   void resize();
   // The saver window is going away: Scene, context and window, then quit.
   void destroy();
+  // The session is being locked: a ground that shows the grabbed screen becomes
+  // the wallpaper or random picture, unless the settings let the lock show it.
+  void hideGrabbedScreen();
 
   Scene* scene() { return scene_.get(); }
   // The settings this run uses: loaded by create, then changed for the run only.
@@ -54,6 +59,7 @@ class SaverHost {
   // The scene keeps a pointer to them while it runs.
   Settings settings_;
   bool spansAllMonitors_ = true;
+  std::function<void()> drawOver_;
   platform::Area glRect_;
   double frameDelta_ = 1.0;
   double lastFrameTime_ = 0.0;

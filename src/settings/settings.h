@@ -26,6 +26,9 @@ struct Settings {
   // "DataSelection" exactly as read (empty = none); handed to the car catalogue,
   // then cleared.
   std::vector<std::uint8_t> DataSelection;
+  // The locked saver may show the grabbed screen; off, it shows the wallpaper or
+  // a random picture instead. Kept only where the dialog never shows it.
+  bool LockShowsScreen = false;
 };
 
 }  // namespace skid

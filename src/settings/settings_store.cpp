@@ -57,6 +57,7 @@ void loadSettings(Settings& record, bool& spansAllMonitors) {
   record.BGPath = withFinalSeparator(key.readString("BGPath", platform::defaultPictureFolder()));
   if (record.BGType == LoadRandomImage) checkRandomFolder(record);
   record.DataSelection = key.readMultiString("DataSelection");
+  record.LockShowsScreen = key.readDword("LockShowsScreen", 0) != 0;
 }
 
 bool saveSettings(const Settings& record, bool spansAllMonitors, const CarCatalogue& catalogue,

@@ -142,3 +142,44 @@ TEST(SaverOptions, DisplaySystemFromEnvironmentUnlessForced) {
 
 }  // namespace
 }  // namespace skid
+
+namespace skid {
+namespace {
+
+TEST(SaverOptions, LockingOptions) {
+  const SaverOptions lock = parsed({"--lock"});
+  EXPECT_EQ(lock.mode, SaverMode::FullScreen);
+  EXPECT_TRUE(lock.lock);
+  EXPECT_TRUE(lock.locks());
+  EXPECT_FALSE(lock.lockShowsScreen);
+
+  const SaverOptions after = parsed({"--fullscreen", "--lock-after", "120", "--lock-shows-screen"});
+  EXPECT_EQ(after.mode, SaverMode::FullScreen);
+  EXPECT_FALSE(after.lock);
+  EXPECT_EQ(after.lockAfterSeconds, 120);
+  EXPECT_TRUE(after.lockShowsScreen);
+  EXPECT_EQ(parsed({"/s", "--lock-after=0"}).lockAfterSeconds, 0);
+  EXPECT_FALSE(parsed({"/s"}).locks());
+
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* error;
+  };
+  const Case refused[] = {
+      {{"--lock-after", "60"}, "--lock-after needs --fullscreen"},
+      {{"--window", "--lock-after", "60"}, "--lock-after needs --fullscreen"},
+      {{"/s", "--lock-after", "-1"}, "--lock-after takes seconds, from 0 to a year"},
+      {{"/s", "--lock-after", "1e3"}, "--lock-after takes seconds, from 0 to a year"},
+      {{"/s", "--lock-after", "99999999999999999999"}, "--lock-after takes seconds, from 0 to a year"},
+      {{"/s", "--lock-after"}, "--lock-after needs a value"},
+      {{"--lock", "--window"}, "--lock runs full screen and takes no other mode"},
+      {{"--lock", "/s", "--lock-after", "5"}, "--lock locks at once; --lock-after goes with --fullscreen"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(refusal(c.arguments), c.error);
+  }
+}
+
+}  // namespace
+}  // namespace skid

@@ -17,11 +17,14 @@ for file in /usr/bin/skidplane /usr/bin/skidplane-settings /usr/bin/skidplane-re
   /usr/share/applications/skidplane-settings.desktop /usr/share/skidplane/b1.mrw /usr/share/skidplane/taxi.car \
   /usr/share/man/man6/skidplane.6.gz /usr/share/man/man1/skidplane-settings.1.gz \
   /usr/share/man/man1/skidplane-render.1.gz /usr/share/man/man1/skidpack.1.gz /usr/share/man/man1/skidpack-gl.1.gz \
-  /usr/share/doc/skidplane/copyright /usr/share/doc/skidplane/changelog.gz; do
+  /usr/share/doc/skidplane/copyright /usr/share/doc/skidplane/changelog.gz /etc/pam.d/skidplane; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
-outside=$(grep -v '^/usr/' "$work/files" || true)
+# The lock's PAM service is the one file outside /usr, and the user's to change.
+outside=$(grep -vE '^/usr/|^/etc/(pam\.d/(skidplane)?)?$' "$work/files" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
+dpkg-deb -e "$deb" "$work/control"
+grep -qxF /etc/pam.d/skidplane "$work/control/conffiles" || fail "/etc/pam.d/skidplane is not a conffile"
 grep -q ' ./usr/libexec/xscreensaver/skidplane -> ../../bin/skidplane$' "$work/contents" ||
   fail "the hack is not a relative link to the program"
 

@@ -8,8 +8,13 @@ skid_need_tools Xvfb xdotool
 [ -x "$SKID_BIN_DIR/skidplane-settings" ] || { echo "skipped: no desktop programs in this build"; exit 77; }
 export SKIDPLANE_MESSAGES=stderr
 
-prefix="$skid_work/prefix"
-cmake --install "$SKID_BUILD_DIR" --prefix "$prefix" >"$skid_work/install.log"
+# Staged under DESTDIR: the lock's PAM service goes to /etc/pam.d whatever the
+# prefix, and the machine's own /etc is no test's to write.
+DESTDIR="$skid_work/root" cmake --install "$SKID_BUILD_DIR" --prefix /prefix >"$skid_work/install.log"
+prefix="$skid_work/root/prefix"
+if grep -q libwayland-client <(ldd "$SKID_BIN_DIR/skidplane" 2>/dev/null); then
+  grep -qx "@include common-auth" "$skid_work/root/etc/pam.d/skidplane" || { echo "no PAM service skidplane"; exit 1; }
+fi
 hack="$prefix/libexec/xscreensaver/skidplane"
 for file in bin/skidplane bin/skidplane-settings libexec/xscreensaver/skidplane \
   share/xscreensaver/config/skidplane.xml share/applications/skidplane-settings.desktop \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The saver's failures on a desktop: a display without GLX gives the window
 # failure message (on standard error, and in a message window that answers to
-# Return) and exit code 1; no display at all gives a clear message.
+# Return) and exit code 1; no display at all gives a clear message. Locking is
+# XScreenSaver's job on X11: --lock and --lock-after are refused, never ignored.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
 skid_need_tools Xvfb xdotool
@@ -12,6 +13,14 @@ code=0
 DISPLAY= "$SKID_BIN_DIR/skidplane" /s 2>"$skid_work/nodisplay.log" || code=$?
 [ "$code" -eq 1 ] || { echo "no display: exit code $code"; exit 1; }
 grep -q "cannot open the X display" "$skid_work/nodisplay.log" || { cat "$skid_work/nodisplay.log"; exit 1; }
+
+for lock in "--lock" "--fullscreen --lock-after 5"; do
+  code=0
+  # shellcheck disable=SC2086
+  DISPLAY=:0 timeout 20 "$SKID_BIN_DIR/skidplane" --x11 $lock 2>"$skid_work/lock.log" || code=$?
+  [ "$code" -eq 2 ] || { echo "$lock on X11: exit code $code"; cat "$skid_work/lock.log"; exit 1; }
+  grep -q "On X11, locking the screen is XScreenSaver's job" "$skid_work/lock.log" || { cat "$skid_work/lock.log"; exit 1; }
+done
 
 skid_start_xvfb -extension GLX
 code=0

@@ -14,8 +14,10 @@ fail() { echo "FAILED: $*"; cat "$skid_work/daemon.log" 2>/dev/null | tail -30; 
 
 # An install of our own that the other user can read.
 chmod 755 "$skid_work"
-prefix=$skid_work/prefix
-cmake --install "$SKID_BUILD_DIR" --prefix "$prefix" >"$skid_work/install.log"
+# Staged under DESTDIR, so the lock's PAM service stays out of the machine's /etc.
+DESTDIR="$skid_work/root" cmake --install "$SKID_BUILD_DIR" --prefix /prefix >"$skid_work/install.log"
+chmod 755 "$skid_work/root"
+prefix=$skid_work/root/prefix
 home=$skid_work/home
 mkdir -p "$home"
 as_user=()

@@ -43,7 +43,8 @@ PY
 }
 
 # skid_start_sway OUTPUTS WALLPAPER.png: a headless sway with that many 480x360
-# outputs side by side, the picture as their background (drawn by swaybg).
+# outputs side by side, the picture as their background (drawn by swaybg). The
+# sway is $SKID_SWAY where set, the system's otherwise.
 skid_start_sway() {
   local outputs=$1 wallpaper=$2
   cat >"$skid_work/sway.conf" <<CONF
@@ -53,7 +54,7 @@ output * mode 480x360
 output * bg $wallpaper stretch
 CONF
   WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=$outputs WLR_LIBINPUT_NO_DEVICES=1 \
-    timeout 600 sway -c "$skid_work/sway.conf" >"$skid_work/sway.log" 2>&1 &
+    timeout 600 "${SKID_SWAY:-sway}" -c "$skid_work/sway.conf" >"$skid_work/sway.log" 2>&1 &
   skid_pids+=($!)
   local i
   for i in $(seq 100); do
@@ -81,7 +82,8 @@ skid_output() {
 
 # skid_wl_shot NAME OUTPUT [RRGGBB]: the output read back with grim into
 # $skid_work/NAME.ppm, its figures in $skid_work/NAME.txt: 'lit P' (percent of
-# pixels that are not black) and 'like P' (percent of about the hue of RRGGBB).
+# pixels that are not black), 'like P' (percent of about the hue of RRGGBB) and
+# 'like_pixels N' (how many of them).
 skid_wl_shot() {
   local name=$1 output=$2 colour=${3:-000000}
   timeout 10 grim -t ppm -o "$output" "$skid_work/$name.ppm" || return 1
@@ -109,6 +111,7 @@ for i in range(0, count * 3, 3):
     if peak >= 24 and all(abs(c / peak - w / peak_want) < 0.2 for c, w in zip((r, g, b), want)): like += 1
 print("lit", 100 * lit // count)
 print("like", 100 * like // count)
+print("like_pixels", like)
 PY
 }
 

@@ -47,5 +47,12 @@ int main(int argc, char** argv) {
     return 1;
 #endif
   }
+  if (options.locks()) {
+    std::fputs("skidplane: --lock and --lock-after work on Wayland only. On X11, locking the screen is "
+               "XScreenSaver's job: its \"Lock screen after\" setting runs the saver behind its own "
+               "password dialog.\n",
+               stderr);
+    return 2;
+  }
   return skid::runOnX11(options);
 }

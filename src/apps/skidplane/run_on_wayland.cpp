@@ -1,15 +1,19 @@
 // The saver on a Wayland compositor: over every output on the overlay layer (or
-// full screen where there is no layer shell), or in an ordinary window. There is
-// no window of another program to draw in and no root window.
+// full screen where there is no layer shell), on the lock surfaces of a locked
+// session, or in an ordinary window. There is no window of another program to
+// draw in and no root window.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "apps/skidplane/saver_runs.h"
 #include "host/saver_host.h"
+#include "platform/wayland/password_check.h"
 #include "platform/messages.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_saver_loop.h"
 #include "platform/wayland/wayland_saver_window.h"
+#include "settings/lock_privacy.h"
 #include "settings/settings.h"
 
 namespace skid {
@@ -26,21 +30,44 @@ int runOnWayland(const SaverOptions& options) {
                  name != nullptr ? name : "wayland-0");
     return 1;
   }
+  platform::SessionLock lock(client);
   platform::WaylandSaverPlan plan;
   plan.fullScreen = options.mode == SaverMode::FullScreen;
+  if (options.lock) plan.lock = &lock;
   platform::WaylandSaverWindow window(client, plan);
   if (!window.open()) return 1;
+  if (options.lockAfterSeconds && client.sessionLock() == nullptr) {
+    platform::messageBox(
+        "The Wayland compositor offers no session lock (ext-session-lock-v1), so --lock-after cannot lock.",
+        "3D Skidplane");
+    return 1;
+  }
 
+  std::optional<platform::Unlocker> unlocker;
+  if (options.locks()) unlocker.emplace(platform::currentUserName(), platform::kPamService);
   SaverHost host(window);
   SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
   hostOptions.adjustSettings = [&options](Settings& record, bool& spansAllMonitors) {
     applyRunSettings(options.run, record, spansAllMonitors);
+    if (options.lockShowsScreen) record.LockShowsScreen = true;
+    if (options.lock) hideGroundForLock(record);
   };
+  if (options.locks()) {
+    hostOptions.drawOver = [&] {
+      if (window.sessionLock() != nullptr) unlocker->draw(host.glRect(), window.primaryArea(), window.scale());
+    };
+  }
   if (!host.create(hostOptions)) return 1;
   // The compositor paces the frames; only the delay the user asked for adds to it.
   const double delay = static_cast<double>(options.delayMicroseconds) * 1e-6;
-  return platform::runWaylandSaverLoop(client, window, host, delay);
+  platform::WaylandLockPlan lockPlan;
+  if (options.locks()) {
+    lockPlan.lock = &lock;
+    lockPlan.unlocker = &*unlocker;
+    if (options.lockAfterSeconds) lockPlan.lockAfterSeconds = static_cast<double>(*options.lockAfterSeconds);
+  }
+  return platform::runWaylandSaverLoop(client, window, host, delay, lockPlan);
 }
 
 }  // namespace skid

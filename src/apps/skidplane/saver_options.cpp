@@ -15,6 +15,8 @@ std::string saverUsage() {
          "  --root                on the root window\n"
          "  --window-id ID, /p ID inside the window ID (hex 0x... or decimal); also\n"
          "                        $XSCREENSAVER_WINDOW\n"
+         "  --lock                lock the session (Wayland): the saver on every\n"
+         "                        output until your password unlocks it\n"
          "  /c                    the settings dialog (skidplane-settings)\n"
          "  --add-to-xscreensaver put skidplane into your XScreenSaver list\n"
          "                        (~/.xscreensaver), then end\n"
@@ -27,6 +29,10 @@ std::string saverUsage() {
          "  --x11, --wayland      draw on X11 or on Wayland (default: Wayland when\n"
          "                        WAYLAND_DISPLAY is set and DISPLAY is not)\n"
          "  --seed N              seed of the random generator (default: the time)\n"
+         "  --lock-after SECONDS  with --fullscreen on Wayland: input ends the saver\n"
+         "                        until then; after it, the session is locked\n"
+         "  --lock-shows-screen   the locked saver's ground may show the grabbed\n"
+         "                        screen (otherwise the wallpaper takes its place)\n"
          "Settings for this run (the stored ones otherwise):\n" +
          runSettingsHelp() +
          "  --help, -h            this text\n"
@@ -48,6 +54,9 @@ bool parseNumber(const std::string& text, Number& value, int base = 10) {
   auto [at, problem] = std::from_chars(text.data(), end, value, base);
   return problem == std::errc{} && at == end;
 }
+
+// The longest grace before --lock-after locks: a year, far from any overflow.
+constexpr std::int64_t kLongestLockAfter = 365LL * 24 * 3600;
 
 // Hex with 0x, as XScreenSaver writes it, or decimal, as Windows does.
 bool parseWindowId(const std::string& text, unsigned long& id) {
@@ -140,6 +149,16 @@ struct Parser {
       explicitMode = SaverMode::AddToXScreenSaver;
     } else if (name == "--remove-from-xscreensaver") {
       explicitMode = SaverMode::RemoveFromXScreenSaver;
+    } else if (name == "--lock") {
+      explicitMode = SaverMode::FullScreen;
+      options.lock = true;
+    } else if (name == "--lock-after") {
+      std::int64_t seconds = -1;
+      ok = value(name, attached, text) && parseNumber(text, seconds) && seconds >= 0 && seconds <= kLongestLockAfter;
+      if (ok) options.lockAfterSeconds = seconds;
+      if (!ok && error.empty()) error = "--lock-after takes seconds, from 0 to a year";
+    } else if (name == "--lock-shows-screen") {
+      options.lockShowsScreen = true;
     } else if (name == "--fps") {
       options.showFps = true;
     } else if (name == "--delay") {
@@ -185,10 +204,20 @@ bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xs
       return false;
     }
   }
-  if (parser.explicitMode) {
-    options.mode = *parser.explicitMode;
-    return true;
+  if (parser.explicitMode) options.mode = *parser.explicitMode;
+  if (options.lock && options.lockAfterSeconds) {
+    error = "--lock locks at once; --lock-after goes with --fullscreen";
+    return false;
   }
+  if (options.lock && options.mode != SaverMode::FullScreen) {
+    error = "--lock runs full screen and takes no other mode";
+    return false;
+  }
+  if (options.lockAfterSeconds && options.mode != SaverMode::FullScreen) {
+    error = "--lock-after needs --fullscreen";
+    return false;
+  }
+  if (parser.explicitMode) return true;
   // XScreenSaver starts its hacks with --root and names its own window in the
   // environment; the window it names is the one to draw in.
   if (xscreensaverWindow != nullptr && xscreensaverWindow[0] != '\0') {

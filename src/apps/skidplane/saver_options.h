@@ -41,6 +41,13 @@ struct SaverOptions {
   std::int64_t delayMicroseconds = 0;
   std::string display;
   std::optional<std::uint32_t> seed;
+  // Wayland only: lock the session at once (--lock), or after this many seconds
+  // of the full-screen saver (--lock-after).
+  bool lock = false;
+  std::optional<std::int64_t> lockAfterSeconds;
+  bool lockShowsScreen = false;  // --lock-shows-screen: the grab stays on the ground
+
+  bool locks() const { return lock || lockAfterSeconds.has_value(); }
 
   RunSettings run;  // unset ones come from the stored settings
 };

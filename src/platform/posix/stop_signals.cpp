@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace skid::platform {
 namespace {
@@ -50,6 +51,12 @@ void catchStopSignals() {
 }
 
 bool stopSignalled() { return stopRequested != 0; }
+
+void ignoreStopSignals() {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(number, SIG_IGN);
+  armStopAlarm(0, 0);
+  stopRequested = 0;
+}
 
 void giveTeardownItsOwnSecond() {
   if (stopRequested != 0) armStopAlarm(1, 0);

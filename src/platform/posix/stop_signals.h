@@ -12,5 +12,10 @@ bool stopSignalled();
 // The frames have stopped in time after a signal; the teardown has a second of
 // its own.
 void giveTeardownItsOwnSecond();
+// From here on the signals that would end the saver (SIGTERM, SIGINT, SIGHUP,
+// SIGQUIT) are ignored, and a stop already asked for is called off: a locked
+// saver ends only when the password unlocks, since ending would leave the
+// session locked with nothing to unlock it.
+void ignoreStopSignals();
 
 }  // namespace skid::platform

@@ -1,5 +1,6 @@
 #include "platform/wayland/saver_surface.h"
 
+#include "ext-session-lock-v1-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -13,10 +14,17 @@ constexpr int kWindowHeight = 640;
 }  // namespace
 
 SaverSurface::SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title,
-                           int scale)
+                           int scale, ext_session_lock_v1* lock)
     : client_(client), output_(output), role_(role), scale_(scale) {
   surface_ = wl_compositor_create_surface(client.compositor());
   if (scale_ > 1) wl_surface_set_buffer_scale(surface_, scale_);
+  if (role == SurfaceRole::Lock) {
+    static const ext_session_lock_surface_v1_listener listener = {lockConfigure};
+    lockSurface_ = ext_session_lock_v1_get_lock_surface(lock, surface_, output->output);
+    ext_session_lock_surface_v1_add_listener(lockSurface_, &listener, this);
+    // A lock surface must not be committed before its first configure.
+    return;
+  }
   if (role == SurfaceRole::Overlay) {
     static const zwlr_layer_surface_v1_listener listener = {layerConfigure, layerClosed};
     layer_ = zwlr_layer_shell_v1_get_layer_surface(client.layerShell(), surface_, output->output,
@@ -50,6 +58,7 @@ SaverSurface::~SaverSurface() {
   gl_.destroy();
   if (frameCallback_ != nullptr) wl_callback_destroy(frameCallback_);
   if (layer_ != nullptr) zwlr_layer_surface_v1_destroy(layer_);
+  if (lockSurface_ != nullptr) ext_session_lock_surface_v1_destroy(lockSurface_);
   if (toplevel_ != nullptr) xdg_toplevel_destroy(toplevel_);
   if (xdgSurface_ != nullptr) xdg_surface_destroy(xdgSurface_);
   wl_surface_destroy(surface_);
@@ -108,6 +117,13 @@ void SaverSurface::xdgConfigure(void* data, xdg_surface* surface, std::uint32_t 
   auto* self = static_cast<SaverSurface*>(data);
   xdg_surface_ack_configure(surface, serial);
   self->applySize(self->pendingWidth_, self->pendingHeight_);
+}
+
+void SaverSurface::lockConfigure(void* data, ext_session_lock_surface_v1* surface, std::uint32_t serial,
+                                 std::uint32_t width, std::uint32_t height) {
+  auto* self = static_cast<SaverSurface*>(data);
+  ext_session_lock_surface_v1_ack_configure(surface, serial);
+  self->applySize(static_cast<int>(width), static_cast<int>(height));
 }
 
 void SaverSurface::toplevelClose(void* data, xdg_toplevel*) { static_cast<SaverSurface*>(data)->closed_ = true; }

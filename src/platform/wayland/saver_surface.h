@@ -1,5 +1,6 @@
 // One surface of the saver: on the overlay layer of one output, full screen on
-// one output where the compositor has no layer shell, or an ordinary window. It
+// one output where the compositor has no layer shell, the lock surface of one
+// output while the session is locked, or an ordinary window. It
 // shows the scene through EGL or, on outputs the scene does not cover, black.
 #pragma once
 #include <wayland-client.h>
@@ -10,6 +11,8 @@
 #include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_client.h"
 
+struct ext_session_lock_surface_v1;
+struct ext_session_lock_v1;
 struct xdg_surface;
 struct xdg_toplevel;
 struct zwlr_layer_surface_v1;
@@ -20,19 +23,23 @@ enum class SurfaceRole {
   Overlay,     // layer shell, above every window, keyboard taken
   FullScreen,  // an xdg toplevel made full screen on its output
   Window,      // an ordinary, resizable xdg toplevel
+  Lock,        // shown instead of everything while the session is locked
 };
 
 class SaverSurface {
  public:
   // output: null for an ordinary window. scale: buffer pixels per surface unit,
-  // so that a high-density output gets a sharp picture.
-  SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title, int scale);
+  // so that a high-density output gets a sharp picture. lock: the held session
+  // lock, for the Lock role only.
+  SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title, int scale,
+               ext_session_lock_v1* lock = nullptr);
   ~SaverSurface();
   SaverSurface(const SaverSurface&) = delete;
   SaverSurface& operator=(const SaverSurface&) = delete;
 
   // Waits for the compositor's first configure; false when it never came.
   bool waitConfigured(int timeoutMs);
+  bool configured() const { return configured_; }
   // In buffer pixels.
   int width() const { return width_ * scale_; }
   int height() const { return height_ * scale_; }
@@ -60,6 +67,8 @@ class SaverSurface {
   static void xdgConfigure(void* data, xdg_surface* surface, std::uint32_t serial);
   static void toplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array*);
   static void toplevelClose(void* data, xdg_toplevel*);
+  static void lockConfigure(void* data, ext_session_lock_surface_v1* surface, std::uint32_t serial,
+                            std::uint32_t width, std::uint32_t height);
   static void frameDone(void* data, wl_callback* callback, std::uint32_t);
   void applySize(int width, int height);
   void markOpaque();
@@ -72,6 +81,7 @@ class SaverSurface {
   zwlr_layer_surface_v1* layer_ = nullptr;
   xdg_surface* xdgSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
+  ext_session_lock_surface_v1* lockSurface_ = nullptr;
   wl_callback* frameCallback_ = nullptr;
   EglWindowSurface gl_;
   ShmBuffer black_;

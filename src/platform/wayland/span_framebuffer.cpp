@@ -87,7 +87,7 @@ void SpanFramebuffer::destroy() {
 
 void SpanFramebuffer::drawInto() { calls().bindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
 
-void SpanFramebuffer::copyTo(int x, int y, int width, int height) {
+void SpanFramebuffer::copyTo(int x, int y, int width, int height, int surfaceWidth, int surfaceHeight) {
   const FramebufferCalls& gl = calls();
   gl.bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -99,7 +99,9 @@ void SpanFramebuffer::copyTo(int x, int y, int width, int height) {
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
   // OpenGL counts rows from the bottom.
   const int bottom = height_ - (y + height);
-  gl.blitFramebuffer(x, bottom, x + width, bottom + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const bool sameSize = surfaceWidth == width && surfaceHeight == height;
+  gl.blitFramebuffer(x, bottom, x + width, bottom + height, 0, 0, surfaceWidth, surfaceHeight, GL_COLOR_BUFFER_BIT,
+                     sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace skid::platform

@@ -22,7 +22,9 @@ class SpanFramebuffer {
   void drawInto();
   // Copies the part of the span at (x, y, width, height), top-down coordinates in
   // the span, to the whole of the current surface of that size.
-  void copyTo(int x, int y, int width, int height);
+  void copyTo(int x, int y, int width, int height) { copyTo(x, y, width, height, width, height); }
+  // The same part stretched over a surface of another size.
+  void copyTo(int x, int y, int width, int height, int surfaceWidth, int surfaceHeight);
 
  private:
   unsigned framebuffer_ = 0;

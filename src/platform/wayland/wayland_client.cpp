@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "ext-session-lock-v1-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
@@ -99,6 +100,7 @@ WaylandClient::WaylandClient(const char* name) : display_(wl_display_connect(nam
     wl_output_destroy(output->output);
     return true;
   });
+  started_ = true;
 }
 
 WaylandClient::~WaylandClient() {
@@ -108,6 +110,7 @@ WaylandClient::~WaylandClient() {
     wl_output_destroy(output->output);
   }
   if (xdgOutputs_ != nullptr) zxdg_output_manager_v1_destroy(xdgOutputs_);
+  if (sessionLock_ != nullptr) ext_session_lock_manager_v1_destroy(sessionLock_);
   if (screencopy_ != nullptr) zwlr_screencopy_manager_v1_destroy(screencopy_);
   if (layerShell_ != nullptr) zwlr_layer_shell_v1_destroy(layerShell_);
   if (wmBase_ != nullptr) xdg_wm_base_destroy(wmBase_);
@@ -140,6 +143,9 @@ void WaylandClient::global(void* data, wl_registry* registry, std::uint32_t name
         bind<zwlr_screencopy_manager_v1>(registry, name, &zwlr_screencopy_manager_v1_interface, version, 3);
   } else if (is(zxdg_output_manager_v1_interface) && self->xdgOutputs_ == nullptr) {
     self->xdgOutputs_ = bind<zxdg_output_manager_v1>(registry, name, &zxdg_output_manager_v1_interface, version, 2);
+  } else if (is(ext_session_lock_manager_v1_interface) && self->sessionLock_ == nullptr) {
+    self->sessionLock_ =
+        bind<ext_session_lock_manager_v1>(registry, name, &ext_session_lock_manager_v1_interface, version, 1);
   } else if (is(wl_output_interface)) {
     self->addOutput(name, version);
   }
@@ -155,6 +161,7 @@ void WaylandClient::addOutput(std::uint32_t name, std::uint32_t version) {
   output->output = bind<wl_output>(registry_, name, &wl_output_interface, version, 2);
   wl_output_add_listener(output->output, &kOutputListener, output.get());
   outputs_.push_back(std::move(output));
+  if (started_ && outputAdded_) outputAdded_(*outputs_.back());
 }
 
 bool WaylandClient::broken() const { return display_ == nullptr || wl_display_get_error(display_) != 0; }

@@ -1,6 +1,7 @@
 // The connection to a Wayland compositor and the globals the saver uses: the
 // compositor, shared memory, the seat, the outputs with their place in the
-// layout, and the shells and screen copy where the compositor offers them.
+// layout, and the shells, screen copy and session lock where the compositor
+// offers them.
 #pragma once
 #include <wayland-client.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+struct ext_session_lock_manager_v1;
 struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
 struct zwlr_screencopy_manager_v1;
@@ -51,8 +53,12 @@ class WaylandClient {
   zwlr_layer_shell_v1* layerShell() const { return layerShell_; }
   zwlr_screencopy_manager_v1* screencopy() const { return screencopy_; }
   std::uint32_t screencopyVersion() const { return screencopyVersion_; }
+  ext_session_lock_manager_v1* sessionLock() const { return sessionLock_; }
   // In the compositor's order; the ones whose size is known.
   const std::vector<std::unique_ptr<WaylandOutput>>& outputs() const { return outputs_; }
+  // Called for every output the compositor adds once the connection is made
+  // (a monitor plugged in); its size is what the compositor says when asked.
+  void onOutputAdded(std::function<void(const WaylandOutput&)> added) { outputAdded_ = std::move(added); }
 
   // Dispatches events until done() holds; false when timeoutMs passed first or
   // the connection broke. A frozen compositor never hangs the saver.
@@ -79,8 +85,11 @@ class WaylandClient {
   zwlr_layer_shell_v1* layerShell_ = nullptr;
   zwlr_screencopy_manager_v1* screencopy_ = nullptr;
   std::uint32_t screencopyVersion_ = 0;
+  ext_session_lock_manager_v1* sessionLock_ = nullptr;
   zxdg_output_manager_v1* xdgOutputs_ = nullptr;
   std::vector<std::unique_ptr<WaylandOutput>> outputs_;
+  bool started_ = false;
+  std::function<void(const WaylandOutput&)> outputAdded_;
 };
 
 }  // namespace skid::platform

@@ -105,10 +105,28 @@ bool WaylandInput::isCloseKey(std::uint32_t key) const {
   return symbol == XKB_KEY_Escape || symbol == XKB_KEY_q || symbol == XKB_KEY_Q;
 }
 
+// The text a key types passes through a small buffer on the stack, wiped before
+// it goes: it may be part of the password.
+void WaylandInput::passToLock(std::uint32_t key) {
+  if (keyState_ == nullptr) return;
+  const xkb_keycode_t code = key + 8;
+  const xkb_keysym_t symbol = xkb_state_key_get_one_sym(keyState_, code);
+  const bool control = xkb_state_mod_name_is_active(keyState_, XKB_MOD_NAME_CTRL, XKB_STATE_MODS_EFFECTIVE) > 0;
+  char text[64];
+  const int length = xkb_state_key_get_utf8(keyState_, code, text, sizeof text);
+  if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) text[0] = '\0';
+  lockKeys_->pressed(symbol, control, text);
+  explicit_bzero(text, sizeof text);
+}
+
 void WaylandInput::key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
                        std::uint32_t state) {
   auto* self = static_cast<WaylandInput*>(data);
   if (state != WL_KEYBOARD_KEY_STATE_PRESSED) return;
+  if (self->lockKeys_ != nullptr) {
+    self->passToLock(key);
+    return;
+  }
   if (self->window_.fullScreen() || self->isCloseKey(key)) postQuit(0);
 }
 
@@ -118,17 +136,18 @@ void WaylandInput::enter(void* data, wl_pointer* pointer, std::uint32_t serial, 
   self->pointerSurface_ = surface;
   if (!self->window_.fullScreen()) return;
   wl_pointer_set_cursor(pointer, serial, nullptr, 0, 0);
-  self->pointerAt(x, y);
+  if (self->lockKeys_ == nullptr) self->pointerAt(x, y);
 }
 
 void WaylandInput::motion(void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
   auto* self = static_cast<WaylandInput*>(data);
-  if (self->window_.fullScreen()) self->pointerAt(x, y);
+  if (self->window_.fullScreen() && self->lockKeys_ == nullptr) self->pointerAt(x, y);
 }
 
 void WaylandInput::button(void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t state) {
   auto* self = static_cast<WaylandInput*>(data);
-  if (self->window_.fullScreen() && state == WL_POINTER_BUTTON_STATE_PRESSED) postQuit(0);
+  if (self->window_.fullScreen() && self->lockKeys_ == nullptr && state == WL_POINTER_BUTTON_STATE_PRESSED)
+    postQuit(0);
 }
 
 // Surface positions become layout positions, so moving from one output's

@@ -1,6 +1,7 @@
 // The seat's keyboard and pointer while the saver runs. Over the full-screen
 // saver a key, a button or the pointer leaving a small square ends it and the
-// pointer is hidden; in an ordinary window Escape or Q closes it.
+// pointer is hidden; in an ordinary window Escape or Q closes it. Once the
+// session is locked, keys go to the password prompt and nothing ends the saver.
 #pragma once
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
@@ -11,12 +12,24 @@
 
 namespace skid::platform {
 
+// Where keys go while the session is locked.
+class LockKeys {
+ public:
+  virtual ~LockKeys() = default;
+  // symbol: the key as the user's layout names it; text: what it types (empty
+  // for keys that type nothing), gone after the call.
+  virtual void pressed(xkb_keysym_t symbol, bool control, const char* text) = 0;
+};
+
 class WaylandInput {
  public:
   WaylandInput(WaylandClient& client, const WaylandSaverWindow& window);
   ~WaylandInput();
   WaylandInput(const WaylandInput&) = delete;
   WaylandInput& operator=(const WaylandInput&) = delete;
+
+  // From now on keys go to keys, and neither they nor the pointer end the saver.
+  void lockKeys(LockKeys* keys) { lockKeys_ = keys; }
 
  private:
   static void capabilities(void* data, wl_seat* seat, std::uint32_t caps);
@@ -25,6 +38,7 @@ class WaylandInput {
   static void modifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
                         std::uint32_t locked, std::uint32_t group);
   bool isCloseKey(std::uint32_t key) const;
+  void passToLock(std::uint32_t key);
   void forgetKeymap();
   static void enter(void* data, wl_pointer* pointer, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,
                     wl_fixed_t y);
@@ -40,6 +54,7 @@ class WaylandInput {
   xkb_context* xkb_ = nullptr;
   xkb_keymap* keymap_ = nullptr;
   xkb_state* keyState_ = nullptr;
+  LockKeys* lockKeys_ = nullptr;
 };
 
 }  // namespace skid::platform

@@ -1,25 +1,66 @@
 #include "platform/wayland/wayland_saver_loop.h"
 
+#include <chrono>
+
 #include "core/process_state.h"
 #include "host/saver_host.h"
+#include "platform/wayland/locked_process.h"
 #include "platform/messages.h"
+#include "platform/posix/frame_pacer.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/wayland/wayland_input.h"
-#include "platform/posix/frame_pacer.h"
 
 namespace skid::platform {
 namespace {
 // Waits for events are cut short by signals; the bound only keeps a lost wake-up
 // from mattering.
 constexpr int kLongestWaitMs = 250;
+// How long the compositor may take to see the unlock before the process ends.
+constexpr int kUnlockTimeoutMs = 3000;
+
+// Locked: keys are the password's, and the process guards what it holds.
+void enterLocked(WaylandInput& input, const WaylandLockPlan& plan) {
+  protectLockedProcess();
+  input.lockKeys(plan.unlocker);
+}
+
 }  // namespace
 
-int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod) {
+int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod,
+                        const WaylandLockPlan& lockPlan) {
   WaylandInput input(client, window);
   FramePacer pacer(minimumPeriod);
+  const bool canLock = lockPlan.lock != nullptr && lockPlan.unlocker != nullptr;
+  if (canLock && window.sessionLock() != nullptr) enterLocked(input, lockPlan);
+  const auto lockAt = std::chrono::steady_clock::now() +
+                      std::chrono::duration<double>(lockPlan.lockAfterSeconds.value_or(0.0));
   while (!processState().quit.posted()) {
-    if (stopSignalled() || window.anyClosed()) {
+    const bool locked = window.sessionLock() != nullptr;
+    if (!locked && (stopSignalled() || window.anyClosed())) {
       postQuit(0);
+      break;
+    }
+    if (!locked && canLock && lockPlan.lockAfterSeconds && std::chrono::steady_clock::now() >= lockAt) {
+      host.hideGrabbedScreen();
+      if (!window.lockSession(*lockPlan.lock)) {
+        postQuit(1);
+        break;
+      }
+      enterLocked(input, lockPlan);
+    }
+    // The compositor may take the lock back (another way of unlocking): the
+    // session is no longer ours to show.
+    if (locked && window.sessionLock()->state() == SessionLock::State::Finished) {
+      postQuit(0);
+      break;
+    }
+    if (locked && lockPlan.unlocker->poll()) {
+      if (!lockPlan.lock->unlock(kUnlockTimeoutMs)) {
+        messageBox("The compositor did not confirm the unlock.", "3D Skidplane");
+        postQuit(1);
+      } else {
+        postQuit(0);
+      }
       break;
     }
     if (window.takeResize()) host.resize();
@@ -40,6 +81,7 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
   }
   const int exitCode = processState().quit.exitCode();
   giveTeardownItsOwnSecond();
+  if (lockPlan.unlocker != nullptr) lockPlan.unlocker->release();
   host.destroy();
   return exitCode;
 }

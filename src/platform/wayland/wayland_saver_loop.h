@@ -1,6 +1,10 @@
 // The Wayland event loop driving the saver host: a frame whenever a surface that
 // shows the scene asks for one, otherwise a wait for the compositor's events.
 #pragma once
+#include <optional>
+
+#include "platform/wayland/session_lock.h"
+#include "platform/wayland/unlocker.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_saver_window.h"
 
@@ -10,10 +14,20 @@ class SaverHost;
 
 namespace skid::platform {
 
+// How the saver locks the session: already locked when the window was made
+// (--lock), or after a grace period of the running saver (--lock-after).
+struct WaylandLockPlan {
+  SessionLock* lock = nullptr;
+  Unlocker* unlocker = nullptr;
+  std::optional<double> lockAfterSeconds;
+};
+
 // Runs until the saver is to end (input over the full-screen saver, a closed
 // window or surface, SIGTERM or SIGINT, a quit posted by a load error, the
-// compositor gone); tears the host down and returns the exit code. minimumPeriod:
-// the least time between frames the user asked for, in seconds.
-int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod);
+// compositor gone; once locked, only the right password); tears the host down
+// and returns the exit code. minimumPeriod: the least time between frames the
+// user asked for, in seconds.
+int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod,
+                        const WaylandLockPlan& lockPlan = {});
 
 }  // namespace skid::platform

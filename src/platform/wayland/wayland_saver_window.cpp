@@ -11,6 +11,18 @@ namespace skid::platform {
 namespace {
 
 constexpr int kConfigureTimeoutMs = 3000;
+constexpr int kLockAnswerTimeoutMs = 5000;
+constexpr const char* kNoSessionLock =
+    "The Wayland compositor offers no session lock (ext-session-lock-v1). The session was not locked.";
+
+bool lockRefused(const SessionLock& lock) {
+  messageBox(lock.state() == SessionLock::State::Finished
+                 ? "The compositor refused to lock the session: another program holds the lock, or the "
+                   "compositor allows none. The session was not locked."
+                 : "The compositor did not answer the request to lock the session. The session was not locked.",
+             "3D Skidplane");
+  return false;
+}
 
 bool overlaps(const Area& first, const Area& second) {
   const Edges a = first.edges();
@@ -53,7 +65,10 @@ WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaver
   if (!outputs_.empty()) layout_.refreshHz = outputs_.front()->refreshHz;
 }
 
-WaylandSaverWindow::~WaylandSaverWindow() { destroyGlWindow(); }
+WaylandSaverWindow::~WaylandSaverWindow() {
+  client_.onOutputAdded(nullptr);
+  destroyGlWindow();
+}
 
 bool WaylandSaverWindow::open() {
   if (client_.compositor() == nullptr || client_.shm() == nullptr) {
@@ -64,7 +79,11 @@ bool WaylandSaverWindow::open() {
     messageBox("The Wayland compositor names no output to cover.", "3D Skidplane");
     return false;
   }
-  if ((!plan_.fullScreen || client_.layerShell() == nullptr) && client_.wmBase() == nullptr) {
+  if (plan_.lock != nullptr && client_.sessionLock() == nullptr) {
+    messageBox(kNoSessionLock, "3D Skidplane");
+    return false;
+  }
+  if (plan_.lock == nullptr && (!plan_.fullScreen || client_.layerShell() == nullptr) && client_.wmBase() == nullptr) {
     messageBox("The Wayland compositor offers neither the layer shell nor xdg-shell.", "3D Skidplane");
     return false;
   }
@@ -95,6 +114,12 @@ bool WaylandSaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
 }
 
 bool WaylandSaverWindow::makeSurfaces() {
+  if (plan_.lock != nullptr) {
+    if (!lockSurfaces(*plan_.lock, surfaces_)) return false;
+    lock_ = plan_.lock;
+    client_.onOutputAdded([this](const WaylandOutput& output) { addMirror(output); });
+    return true;
+  }
   if (plan_.fullScreen) {
     const SurfaceRole role = client_.layerShell() != nullptr ? SurfaceRole::Overlay : SurfaceRole::FullScreen;
     for (const WaylandOutput* output : outputs_)
@@ -114,9 +139,66 @@ Area WaylandSaverWindow::surfaceArea(std::size_t index) const {
   return {monitor.left, monitor.top, surfaces_[index]->width(), surfaces_[index]->height()};
 }
 
+// Asks for the lock and makes a lock surface for every output at once, so the
+// compositor has ours to show the moment it locks.
+bool WaylandSaverWindow::lockSurfaces(SessionLock& lock, std::vector<std::unique_ptr<SaverSurface>>& made) {
+  if (!lock.ask()) {
+    messageBox(kNoSessionLock, "3D Skidplane");
+    return false;
+  }
+  for (const WaylandOutput* output : outputs_)
+    made.push_back(std::make_unique<SaverSurface>(client_, output, SurfaceRole::Lock, plan_.title, scale_, lock.object()));
+  if (!lock.waitLocked(kLockAnswerTimeoutMs)) {
+    made.clear();
+    return lockRefused(lock);
+  }
+  for (auto& surface : made) {
+    if (!surface->waitConfigured(kConfigureTimeoutMs)) {
+      messageBox("The compositor locked the session but never sized its lock surfaces.", "3D Skidplane");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WaylandSaverWindow::lockSession(SessionLock& lock) {
+  if (!plan_.fullScreen || lock_ != nullptr) return false;
+  std::vector<std::unique_ptr<SaverSurface>> made;
+  if (!lockSurfaces(lock, made)) {
+    if (lock.state() != SessionLock::State::Locked) return false;
+    // Locked without surfaces of ours to show: the password still unlocks.
+    lock_ = &lock;
+    return true;
+  }
+  lock_ = &lock;
+  // The overlay surfaces go once the lock surfaces draw the scene: the context
+  // moves over first.
+  std::vector<std::unique_ptr<SaverSurface>> overlays = std::move(surfaces_);
+  surfaces_ = std::move(made);
+  shown_ = false;
+  const bool arranged = arrange();
+  overlays.clear();
+  if (arranged) client_.onOutputAdded([this](const WaylandOutput& output) { addMirror(output); });
+  return arranged;
+}
+
+void WaylandSaverWindow::addMirror(const WaylandOutput& output) {
+  if (lock_ == nullptr || lock_->object() == nullptr) return;
+  mirrors_.push_back(
+      std::make_unique<SaverSurface>(client_, &output, SurfaceRole::Lock, plan_.title, scale_, lock_->object()));
+}
+
+Area WaylandSaverWindow::primaryArea() const {
+  const Area primary = layout_.primary().monitor.area();
+  return {primary.x - glArea_.x, primary.y - glArea_.y, primary.width, primary.height};
+}
+
 bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   if (!egl_.create(client_.display())) return false;
-  if (!makeSurfaces()) return windowCreationFailed("Sorry dude. Can't create the window.");
+  if (!makeSurfaces()) {
+    if (plan_.lock != nullptr) return false;  // the user has read why
+    return windowCreationFailed("Sorry dude. Can't create the window.");
+  }
   glArea_ = {x, y, width, height};
   if (!plan_.fullScreen) glArea_ = {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
   return arrange();
@@ -141,7 +223,9 @@ bool WaylandSaverWindow::arrange() {
   }
   if (sceneSurfaces_.empty() || !sceneSurfaces_.front()->gl()->makeCurrent())
     return windowCreationFailed("Sorry dude. Can't activate the RC.");
-  direct_ = sceneSurfaces_.size() == 1 && first == glArea_;
+  // Locked, outputs that come later show a part of the scene, so it is always
+  // drawn into the span.
+  direct_ = sceneSurfaces_.size() == 1 && first == glArea_ && lock_ == nullptr;
   if (direct_) {
     span_.destroy();
     return true;
@@ -201,6 +285,16 @@ void WaylandSaverWindow::swapBuffers() {
   wl_display_flush(client_.display());
 }
 
+void WaylandSaverWindow::showMirrors() {
+  const Area primary = primaryArea();
+  for (auto& mirror : mirrors_) {
+    if (!mirror->configured() || !mirror->ready() || !mirror->attachGl(egl_) || !mirror->gl()->makeCurrent()) continue;
+    span_.copyTo(primary.x, primary.y, primary.width, primary.height, mirror->width(), mirror->height());
+    mirror->requestFrame();
+    mirror->gl()->swap();
+  }
+}
+
 void WaylandSaverWindow::showSpan() {
   for (std::size_t i = 0; i < surfaces_.size(); ++i) {
     SaverSurface* surface = surfaces_[i].get();
@@ -213,6 +307,7 @@ void WaylandSaverWindow::showSpan() {
     surface->requestFrame();
     surface->gl()->swap();
   }
+  showMirrors();
   sceneSurfaces_.front()->gl()->makeCurrent();
   span_.drawInto();
 }
@@ -221,6 +316,7 @@ void WaylandSaverWindow::destroyGlWindow() {
   if (egl_.created() && !sceneSurfaces_.empty()) sceneSurfaces_.front()->gl()->makeCurrent();
   span_.destroy();
   sceneSurfaces_.clear();
+  mirrors_.clear();
   surfaces_.clear();
   egl_.destroy();
   if (client_.connected()) wl_display_flush(client_.display());

@@ -13,6 +13,7 @@
 #include "platform/saver_window.h"
 #include "platform/wayland/egl_context.h"
 #include "platform/wayland/saver_surface.h"
+#include "platform/wayland/session_lock.h"
 #include "platform/wayland/span_framebuffer.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/posix/screen_layout.h"
@@ -21,6 +22,9 @@ namespace skid::platform {
 
 struct WaylandSaverPlan {
   bool fullScreen = false;  // the saver proper; otherwise an ordinary window
+  // Full screen only: the session is locked before the surfaces are made, and
+  // they are its lock surfaces.
+  SessionLock* lock = nullptr;
   const char* title = "3D Skidplane";
 };
 
@@ -37,6 +41,16 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   bool readyForFrame() const;
   // A surface the compositor closed: a closed window, an output gone.
   bool anyClosed() const;
+  // Locks the running full-screen saver: lock surfaces take the place of the
+  // overlay ones without a frame missing. False, with a message, when the
+  // compositor refused the lock; the saver then runs on as it was.
+  bool lockSession(SessionLock& lock);
+  // The held lock; null while the session is not locked by us.
+  SessionLock* sessionLock() const { return lock_; }
+  // Where the primary output lies in the OpenGL window, and its pixels per
+  // logical unit: where and how large to draw for the user to read.
+  Area primaryArea() const;
+  int scale() const { return scale_; }
   // The ordinary window's new size, once after the user resized it.
   bool takeResize();
   // Where a surface of ours starts in the compositor's layout; false for others.
@@ -60,6 +74,9 @@ class WaylandSaverWindow final : public SaverWindowSystem {
 
  private:
   bool makeSurfaces();
+  bool lockSurfaces(SessionLock& lock, std::vector<std::unique_ptr<SaverSurface>>& made);
+  void addMirror(const WaylandOutput& output);
+  void showMirrors();
   bool arrange();
   Area surfaceArea(std::size_t index) const;
   void showSpan();
@@ -75,6 +92,10 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   std::vector<const WaylandOutput*> outputs_;  // in the order of layout_.monitors
   std::vector<std::unique_ptr<SaverSurface>> surfaces_;
   std::vector<SaverSurface*> sceneSurfaces_;
+  // Lock surfaces of outputs added while locked; they show the primary output's
+  // part of the scene.
+  std::vector<std::unique_ptr<SaverSurface>> mirrors_;
+  SessionLock* lock_ = nullptr;
   EglContext egl_;
   SpanFramebuffer span_;
   Area glArea_;  // client coordinates

@@ -1,0 +1,14 @@
+#include "platform/wayland/locked_process.h"
+
+#include <sys/prctl.h>
+
+#include "platform/posix/stop_signals.h"
+
+namespace skid::platform {
+
+void protectLockedProcess() {
+  ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+  ignoreStopSignals();
+}
+
+}  // namespace skid::platform

@@ -1,0 +1,11 @@
+// What the process does once it holds the session lock: no core dump and no
+// debugger of the same user can read the typed password from it, and the signals
+// that would end it are ignored (an ended locker leaves the session locked with
+// nothing to unlock it).
+#pragma once
+
+namespace skid::platform {
+
+void protectLockedProcess();
+
+}  // namespace skid::platform

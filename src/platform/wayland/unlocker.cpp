@@ -1,0 +1,76 @@
+#include "platform/wayland/unlocker.h"
+
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <chrono>
+
+#include "platform/wayland/prompt_picture.h"
+
+namespace skid::platform {
+namespace {
+
+// Text a password can hold: no control characters (Tab, Delete and the like).
+bool typesText(const char* text) {
+  const auto first = static_cast<unsigned char>(text[0]);
+  return first >= 0x20 && first != 0x7F;
+}
+
+}  // namespace
+
+Unlocker::Unlocker(std::string user, std::string service)
+    : user_(std::move(user)), check_(std::move(service)), prompt_(user_) {}
+
+double Unlocker::now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Unlocker::pressed(xkb_keysym_t symbol, bool control, const char* text) {
+  // The buffer is PAM's until it answers; keys meanwhile are lost, as on a
+  // terminal's login prompt.
+  if (check_.running()) return;
+  // Enter on nothing typed only wakes the prompt: the key that wakes a screen is
+  // often Enter, and it should not count as a wrong password.
+  if ((symbol == XKB_KEY_Return || symbol == XKB_KEY_KP_Enter) && !secret_.empty()) {
+    prompt_.verifying(now());
+    check_.start(user_, secret_);
+    return;
+  }
+  if (symbol == XKB_KEY_Escape || (control && (symbol == XKB_KEY_u || symbol == XKB_KEY_U))) {
+    secret_.wipe();
+  } else if (symbol == XKB_KEY_BackSpace) {
+    secret_.removeLast();
+  } else if (!control && typesText(text)) {
+    secret_.append(text);  // beyond the longest password, keys are dropped
+  }
+  prompt_.typed(secret_.characters(), now());
+}
+
+bool Unlocker::poll() {
+  if (const std::optional<bool> accepted = check_.takeResult()) {
+    secret_.wipe();
+    if (*accepted) return true;
+    prompt_.refused(now());
+  }
+  if (prompt_.faded(now())) {
+    secret_.wipe();
+    prompt_.hide();
+  }
+  return false;
+}
+
+void Unlocker::draw(const Area& window, const Area& primary, int scale) {
+  const float opacity = prompt_.opacity(now());
+  if (opacity <= 0.0f) return;
+  if (overlay_.empty() || !(shownView_ == prompt_.view()) || shownScale_ != scale) {
+    const PromptPicture picture = drawPromptPicture(prompt_.view(), scale);
+    if (picture.pixels.empty()) return;
+    overlay_.upload(picture.width, picture.height, picture.pixels.data());
+    shownView_ = prompt_.view();
+    shownScale_ = scale;
+  }
+  const int x = primary.x + (primary.width - overlay_.width()) / 2;
+  const int y = primary.y + primary.height * 3 / 5 - overlay_.height() / 2;
+  overlay_.draw(window.width, window.height, x, y, opacity);
+}
+
+}  // namespace skid::platform

@@ -1,0 +1,19 @@
+// A lock screen must not show what was on the screen: while the session is
+// locked, the ground is the wallpaper or random picture of the settings, never the
+// grabbed screen, unless the user chose otherwise.
+#pragma once
+#include "settings/settings.h"
+
+namespace skid {
+
+// True when the ground the settings ask for would show the screen on a lock.
+inline bool lockHidesGround(const Settings& record) {
+  return record.BGType == GrabCurrentScreen && !record.LockShowsScreen;
+}
+
+// Settings for a saver that starts locked: the wallpaper in place of the grab.
+inline void hideGroundForLock(Settings& record) {
+  if (lockHidesGround(record)) record.BGType = UseMyWallpaper;
+}
+
+}  // namespace skid
