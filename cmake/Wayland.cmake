@@ -73,6 +73,7 @@ if(TARGET skidplane_desktop_tests)
     file(WRITE ${_pam_services}/skidplane-test "auth required ${SKID_PAM_MATRIX} passdb=${_pam_services}/passdb\n")
     add_test(NAME unit.password_check COMMAND skidplane_desktop_tests --gtest_filter=PasswordCheck.*)
     set_tests_properties(unit.password_check PROPERTIES
+      LABELS unit TIMEOUT 60
       ENVIRONMENT "LD_PRELOAD=${SKID_PAM_WRAPPER};PAM_WRAPPER=1;PAM_WRAPPER_SERVICE_DIR=${_pam_services}")
   else()
     message(STATUS "pam_wrapper or pam_matrix missing: the password check's test is left out")
