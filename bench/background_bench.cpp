@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The cost of the ground picture at start-up: a full-HD picture file made into
 // the 512 x 512 texture, and a grab of a full-HD screen (the screen's pixels made
 // into the 2048 x 1024 texture; reading them from the X server is part of the

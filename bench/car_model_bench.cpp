@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The per-car, per-frame cost of the jointed model: the pose update after the
 // driving code turned the wheels and leaned the body, and the drawing of the car.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The cost of whole headless frames (advance, draw, finish) against the floor of
 // the same renderer: one full-screen textured quad. Frame costs read best as
 // ratios to that floor, by the wall clock or by the whole process's CPU time

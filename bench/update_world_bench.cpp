@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The cost of one frame of driving: think, move and collide for every car, then
 // the fading of the trails, on a ground of 44 x 33 world units.
 #include <benchmark/benchmark.h>

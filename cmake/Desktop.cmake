@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The desktop programs: the X11/GLX saver and the GTK settings dialog. They link
 # the system's libGL (GLX), never OSMesa: they draw on a real display.
 if(NOT X11_FOUND OR NOT X11_Xrandr_FOUND OR NOT X11_Xinerama_FOUND OR NOT X11_Xext_FOUND OR NOT TARGET OpenGL::GL)

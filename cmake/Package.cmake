@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Manual pages, the licence and the packages. CPack's DEB and RPM generators
 # build the packages straight from the install rules that `cmake --install` uses,
 # so the packages and a hand install hold the same files:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The layers below the platform adapters, each a folder under src/ and a library
 # of its own that links only the layers below it. Every .cpp in a layer's folder
 # belongs to its library, so adding a unit means adding a file, not editing the build.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The Windows saver, cross-built with MinGW-w64 (see cmake/mingw-w64.cmake):
 # skidplane.scr from the portable layers, the Win32 side of the seam and the
 # resources, linked statically so that it needs no DLL beyond the system's.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Cross-building the Windows saver on Debian with MinGW-w64 (g++-mingw-w64-x86-64):
 #   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 # The posix flavour of the compiler brings std::thread and std::mutex; everything

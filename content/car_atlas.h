@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The layout of a car's paint-job texture: one 256 x 256 picture holds four
 // drawings of the car (from above, the side, the front and the rear), the wheel,
 // the tread, a sign and small cells of plain colours. Every face of the model

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What a car type of the default content is made of: its pack header, the shape
 // of its body, where its wheels, lights and extras sit, and its paint jobs.
 // Lengths are metres of the model (z forward, y up, x to the car's left).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The jointed model of a car type, built from its design.
 #pragma once
 #include "car_atlas.h"

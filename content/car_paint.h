@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Paints a paint job's texture: the four drawings of the car in its livery, the
 // wheel, the tread, the sign and the plain cells (see car_atlas.h).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The default data folder: the car packs, the sky pack "b1.mrw" and the help
 // page "readme.htm".
 #pragma once

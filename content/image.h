@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // An RGBA picture held top row first, the canvas every texture of the default
 // content is painted on before a writer stores it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Image files for pack entries: TGA (types 2 and 10, 24 or 32 bits, the forms the
 // saver decodes) and 24-bit BMP (a picture-file entry). Both store the picture's
 // bottom row first, so a texture comes out upright.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane-content: writes the default data folder (car packs, sky pack, help
 // page) at build time.
 #include <filesystem>

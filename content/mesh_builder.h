@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Builds an Ms3dModel face by face: joints, groups, flat-shaded polygons and
 // smooth strips. Positions are given in model space; every vertex belongs to the
 // joint of the group it is added to, so each group is drawn wholly under its joint.

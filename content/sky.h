@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The detailed sky: a dome with a sky gradient, clouds, a horizon of distant
 // hills and the land below it, each band with its own texture.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Any bytes as a BMP file for the run-length check: it answers without reading
 // outside the bytes (the sanitizers watch).
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Any arguments (the input split at zero bytes) on the command lines of the saver
 // and of the headless renderer: a refusal says why, and what is accepted lies
 // within the documented ranges. The first byte picks the program.

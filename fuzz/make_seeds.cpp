@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Writes small seed files for the fuzzers: valid examples of every layout the
 // parsers know, so that fuzzing starts from deep inside each format.
 #include <cstdint>

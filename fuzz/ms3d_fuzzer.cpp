@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Any bytes as an MS3D entry: a model that loads names only elements it has.
 #include <cstdint>
 #include <sstream>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Any bytes as a pack file, opened by both readers, with every entry read whole
 // and decoded in place the way model packages do.
 #include <cstdint>

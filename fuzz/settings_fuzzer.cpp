@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Any text as a settings file: reading never fails, what it keeps comes back
 // unchanged, and every value read survives being written and read again.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Any bytes as a TGA entry: the decoder either fills a whole image or fails
 // with nothing allocated, and never reads past the entry.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Any text as ~/.xscreensaver: adding the saver and taking it out again gives back
 // the same bytes; a file it cannot read is refused with nothing to write; adding
 // twice changes nothing the second time.

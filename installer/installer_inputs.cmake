@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The setup script's inputs that come from the build, written into OUTPUT_DIR:
 #   data_files.nsh  every file of DATA_DIR as a call of the macro given to
 #                   SKID_DATA_FILES, so that the setup and the uninstaller

@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 Mirthwerk
+; SPDX-License-Identifier: MIT
+
 ; skidplane-setup.exe: installs the Windows saver as Windows users expect. The
 ; data folder goes into Program Files, skidplane.scr into the 64-bit system
 ; folder where the Screen Saver settings list savers, an entry under the

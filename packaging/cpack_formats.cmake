@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Read by cpack for each package format: the components that format packs, and
 # what its generator needs besides. Everything but the papers is in the default
 # component, "Unspecified".

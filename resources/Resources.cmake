@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The program's own bitmaps (resources/bitmaps/<number>_<name>.bmp) compiled into
 # a target as byte arrays, for the platforms without a resource compiler.
 function(skid_embed_bitmaps target)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Run with cmake -P: writes OUTPUT, a C++ file holding the bytes of every BMP file
 # given in BITMAPS (a ;-list), each under the number its file name starts with
 # (109_product.bmp is bitmap 109).

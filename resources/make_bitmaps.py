@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 """Draws the program's own bitmaps into resources/bitmaps/ (24-bit BMP files).
 
   109_product.bmp  270 x 300  the product picture of the settings dialog: cars

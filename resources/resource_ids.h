@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 /* Numbers and texts of the program's own resources, shared by the Windows
    resource script and the embedded copies of the other platforms. */
 #pragma once

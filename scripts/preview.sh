@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Makes docs/preview.webp, the moving picture at the top of the README: about ten
 # seconds of one run with the default content over a made-up desktop of ours:
 # the view from above that looks just like the desktop, the cars coming in, then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Sets up what is missing, builds, and runs the saver: in a window where a display
 # exists, otherwise a headless render whose output folder it prints.
 set -euo pipefail

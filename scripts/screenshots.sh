@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Takes the pictures in docs/ on a virtual display of its own: the saver full screen
 # over a made-up desktop (docs/saver.png) and the settings dialog
 # (docs/settings-dialog.png). Builds first if the programs are missing.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building and running the Linux programs need
 # (only those missing), then configures and builds into build/. With --tests it
 # also installs what the test suite needs (virtual displays, XScreenSaver, the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Sets up what is missing, builds, and runs the whole test suite.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Real jointed models made with other tools: the bind pose built from their
 // parent names must carry every vertex and normal moved into joint space back to
 // where the file has it.

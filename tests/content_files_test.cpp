@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The files the content generator writes read back through the saver's own
 // decoders: TGA in all four forms, MS3D models, and the sky within reach.
 #include <gtest/gtest.h>

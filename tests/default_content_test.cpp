@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The default car types drive as the saver expects: wheels spin about their
 // axles, front wheels steer about the vertical, the body leans, and the model's
 // extent gives a sensible footprint.

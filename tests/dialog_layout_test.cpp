@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The Windows resource script and the layout the GTK dialog is built from
 // describe one dialog: the same controls in the same order, with the same ids,
 // kinds, texts, places and sizes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "core/math3d.h"
 
 #include <gtest/gtest.h>

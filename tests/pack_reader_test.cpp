@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "formats/pack_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // XScreenSaver's settings page for the saver offers the ranges and names the
 // saver's command line takes: a slider that reached past them would start the
 // saver with an option it refuses.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A contact sheet of car types: for every paint job, the car seen from above and
 // from the front quarter, drawn with the saver's own model code.
 #pragma once

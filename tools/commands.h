@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The commands of skidpack, each given the arguments after its name. Each
 // returns the program's exit status: 0 done, 1 a pack is bad or a file could not
 // be written, 2 the command line is wrong.

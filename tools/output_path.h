@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // An output of skidpack, checked before anything is written: writing a pack over
 // its own model loses the model, and a pipe as the output would block.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Text from a pack (or anyone's command line) as it is printed: a pack's name is
 // anyone's bytes, and printed raw it could clear the terminal or set its title.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Loads packs the way the saver does, in an OpenGL context of our own without a
 // display, and keeps the messages the saver would show.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidpack: lists, checks, extracts and builds the saver's car packs (".car") and
 // its sky pack ("b1.mrw"). Checking and previewing load packs into OpenGL as the
 // saver does; skidpack-gl does that, so that this program links no OpenGL.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidpack-gl: the commands of skidpack that load packs into an offscreen OpenGL
 // context as the saver does. skidpack runs it for "check" and "preview".
 #include <algorithm>

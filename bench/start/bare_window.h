@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The bare window the saver's start is measured against: a program of ours that
 // opens the display, makes a double-buffered GLX window with a depth buffer
 // over the whole screen (as the saver's own), clears it, swaps once and reports.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Programs the start benchmark starts, each stopped by its own process id.
 #pragma once
 #include <sys/types.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane_start_bench: the time from exec to the first buffer swap of
 // `skidplane --root`, next to a bare GLX window of ours that clears and swaps
 // once, both on an Xvfb display of the benchmark's own, in alternating rounds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Numbers as the data files store them: little-endian whatever the host, and
 // assembled byte by byte so that no alignment or host order leaks in.
 #pragma once

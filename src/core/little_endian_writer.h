@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Builds a file image byte by byte, numbers little-endian whatever the host's
 // order: every file the project writes (packs, models, images) stores them so,
 // and the tests build their hostile files with the same writer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The small linear-algebra kit every 3D part shares. Values are stored in single
 // precision (doubles for quaternions); intermediate results are formed in double
 // and rounded once when stored, so results do not depend on the compiler's choice

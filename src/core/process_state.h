@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What the whole process shares, in one record: the random generator every
 // choice draws from, the request to end the message loop, and where messages to
 // the user go. Everything else has an owner that hands it down.

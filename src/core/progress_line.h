@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // One status line that long command-line work keeps rewriting in place on a
 // terminal: how much is done of the whole, how fast it goes and how long the rest
 // will take. Where the stream is no terminal (a file, a pipe, a test's log) the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The random generator. Every random choice of the saver draws from the one
 // instance in the process state, in a fixed order, so a seed and a frame time
 // reproduce a run bit for bit. It keeps the classic contract: a 32-bit state,

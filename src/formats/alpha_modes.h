@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // How each loader turns its pixels' colours into alpha. Mode 0 (and any unknown
 // mode) is opaque, 1 is a colour key, 2 is alpha from brightness.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "formats/car_catalogue.h"
 
 #include "formats/pack_reader.h"

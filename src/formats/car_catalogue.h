@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The car types of the data folder and the user's selection among them.
 #pragma once
 #include <cstdint>

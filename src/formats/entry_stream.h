@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Reads one pack entry in place from a stream that a pack reader positioned at
 // its first byte. Every read stays inside the entry and inside the bytes the
 // stream really holds, so a damaged or hostile entry fails cleanly instead of

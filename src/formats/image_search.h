@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Picking a random picture from a folder. Folders end with the path separator;
 // file names come back bare, without their folder.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Checks of what a model file holds, so that preparing and drawing never index
 // outside the model's arrays. loadMs3d applies the mesh checks to every model.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // An MS3D model as read from a pack entry, before it becomes drawable.
 #pragma once
 #include <cstdint>

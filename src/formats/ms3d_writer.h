@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Stores an Ms3dModel as an MS3D file: the sections the saver reads, nothing after
 // the joints. Every field is written as held (joint rotations in radians), so the
 // tests can store models the format forbids and see what loading makes of them.

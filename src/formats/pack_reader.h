@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Pack files: the container of every car type (".car", magic "CARS") and of the
 // detailed sky ("b1.mrw", magic "MRWF"). A fixed header, a table of entries, the
 // entries' bytes; little-endian throughout. A reader checks the header, loads the

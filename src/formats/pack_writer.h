@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Writes the two kinds of pack file the saver reads: car packs ("*.car", magic
 // "CARS") and the sky pack ("b1.mrw", magic "MRWF"). Entry 0 is the MS3D model;
 // the entries after it are the textures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What a picture file is, read from its first bytes before any decoder sees it:
 // the saver reads BMP, GIF, JPEG and PNG and nothing else, whatever the file's
 // name, and refuses a picture whose header promises more pixels than the saver

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Only a regular file can be a pack or a picture. A pipe named like one would
 // block the open until something writes to it, and a device might never end.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // TGA images inside packs: decoded in place from the pack reader's stream (true
 // colour, uncompressed or run-length encoded, 24 or 32 bits) into an image in
 // memory; the renderer makes the texture from it.

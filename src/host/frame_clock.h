@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Seconds since the clock was started, from the high-resolution counter where
 // there is one and from the millisecond tick count otherwise.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What the lock's password prompt shows and when: hidden until a key, then the
 // user's name, a dot per typed character, "Verifying…" while the password is
 // checked and a message after a wrong one; it fades when nothing is typed for a

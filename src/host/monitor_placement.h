@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Where the OpenGL window lies inside the saver window: over the primary monitor,
 // or stretched over every monitor so that one picture spans them all.
 #pragma once

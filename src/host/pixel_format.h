@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Choosing the pixel format of the OpenGL window and the palette a palettised
 // format needs. Pure arithmetic over a plain description of each format, so the
 // Windows adapter only feeds it what the system describes.

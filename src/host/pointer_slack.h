@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A nudge of the desk is not a wish to stop the saver: the pointer must leave a
 // small square around where it was first seen.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The spine of the running saver: creation in a fixed order, one frame per paint
 // request with a clamped frame clock, and the teardown. Every host (X11, Win32,
 // offscreen) drives this one implementation from its own event loop.

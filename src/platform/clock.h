@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Time as the frame clock and the random seed need it.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The user's desktop: the screen as the saver found it, and the wallpaper setting.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The one way the portable layers reach OpenGL 1.1 and GLU: on Windows the GL
 // headers need the system header first, which only this folder may include.
 #pragma once

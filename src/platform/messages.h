@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Messages to the user and the quit request: what the saver says when something
 // fails, and how it asks its message loop to end. The state behind both is the
 // process state's; these are the parts only the platform can do.

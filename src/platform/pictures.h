@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Picture files the saver does not decode itself (BMP, GIF, JPEG and PNG, told
 // apart by their content, never by their name), opened from a file or from bytes
 // in memory and drawn at any size. A header that promises more pixels than the

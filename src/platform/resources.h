@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The program's own bitmaps and texts, by their resource numbers (see
 // resources/resource.h): 109 the product picture, 110 the car shadow, string 1
 // the title.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What the saver host asks of a window system: the saver window it was given, the
 // OpenGL window inside it, the monitors and the screen as it was. The X11, Win32
 // and offscreen hosts implement it; the creation, frame and teardown order above

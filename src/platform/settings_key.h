@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The user's settings store: named, typed values under one key per product. On
 // Windows the key lives in the registry of the current user; elsewhere it is one
 // human-editable text file under the user's configuration folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Whole files of text read at once, and the user's home folder they usually
 // live in.
 #pragma once

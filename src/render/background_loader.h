@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The ground picture taken from a file: the wallpaper or a random picture of the
 // user's folder, with the fall-backs between them. The choice and the decode need
 // no GL and may run on any thread; the texture is made on the GL thread after.

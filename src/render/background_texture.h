@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The ground picture: one GL texture for the whole run, made by the screen grab
 // or the picture loader, bound by the Scene for the ground. Its name is kept
 // here, process-wide, because it is made before the Scene exists.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The program's own bitmaps: decodeBitmapPixels and uploadMipmappedTexture of
 // picture_texture.h.
 #include <vector>

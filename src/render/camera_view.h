@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What the renderer makes of the simulation's camera: the view it sets, and the
 // matrices it reads back.
 #pragma once

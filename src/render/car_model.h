@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What a car type is drawn with: one display list per group of its model, each
 // drawn under the matrix of the joint it hangs on. Every car of the type draws
 // with the same lists and its own skeleton.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A car type's groups compiled into display lists.
 #include "platform/gl.h"
 #include "render/car_model.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Emitting models to the GL: groups into display lists, cars joint by joint, and
 // whole models (the sky) with or without their textures.
 #include "render/texture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A loaded car pack as the renderer holds it: the simulation's description (the
 // skeleton and the driving parameters of the pack header) plus the paint jobs and
 // the display lists the cars are drawn with. Loading comes in two halves: the

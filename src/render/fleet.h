@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The fleet on the desktop: filling the World at start-up (catalogue, cars, sky,
 // trail ring, shadow), drawing the skid trails and the cars with their shadows
 // each frame, and releasing it all at the end.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The fleet's frame: skid marks flat on the ground, then each car over its soft
 // shadow.
 #include "sim/car.h"

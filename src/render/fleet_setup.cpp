@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Filling the World when the saver starts and emptying it at the end.
 #include <algorithm>
 

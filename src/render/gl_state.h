@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The fixed OpenGL state of the saver: set once at creation, the projection every
 // frame.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Messages found where they cannot be shown yet: the start's preparing thread
 // keeps them, and the GL thread shows them at the point of the start where they
 // belong, so the user sees the same messages in the same order either way.

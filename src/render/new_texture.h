@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Texture objects for the ground picture, loaded pictures and the program's own
 // bitmaps.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A picture drawn over the finished scene, pixel for pixel at a place in the
 // window, with an opacity: the lock's password prompt. The scene's GL state is
 // left as it was.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The texture entries of a pack made into textures' pixels, whatever their image
 // kind, and those pixels made into the pack's textures.
 #pragma once

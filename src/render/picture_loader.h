@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // One load of a picture into a texture's pixels: open, measure, render at the
 // target size, set alpha, hand the pixels on, close. Lives only during the load;
 // needs no GL context.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Picture files and resource bitmaps made into the pixels of textures, without
 // the GL; and the mip-mapped texture the program's bitmaps become.
 #pragma once

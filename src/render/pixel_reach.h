@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Whether flat geometry can reach the centre of any pixel of the viewport,
 // decided on the CPU so that what cannot is never handed to the GL.
 #pragma once

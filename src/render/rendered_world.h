@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The World as the renderer holds it: the simulated world plus the GL objects
 // drawn around its cars, which the simulation never touches.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The top-level object of the running saver: it owns the World, advances it each
 // frame and draws sky, ground picture and cars in that order.
 #pragma once

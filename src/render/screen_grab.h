@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The ground picture taken from the screen as it was when the saver started.
 #pragma once
 #include <cstdint>

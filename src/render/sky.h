@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The detailed sky: the model of the sky pack "b1.mrw", enlarged 500 times and
 // compiled once, unlit, into a display list that the Scene calls every frame.
 // Read and enlarged without the GL first, compiled later with it.

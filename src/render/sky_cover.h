@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // When the sky can be left undrawn: in views that look down on the ground (the
 // top view above all) the opaque ground paints over every pixel of the sky, and
 // the sky's depth values stop nothing drawn after the ground, so drawing the sky

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The detailed sky's pack: its model as stored and one texture per material.
 #include "render/car_type.h"
 #include "render/pack_texture.h"

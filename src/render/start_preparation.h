@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The start's work that needs no GL context: the car catalogue, the fleet's
 // random draws with the car types they pick, the sky, the shadow and the ground
 // picture, read and decoded in the order the start has always made them. It runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The record every OpenGL texture lives in: car paint jobs, sky textures, the
 // ground picture and the shadow.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A texture's pixels decoded ahead of the GL: made where no context is current
 // (the start's preparing thread), uploaded later on the thread that has one.
 #pragma once

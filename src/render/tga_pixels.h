@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A decoded TGA made into the pixels its texture receives.
 #pragma once
 #include <cstdint>

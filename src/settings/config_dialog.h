@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings dialog's rules, apart from any toolkit: what it shows when it opens,
 // how its scroll bars move, and what each button does. The GTK dialog and the
 // Windows dialog both feed their controls' events in here and let it drive their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings dialog's controls as its template lays them out: kind, text and
 // place of each, in creation order, in dialog units (a quarter of the font's
 // average width across, an eighth of its height down). The GTK dialog is built

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Folders are kept with their final separator, so a file path is folder + name.
 #pragma once
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A lock screen must not show what was on the screen: while the session is
 // locked, the ground is the wallpaper or random picture of the settings, never the
 // grabbed screen, unless the user chose otherwise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Settings given on a command line for one run, laid over the stored ones and
 // never written. The saver and the headless renderer read them here, so both take
 // the same names, the same values and the same ranges.

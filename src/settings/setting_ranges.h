@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The numbers a user chooses from. The dialog's scroll bars, both programs'
 // command lines and XScreenSaver's settings page all offer exactly these, so a
 // value one of them accepts is never refused or moved by another.

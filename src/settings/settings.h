@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The user's choices, persisted under one settings key of the current user.
 #pragma once
 #include <cstdint>

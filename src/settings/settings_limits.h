@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The dialog and the command lines keep the numbers in the ranges of
 // setting_ranges.h, but the settings file is the user's own and may hold
 // anything: 0, a negative number, two billion. Loading keeps what is stored;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Reading and writing the user's choices in the settings key "Skidplane".
 #pragma once
 #include <cstdint>

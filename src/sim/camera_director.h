@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The camera director: a top view that shows the desktop as it was, alternating
 // with orbiting, chasing, car-mounted and roadside shots, always gliding, never
 // cutting.

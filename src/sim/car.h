@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // One car of the fleet: an autonomous driver with a two-axle slip-angle model.
 #pragma once
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // From a model as read to a mesh that sits around its joints' origins.
 #include <cstring>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What the simulation knows of a car type: the skeleton every car of it copies
 // and the driving numbers of its pack header. The renderer's car type extends it
 // with the textures and display lists it draws the cars with.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A car's skeleton: built once per type from its model, copied per car, posed
 // every frame.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A car's jointed skeleton: the hierarchy and bind pose read from its type's
 // model, and the per-car copy whose joints driving turns and leans. Drawing it
 // is the renderer's business; here it is arithmetic only.

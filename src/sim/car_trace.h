@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The per-frame trace of the fleet: CSV, one line per car per frame, the stored
 // float values printed so that they read back bit for bit.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Skid marks: a fixed ring of trails that cars' sliding wheels fill and that fade
 // once enough newer trails have been handed out.
 #pragma once

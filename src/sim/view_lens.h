@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The lens every view of the saver looks through, decided here so that the
 // simulation knows the ground it drives on without asking the renderer: the
 // renderer sets its projection from the same numbers.

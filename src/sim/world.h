@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Everything simulated: the camera, the car catalogue, the cars, the skid
 // trails and the extents of the ground picture.
 #pragma once

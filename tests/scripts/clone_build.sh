@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The repository stands alone: a clone in an empty folder, with nothing beside
 # it (no corpus of outside files), builds its unit tests and every one of them
 # passes or skips saying why. The build is kept to the two test programs and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Two saves of the settings at once, as two dialogs pressing OK together, on a
 # disk whose every sync takes half a second (a preloaded shim of ours), 20 rounds:
 # both succeed every time, the file holds one of the two whole, and the user's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The Debian package, made by CPack from the same install rules as cmake
 # --install: its name, its file list, its control fields, its licence, no lintian
 # errors or warnings, and the unpacked skidplane-render drawing frames from the

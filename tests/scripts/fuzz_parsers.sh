@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Builds the parser fuzzers (pack files, TGA, MS3D, settings files, BMP runs, the
 # ~/.xscreensaver list, the command lines) with clang in a build folder
 # of their own and runs each for a short while from the seed files and the real

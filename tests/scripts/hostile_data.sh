@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Hostile data never hangs a run or fails silently: pack headers with wild driving
 # numbers drive finite cars for 300 frames (and skidpack check agrees with the
 # saver on each), pipes named like packs or pictures end the run in bounded time,

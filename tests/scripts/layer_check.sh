@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The layers point one way: a file under src/ includes only from its own layer
 # and those below it, and the layers without OpenGL, window system or OS reach
 # none of them, neither by an include nor by a library they link.

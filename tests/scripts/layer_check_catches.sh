@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The layer check itself: on a copy of the sources with one tie planted that no
 # include shows (a forward declaration of a renderer type in the file formats),
 # it must fail and name the file, while the real sources pass.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Each program's manual page keeps in step with its --help: every option --help
 # names is in the page and the page names none that --help lacks. Each page is
 # troff that man formats without a warning.

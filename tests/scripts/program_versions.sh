@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Every program answers --version with one line, its name and the project's
 # version as CMake knows it, and ends with 0.
 set -uo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The README opens with the moving preview that scripts/preview.sh makes: an
 # animated WebP that loops, about ten seconds long and at most 3 MB.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # A data folder with a damaged or hostile pack ends the run with the saver's message
 # on standard error and a non-zero exit status, never a crash.
 set -uo pipefail

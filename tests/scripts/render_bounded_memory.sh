@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Files that promise a decoder far more than they hold, as the ground picture:
 # an SVG, a TIFF and an XPM named .jpg (never decoded), a JPEG and a PNG whose
 # headers claim 8192 x 8192 and a PNG that inflates to the largest picture read.

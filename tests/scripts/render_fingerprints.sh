@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # A handful of fixed-seed headless runs, compared byte for byte with the hashes
 # recorded in tests/fingerprints/render_runs.sha256: the car trace, the camera
 # trace, every written frame and the contact sheet. A change meant to keep behaviour must leave

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # On a terminal, skidplane-render and skidpack build keep one status line on
 # standard error that they rewrite as they go, and end with their summary; without
 # a terminal, or with --quiet, there is no progress at all.

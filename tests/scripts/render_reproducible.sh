@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The headless renderer writes its frames, and the same seed and frame time give
 # the same bytes.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # skidplane-render encodes every frame of a run into a video (MP4 with H.264,
 # WebM with VP9) at the rate the frame time gives, from the pixels of its PNG
 # frames, and writes looping animated WebP pictures of the frames it is asked for.

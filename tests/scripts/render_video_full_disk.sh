@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # A video that outgrows its disk ends the run with the system's reason and exit
 # status 1, and leaves nothing under the video's name, nor a temporary file.
 set -euo pipefail

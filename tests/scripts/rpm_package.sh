@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The RPM, made by CPack from the same install rules as the Debian package: its
 # name, the .deb's files but for the papers each format keeps in its own place,
 # the libraries rpmbuild found the binaries need, no rpmlint errors, and the

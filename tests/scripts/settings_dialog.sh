@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The GTK settings dialog on a virtual display: it opens with the stored settings,
 # Escape closes it without writing anything, and Return (OK has the focus) saves
 # what it shows, here after one click on the car-count bar's right arrow.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # skidpack on the generated data folder: every pack passes the saver's own load;
 # damaged copies fail with the saver's message; extract and build give back the
 # same bytes. Skipped (77) where skidpack or the data folder was not built.

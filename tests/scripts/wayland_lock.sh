@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The session lock end to end, on a headless sway that offers ext-session-lock-v1
 # (the one ../shared/tools/lock-compositor.sh prints), run as an unprivileged user.
 # PAM is pam_wrapper's pam_matrix with a test account, never the machine's own.

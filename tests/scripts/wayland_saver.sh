@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The saver on a headless sway: it covers the output with the copy of the
 # desktop on its ground and cars driving; a key, SIGTERM, moving the pointer
 # beyond a nudge or a click ends it within a second; an ordinary window closes

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The saver on a headless sway with two outputs: spanning, both are covered by one
 # scene, also when one of them has twice the pixel density; on the primary output
 # only, the other one is black.

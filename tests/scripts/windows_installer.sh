@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The setup program under Wine: builds skidplane-setup.exe, checks its licence
 # page, installs silently, reads the installed saver's version, starts it as
 # Windows starts the current one, opens its settings, upgrades, and uninstalls

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The Windows saver under Wine on a virtual X display: cross-builds skidplane.scr
 # and its Win32 checks, then runs the saver as Windows would (/s, /p, /c) and
 # checks what it draws, how it ends and what it writes to the registry.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Installation: the saver where XScreenSaver finds it, its settings page, the
 # dialog with its desktop entry, and the data folder; the installed saver finds
 # its data and its dialog from XScreenSaver's folder.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # With the longest --delay the saver holds a frame back for a second, yet a key
 # ends it within 200 ms: the wait between frames reads the display. A longer
 # delay, or one that would wrap round, is refused before anything starts.

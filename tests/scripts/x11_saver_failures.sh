@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The saver's failures on a desktop: a display without GLX gives the window
 # failure message (on standard error, and in a message window that answers to
 # Return) and exit code 1; no display at all gives a clear message. Locking is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The saver full screen on a virtual display: it covers the screen, lays the grab
 # of the desktop on the ground, and a key press or a mouse move ends it at once.
 set -euo pipefail

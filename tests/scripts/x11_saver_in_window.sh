@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The saver inside a window another program made (a preview, XScreenSaver's
 # window): it draws there, input does not end it, and it ends when the window goes
 # away or when it is told to stop.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The full-screen saver starting on a random picture that takes a while to
 # decode: a mouse move while the picture is still being read ends it before its
 # first frame, long before the picture would have been read, and the decoding is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # XScreenSaver stops its hacks with SIGTERM, and the screen must come back at
 # once: the saver is gone within a second even when its frame never ends (here a
 # buffer swap made to hang by a preloaded library of the tests).

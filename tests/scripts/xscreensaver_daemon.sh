@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # The real XScreenSaver daemon runs the installed saver: ~/.xscreensaver is made
 # by skidplane --add-to-xscreensaver (XScreenSaver's own list and ours), the
 # daemon is told to run ours, activated on a virtual display, and the saver

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # skidplane --add-to-xscreensaver and --remove-from-xscreensaver on the files a
 # user may have: a full list, a file without a list, no file at all, each run
 # twice, and files it must leave alone. XAPPLRESDIR points at a small

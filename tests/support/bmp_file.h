@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Small 24-bit BMP files made in a test, with the colour of every pixel chosen by
 // a function of (x, y), y from the top.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Real files nobody here wrote sit beside the repository, not in it. A clone with
 // nothing beside it skips the tests that read them, naming the file it lacks.
 #pragma once

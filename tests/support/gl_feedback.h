@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What the GL was asked to draw, captured in feedback mode: window positions and
 // texture coordinates of every vertex of every polygon.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A test fixture with a real OpenGL context (OSMesa) made current for the test.
 #pragma once
 #include <gtest/gtest.h>

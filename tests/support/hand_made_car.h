@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Cars, car types and worlds built by hand, without packs or OpenGL: a model with
 // the twelve joints driving expects (front pivots 5 and 6 carrying front wheels 9
 // and 10, rear wheels 7 and 8, body 11) and a footprint of 0.9 x 1.8 world units.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Keeps a test away from the real user's settings: the configuration folder
 // points into a fresh temporary folder, and the current directory, which loading
 // the settings may change, is put back afterwards.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Records the messages the code under test shows, and forgets any quit request
 // it posted, for the lifetime of the recorder.
 #pragma once

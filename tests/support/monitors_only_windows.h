@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A window system for the placement tests: they ask only about the saver window,
 // the monitors and the coordinates, so the OpenGL window, the screen and the
 // clock are never made, and asking for the screen or the clock is a test fault.

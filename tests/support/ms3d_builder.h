@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Small MS3D models built in memory, for tests of preparation, drawing and packs.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Builds car packs and sky packs in memory: header, entry table right after it,
 // then the entries' bytes, with lengthCheck matching the result.
 #pragma once

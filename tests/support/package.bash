@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # What the package tests share. Set package_tools to the commands the test needs
 # besides cpack, then source this: it skips where a tool or the desktop programs
 # are missing, and gives $work, $version, fail, build_package and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Picture files in the layouts the platform's decoder must read, made in a test
 // from a picture given as colours: BMP at every bit depth, run-length and
 // top-down; GIF plain, interlaced and with a transparent colour; JPEG baseline

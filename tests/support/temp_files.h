@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Binary files written for a test into a temporary folder that is removed with
 // everything in it when the test program ends.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A fresh folder under the system's temporary folder, removed with everything in
 // it when the test ends.
 #pragma once

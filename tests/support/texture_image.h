@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Reads a texture's level 0 back from OpenGL.
 #pragma once
 #include <cstdint>

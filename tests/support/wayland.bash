@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Helpers for the scripts that run the saver on a headless sway. Source it first
 # thing; it starts nothing by itself. Every program started here runs under a
 # timeout and is stopped by its own process id when the script ends.

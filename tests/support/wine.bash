@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Helpers for the scripts that run Windows programs under Wine on a virtual X
 # display. Sourcing it installs what is missing (as root), cross-builds the
 # Windows programs into $windows_build, starts Xvfb and makes a Wine prefix of

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # skid_listed FILE: the programs in the programs: list of an XScreenSaver
 # settings or app-defaults file, one a line, in order, as XScreenSaver reads them.
 skid_listed() {

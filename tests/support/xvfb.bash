@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 # Helpers for the scripts that run the desktop programs on a virtual X display.
 # Source it; it starts nothing by itself. Every display and program started here is
 # stopped by its own process id when the script ends.

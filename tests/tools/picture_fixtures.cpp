@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Picture files that would make a careless decoder spend all the memory or time
 // it can get, for the scripts that check the saver stays within bounds:
 //   skidplane-picture-fixtures hostile DIR   one file of each kind into DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // What the settings dialog's OK does, from a script: reads the stored settings,
 // sets the number of cars and saves them. Exit status 0 when saved, 1 when not.
 #include <charconv>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Preloaded by a test to make every sync as slow as a busy disk's: fsync and
 // fdatasync wait SKID_SLOW_FSYNC_MS milliseconds (default 500) before syncing.
 #include <dlfcn.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Preloaded into the saver by a test: once the file named by SKID_STALL_FILE
 // exists, every buffer swap stops for good, as a driver stuck in a call would.
 // Signals still reach the saver while it waits here.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 """A Wayland socket in front of a compositor that hides some of its globals.
 
 Usage: wayland_filter.py LISTEN_PATH UPSTREAM_PATH INTERFACE...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane-wlpointer: what the Wayland test scripts need of a pointer on a
 // compositor without input devices: a move, or a click, through the wlroots
 // virtual pointer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane-xshot: what the test scripts and the screenshot script need of an X
 // display and nothing more: paint the root window a colour, and write the screen
 // (or one window) to a PNG file with a few figures about its pixels.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A small harness for the checks that must run on Windows (under Wine here): each
 // check prints one line, and the program ends with the count of passes and failures.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver's command line as the system gives it.
 #include "check.h"
 #include "checks.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings dialog of a running saver seen from outside, as a user sees it:
 // the car types its list offers.
 #include <windows.h>

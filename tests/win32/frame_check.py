@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
 """The ground picture of the Windows saver's test and the check of a frame the
 saver wrote (a 32-bit bottom-up BMP): the ground picture must fill much of it,
 and cars (with their shadows and skid marks) stand out from it.

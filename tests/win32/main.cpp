@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane-win32-check: the Win32 side of the seam checked where it runs.
 //   skidplane-win32-check.exe                registry, monitors, command line,
 //                                            resources

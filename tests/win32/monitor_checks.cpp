@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The pretend monitor that stands in where the system has no monitor functions.
 #include <windows.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The OLE picture object as the saver's picture decoder: JPEG, GIF and BMP from a
 // file and from memory, drawn upright at any size.
 #include <cstdlib>

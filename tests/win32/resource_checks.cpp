@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The program's own resources as linked into it: the title, the product picture
 // and the car shadow.
 #include "check.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The system's part in the saver's life: the display settings give the saver a
 // window of theirs to draw the preview in and end it by closing that window; the
 // power management tells the saver window when the monitor powers down.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings key in the registry: every value as the settings store writes and
 // reads it, and the limits of the text values.
 #include <windows.h>

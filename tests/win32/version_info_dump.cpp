@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The version resource of a program, read with the calls Explorer's file
 // properties use, so that the test sees what a Windows user sees.
 #include <windows.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Frames side by side in one picture, to see a whole run at a glance. The sheet is
 // written as the frames arrive, one row of cells at a time, so a run of any length
 // keeps no more than one row of thumbnails in memory.

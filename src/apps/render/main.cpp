@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane-render: the saver run headless with a fixed frame time, writing PNG
 // frames. The main job where there is no display, and the backbone of the tests.
 #include <cstdio>

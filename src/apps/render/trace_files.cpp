@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "apps/render/trace_files.h"
 
 #include "sim/camera_director.h"

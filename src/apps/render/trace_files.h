@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The CSV records of a run: where the camera and every car were after each frame,
 // so that anyone can check what the simulation did.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane-settings: the saver's settings dialog on a GTK desktop.
 #include <gtk/gtk.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // skidplane: the saver on an X11 desktop (run by XScreenSaver, from a terminal,
 // or (/s, /p, /c) the way the Windows saver is run) or on a Wayland compositor
 // (run by an idle daemon).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver on a Wayland compositor: over every output on the overlay layer (or
 // full screen where there is no layer shell), on the lock surfaces of a locked
 // session, or in an ordinary window. There is no window of another program to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver on an X11 display: our own full-screen or ordinary window, the root
 // window, or a window XScreenSaver or another program handed us.
 #include <cstdio>

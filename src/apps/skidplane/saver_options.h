@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver's command line: XScreenSaver's conventions (--root, --window,
 // --window-id, $XSCREENSAVER_WINDOW, --fps, --delay, single dashes too), the
 // Windows saver's (/s, /p ID, /c), and settings for one run, which XScreenSaver's

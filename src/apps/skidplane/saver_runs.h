@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver's run on each display system, from a parsed command line to the
 // process's exit code.
 #pragma once

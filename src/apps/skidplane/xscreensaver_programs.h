@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 /* The "programs:" list of XScreenSaver's settings file (~/.xscreensaver): one
    resource whose value runs over lines joined by a final backslash, each display
    mode ended by a literal "\n", for example

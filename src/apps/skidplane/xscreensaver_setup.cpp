@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "apps/skidplane/xscreensaver_setup.h"
 
 #include <sys/stat.h>

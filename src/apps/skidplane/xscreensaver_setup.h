@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Puts the saver into the list of display modes in the current user's
 // XScreenSaver settings (~/.xscreensaver), or takes it out again. Each says what
 // it did on standard output, or why it left the file alone on standard error.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The dialog template's units turned into pixels for a font like the template's
 // (8-point MS Sans Serif: a dialog unit is about 1.5 pixels across and 1.625
 // pixels down).

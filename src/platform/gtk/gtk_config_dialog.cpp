@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "platform/gtk/gtk_config_dialog.h"
 
 #include <gtk/gtk.h>

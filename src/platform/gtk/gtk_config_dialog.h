@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings dialog in GTK 3: the controls of the dialog template at its
 // positions, driven by the toolkit-free rules of settings/config_dialog.h.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // An animated WebP that loops forever, for web pages: every frame given to it,
 // scaled to the size asked for, through libwebp's animation encoder. The file
 // appears whole under its name or not at all (see ReplacingFile).

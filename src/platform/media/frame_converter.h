@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Rendered frames (RGBA, bottom row first, as OpenGL reads them back) turned
 // upright into what an encoder takes: another pixel layout, another size, or both.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // How hard the video and animation encoders squeeze: a few named steps, so that a
 // user picks a trade of size against fidelity without knowing any encoder's scale.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "platform/media/video_file.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A run's frames as one video file: MP4 with H.264 or WebM with VP9, chosen by the
 // file's extension, through FFmpeg's libraries. Like every file of ours it appears
 // whole under its name or not at all (see ReplacingFile).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // An OpenGL context without a window (OSMesa): the renderer of skidplane-render,
 // the tests and the benchmarks.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver's window system without a display: one OSMesa buffer stands for the
 // OpenGL window and a single monitor, and time moves only when the caller says.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The screen of the offscreen host: what a desktop would have shown when the
 // saver started. Either a picture file or a test card of our own that reads
 // clearly as a desktop (background, a few windows, a grid).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // PNG files of rendered frames.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A clock that only moves when told to: a fixed frame time makes offscreen runs
 // reproducible.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // GdkPixbuf clips the runs of a run-length BMP that reach past the bitmap and
 // shows the rest; such a file is damaged, and the saver refuses it instead.
 #pragma once

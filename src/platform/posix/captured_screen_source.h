@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A screen picture taken once, the first time it is asked for, and handed out
 // squeezed or stretched to the size asked; each window system says how it is
 // taken.

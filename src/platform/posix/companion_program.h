@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Starting the saver's sibling programs, such as the settings dialog. The one
 // beside this program's own file is taken first, else the first one on PATH; no
 // shell reads the arguments.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The BMP files of resources/bitmaps, compiled into the program by the build.
 #pragma once
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Frames follow each other back to back, but never faster than the display shows
 // them: a saver must not burn a core for pictures nobody sees. The time between
 // frames is spent waiting on the display connection, so input is read the moment

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Pictures through GdkPixbuf, whose decoder for each kind is named outright: BMP
 // (run-length ones too), baseline and progressive JPEG, GIF and PNG. Whatever
 // other loaders are installed (SVG, TIFF, XPM...) are never asked.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // An output file that appears whole or not at all. It is written under a
 // temporary name beside its final one and renamed into place only once every byte
 // is written and on the disk, so a reader of the final name sees the old file or

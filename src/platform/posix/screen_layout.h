@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The monitors of a desktop as its window system reports them, and their move
 // into the saver's screen coordinates. Shared by the desktop adapters; each asks
 // its own window system for the layout.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The screen picture made into the ground texture in one pass: squeezed or
 // stretched the way GDI's StretchBlt does in COLORONCOLOR mode (whole pixels
 // dropped or repeated, no blending), turned upside down and laid out as the

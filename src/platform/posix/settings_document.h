@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The text form of a settings key: one value per line, "Name = value", where the
 // value is a number (NumCars = 5), a text in double quotes (BGPath = "/pics/") or
 // a list of texts as its raw bytes (DataSelection = multi "a.car\0\0"). Texts take

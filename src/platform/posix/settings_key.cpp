@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings key as a text file: $XDG_CONFIG_HOME/Mirthwerk/<product>.conf, the
 // same place in the user's folders as Software\Mirthwerk\<product> in the registry.
 #include "platform/settings_key.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // SIGTERM and SIGINT end the saver the ordinary way, through its loop's
 // teardown: XScreenSaver and the idle daemons stop a saver with SIGTERM. Whatever
 // the saver is doing, it is gone a second after the signal.

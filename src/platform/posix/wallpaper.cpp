@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The wallpaper of GNOME and the desktops that share its settings
 // (org.gnome.desktop.background picture-uri), read through GSettings; no shell
 // is run. Without that schema, or without a real settings store behind it, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Where writing a path really leads, decided before a byte is written: through
 // links to the file they name, to a descriptor this process already holds, or to
 // a refusal that says why the file must be left as it is.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The OpenGL context on Wayland: EGL with the desktop OpenGL API, so the renderer
 // runs as it does under GLX, and one EGL window surface per wl_surface it draws.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The password check behind the lock: PAM with the service "skidplane", on a
 // thread of its own, so that the scene keeps moving while PAM takes its time
 // (a module's delay after a wrong password is seconds long).

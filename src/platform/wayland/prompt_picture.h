@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The lock's password prompt drawn with Pango and Cairo: a dark panel with the
 // user's name, the dots and the status line, in the pixels of an output of the
 // given scale so that the text is as sharp there as the desktop's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "platform/wayland/saver_surface.h"
 
 #include "ext-session-lock-v1-client-protocol.h"

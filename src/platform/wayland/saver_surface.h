@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // One surface of the saver: on the overlay layer of one output, full screen on
 // one output where the compositor has no layer shell, the lock surface of one
 // output while the session is locked, or an ordinary window. It

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // One copy of what an output shows, through the wlroots screen copy, into shared
 // memory of a format we can read. Bounded in time: a compositor that never
 // answers costs the saver its picture, never its start.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The typed password: one buffer of its own pages, kept out of swap and core
 // dumps, wiped after every try and when it goes. Nothing else ever holds a copy
 // but what PAM is handed for the one check.

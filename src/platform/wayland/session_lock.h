@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The session lock: asked of the compositor once, held until a password unlocks
 // it. While it is held the compositor shows nothing but our lock surfaces, and
 // it keeps the session locked even if this process dies.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A wl_buffer in shared memory that we map too: for the screen copy to fill and
 // for the black of outputs the scene does not cover.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The pixels of a screen copy, in whichever layout the compositor chose, turned
 // into the screen picture the saver's ground is made from.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The scene drawn once into a framebuffer as large as the rectangle it spans, then
 // copied into the surface of each output that rectangle covers: a Wayland surface
 // lies on one output, and drawing the scene twice would run its world twice.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "platform/wayland/unlocker.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The way out of the lock: keys typed into the secret buffer, the password
 // checked by PAM off the drawing thread, and the prompt drawn over the scene.
 #pragma once

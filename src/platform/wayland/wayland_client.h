@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The connection to a Wayland compositor and the globals the saver uses: the
 // compositor, shared memory, the seat, the outputs with their place in the
 // layout, and the shells, screen copy and session lock where the compositor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 #include "platform/wayland/wayland_input.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The seat's keyboard and pointer while the saver runs. Over the full-screen
 // saver a key, a button or the pointer leaving a small square ends it and the
 // pointer is hidden; in an ordinary window Escape or Q closes it. Once the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The Wayland event loop driving the saver host: a frame whenever a surface that
 // shows the scene asks for one, otherwise a wait for the compositor's events.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver's window system on Wayland: a surface on every output (the overlay
 // layer, or full screen where there is no layer shell) or one ordinary window,
 // one EGL context drawing the scene, and the screen as the compositor copied it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The screen as it was: a copy of the primary output, taken the first time it is
 // asked for, which is before any surface of the saver shows.
 #pragma once

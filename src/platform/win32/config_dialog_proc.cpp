@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings dialog on Windows: dialog 2003 of the resources, its controls
 // driven by the dialog rules every platform shares.
 #include <windows.h>

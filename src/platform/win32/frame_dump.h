@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A test switch: with SKIDPLANE_FRAME_DUMP=path.bmp in the environment the saver
 // writes one frame it drew to that file, read back from OpenGL. Some window
 // systems (Wine among them) render OpenGL in a child window without showing it on

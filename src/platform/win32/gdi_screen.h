@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The primary screen as the saver found it, read through GDI.
 #pragma once
 #include "platform/desktop.h"

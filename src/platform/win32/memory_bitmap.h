@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A 32-bit bitmap in memory, bottom row first, selected into a device context of
 // its own, for GDI to draw into and the saver to read back.
 #pragma once

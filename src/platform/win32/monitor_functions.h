@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The monitor queries, also on systems without the multi-monitor functions: there
 // one pretend monitor, the primary screen, answers for all of them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Pictures through the system's OLE picture object, which draws them at any size.
 // It would read icons and metafiles too; only what the saver documents reaches it,
 // after its header has been read and its size found within bounds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Reading one registry value into a bounded buffer, as every text setting and the
 // wallpaper setting are read.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The program's own bitmaps and texts from the resources linked into it.
 #include "platform/resources.h"
 

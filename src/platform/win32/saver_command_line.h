@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The command line the system starts a screen saver with: "/s" to run, "/p <hwnd>"
 // to preview inside a window, "/c[:hwnd]" or nothing at all for the settings.
 #pragma once

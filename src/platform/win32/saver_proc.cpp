@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver window's procedure: it only turns the window's messages into the
 // host's creation, frames and teardown.
 #include <memory>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The screen-saver library: the process entry with the saver command line, the
 // saver window, the input that ends the saver and the message loop. The program
 // supplies the three functions below; the library calls them.

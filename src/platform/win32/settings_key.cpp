@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The settings key in the registry: HKEY_CURRENT_USER\Software\Mirthwerk\<product>.
 #include "platform/settings_key.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver's OpenGL window on Windows: a child window of the saver window with
 // its own device context, a WGL context on the best pixel format, a palette where
 // the format needs one, and the 33 ms timer that keeps asking for frames.

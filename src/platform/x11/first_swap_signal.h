@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // For the start benchmark: with SKIDPLANE_FIRST_SWAP_FD naming an open file
 // descriptor, the first frame's swap is announced by one byte written there. An
 // ordinary run reads one environment variable and nothing more.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // XScreenSaver's --fps: the frame rate written in the lower-left corner of the
 // picture, in the X server's "fixed" font.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The OpenGL child window inside the saver window, with its GLX context current
 // on the one thread of the saver from creation to teardown.
 #pragma once

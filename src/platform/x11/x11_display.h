@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // One connection to the X server, and a way to try requests that may fail without
 // the library's default handler ending the process.
 #pragma once

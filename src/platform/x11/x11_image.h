@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Pixels of a window or pixmap, whatever the server's pixel layout. Through
 // shared memory (MIT-SHM) where the server offers it, so a whole screen is not
 // copied through the socket; over the socket where not (a remote display).

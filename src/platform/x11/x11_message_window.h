@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // A message box on the X display: the caption as the window title, the text, and
 // an OK button; Return, Escape, a click on OK or closing the window answer it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The monitors of an X screen as XRandR or Xinerama report them; one pretend
 // monitor, the whole screen, where neither extension answers.
 #pragma once

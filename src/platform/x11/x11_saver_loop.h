@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The X event loop driving the saver host: events first, then one frame, then a
 // pause if the display could not show frames that fast.
 #pragma once

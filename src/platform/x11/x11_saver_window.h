@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The saver's window system on X11: the saver window (our own full-screen or
 // ordinary window, the root window, or a window another program handed us), the
 // GLX window inside it, the monitors, and the screen as it was.

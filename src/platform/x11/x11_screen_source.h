@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // The screen as it was when the saver started. Run on its own, the saver reads
 // the root window before its own window covers it. Run by XScreenSaver, the
 // screen is already covered; the daemon leaves its grab of the desktop as a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
 // Input while the full-screen saver is still starting: its window is not shown
 // and holds no grab yet, so no events come. The state of the pointer and the
 // keyboard is asked for instead, and a key pressed, a button held or the pointer
