@@ -5,7 +5,7 @@
 // driving code turned the wheels and leaned the body, and the drawing of the car.
 #include <benchmark/benchmark.h>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "platform/offscreen/offscreen_context.h"
 #include "render/car_model.h"
 #include "sim/car_skeleton.h"

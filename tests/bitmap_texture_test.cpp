@@ -7,7 +7,7 @@
 #include "render/picture_texture.h"
 #include "render/texture.h"
 #include "render/texture_pixels.h"
-#include "platform/resources.h"
+#include "platform/seam/resources.h"
 #include "support/bmp_file.h"
 #include "support/gl_fixture.h"
 #include "support/texture_image.h"

@@ -11,7 +11,7 @@
 #include "render/gl_state.h"
 #include "core/process_state.h"
 #include "sim/world.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "support/gl_fixture.h"
 
 namespace skid {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/process_state.h"
-#include "platform/files.h"
+#include "platform/seam/files.h"
 #include "support/message_recorder.h"
 #include "support/pack_builder.h"
 #include "support/temp_folder.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "render/texture.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/car_model.h"
 #include "sim/car_skeleton.h"
 #include "support/gl_feedback.h"

@@ -11,7 +11,7 @@
 
 #include "core/process_state.h"
 #include "formats/car_catalogue.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "support/gl_fixture.h"
 #include "support/message_recorder.h"
 #include "support/ms3d_builder.h"

@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
-#include "platform/files.h"
-#include "platform/settings_key.h"
+#include "platform/seam/files.h"
+#include "platform/seam/settings_key.h"
 #include "settings/settings_store.h"
 #include "support/isolated_settings.h"
 #include "support/message_recorder.h"

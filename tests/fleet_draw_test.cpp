@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim/car.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/car_model.h"
 #include "render/car_type.h"
 #include "render/rendered_world.h"

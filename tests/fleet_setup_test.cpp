@@ -12,7 +12,7 @@
 #include "sim/car.h"
 #include "core/process_state.h"
 #include "render/rendered_world.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/car_type.h"
 #include "render/fleet.h"
 #include "render/scene.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "core/process_state.h"
-#include "platform/files.h"
+#include "platform/seam/files.h"
 #include "support/temp_folder.h"
 
 namespace skid {

@@ -13,7 +13,7 @@
 
 #include "core/process_state.h"
 #include "formats/pack_reader.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "formats/ms3d_model.h"
 #include "support/corpus.h"
 #include "support/message_recorder.h"

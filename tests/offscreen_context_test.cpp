@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "support/gl_fixture.h"
 
 namespace skid {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "support/gl_fixture.h"
 
 namespace skid {

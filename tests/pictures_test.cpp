@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/pictures.h"
+#include "platform/seam/pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/process_state.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
 #include "support/isolated_settings.h"

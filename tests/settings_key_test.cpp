@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/settings_key.h"
+#include "platform/seam/settings_key.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

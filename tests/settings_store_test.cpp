@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "formats/car_catalogue.h"
-#include "platform/files.h"
-#include "platform/settings_key.h"
+#include "platform/seam/files.h"
+#include "platform/seam/settings_key.h"
 #include "support/isolated_settings.h"
 
 namespace skid {

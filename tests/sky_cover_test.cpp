@@ -10,7 +10,7 @@
 #include "core/process_state.h"
 #include "formats/ms3d_model.h"
 #include "host/saver_host.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "platform/offscreen/picture_screen.h"
 #include "settings/settings.h"

@@ -16,8 +16,8 @@
 
 #include "formats/alpha_modes.h"
 #include "formats/pack_reader.h"
-#include "platform/gl.h"
-#include "platform/messages.h"
+#include "platform/seam/gl.h"
+#include "platform/seam/messages.h"
 #include "render/texture.h"
 #include "render/texture_pixels.h"
 #include "render/tga_pixels.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/camera_view.h"
 #include "render/gl_state.h"
 #include "sim/world.h"

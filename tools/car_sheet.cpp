@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 
 namespace skid::tools {
 

@@ -7,7 +7,7 @@
 
 #include "core/process_state.h"
 #include "render/car_type.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace skid::tools {
 

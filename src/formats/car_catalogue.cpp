@@ -4,7 +4,7 @@
 #include "formats/car_catalogue.h"
 
 #include "formats/pack_reader.h"
-#include "platform/files.h"
+#include "platform/seam/files.h"
 
 namespace skid {
 namespace {

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/process_state.h"
-#include "platform/files.h"
+#include "platform/seam/files.h"
 
 namespace skid {
 

@@ -9,8 +9,8 @@
 #include "render/start_preparation.h"
 #include "host/monitor_placement.h"
 #include "core/process_state.h"
-#include "platform/clock.h"
-#include "platform/messages.h"
+#include "platform/seam/clock.h"
+#include "platform/seam/messages.h"
 #include "settings/lock_privacy.h"
 #include "settings/settings_store.h"
 

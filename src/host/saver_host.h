@@ -12,7 +12,7 @@
 
 #include "host/frame_clock.h"
 #include "render/scene.h"
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 #include "settings/settings.h"
 
 namespace skid {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/desktop.h"
+#include "platform/seam/desktop.h"
 #include "render/texture_pixels.h"
 
 namespace skid {

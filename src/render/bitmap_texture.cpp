@@ -9,8 +9,8 @@
 #include "render/new_texture.h"
 #include "render/picture_texture.h"
 #include "render/texture_pixels.h"
-#include "platform/gl.h"
-#include "platform/resources.h"
+#include "platform/seam/gl.h"
+#include "platform/seam/resources.h"
 
 namespace skid {
 

@@ -3,7 +3,7 @@
 
 #include "render/camera_view.h"
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 
 namespace skid {
 

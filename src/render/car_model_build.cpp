@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A car type's groups compiled into display lists.
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/car_model.h"
 
 namespace skid {

@@ -4,7 +4,7 @@
 // Emitting models to the GL: groups into display lists, cars joint by joint, and
 // whole models (the sky) with or without their textures.
 #include "render/texture.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/car_model.h"
 #include "sim/car_skeleton.h"
 

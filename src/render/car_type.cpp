@@ -7,7 +7,7 @@
 
 #include "formats/model_check.h"
 #include "render/pack_texture.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace skid {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/camera_view.h"
 
 namespace skid {

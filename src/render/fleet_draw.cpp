@@ -8,7 +8,7 @@
 #include "render/car_model.h"
 #include "render/car_type.h"
 #include "render/rendered_world.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/fleet.h"
 
 namespace skid {

@@ -3,7 +3,7 @@
 
 #include "render/gl_state.h"
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "sim/view_lens.h"
 
 namespace skid {

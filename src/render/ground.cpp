@@ -3,7 +3,7 @@
 
 #include "render/ground.h"
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/pixel_reach.h"
 
 namespace skid {

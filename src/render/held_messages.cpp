@@ -3,7 +3,7 @@
 
 #include "render/held_messages.h"
 
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace skid {
 

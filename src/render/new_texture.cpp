@@ -3,7 +3,7 @@
 
 #include "render/new_texture.h"
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 
 namespace skid {
 

@@ -3,7 +3,7 @@
 
 #include "render/overlay_picture.h"
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/new_texture.h"
 
 #ifndef GL_BGRA

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pictures.h"
+#include "platform/seam/pictures.h"
 #include "render/texture_pixels.h"
 
 namespace skid {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/camera_view.h"
 
 namespace skid {

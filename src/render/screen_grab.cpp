@@ -7,8 +7,8 @@
 
 #include "render/background_texture.h"
 #include "render/new_texture.h"
-#include "platform/desktop.h"
-#include "platform/gl.h"
+#include "platform/seam/desktop.h"
+#include "platform/seam/gl.h"
 
 namespace skid {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "render/rendered_world.h"
 #include "render/sky_cover.h"
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 #include "render/car_model.h"
 #include "sim/car_skeleton.h"
 #include "formats/ms3d_model.h"

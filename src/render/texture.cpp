@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 
 namespace skid {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "settings/folder_path.h"
 #include "settings/settings_store.h"
 

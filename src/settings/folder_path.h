@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "platform/files.h"
+#include "platform/seam/files.h"
 
 namespace skid {
 

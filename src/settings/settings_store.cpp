@@ -7,8 +7,8 @@
 
 #include "formats/image_search.h"
 #include "formats/car_catalogue.h"
-#include "platform/files.h"
-#include "platform/settings_key.h"
+#include "platform/seam/files.h"
+#include "platform/seam/settings_key.h"
 #include "settings/folder_path.h"
 
 namespace skid {

@@ -19,13 +19,13 @@ declare -A below=(
 )
 gl_free=(core formats sim settings)
 
-# The layer an included path belongs to: the seam's headers directly under
-# platform/ (GL apart), an adapter's own folder, or a layer folder.
+# The layer an included path belongs to: the seam's headers in platform/seam/
+# (GL apart), an adapter's own folder, or a layer folder.
 layer_of() {
   case "$1" in
-    platform/gl.h) echo platform-gl ;;
+    platform/seam/gl.h) echo platform-gl ;;
+    platform/seam/*) echo platform-seam ;;
     platform/*/*) echo platform-adapter ;;
-    platform/*) echo platform-seam ;;
     */*) echo "${1%%/*}" ;;
     *) echo local ;;
   esac
@@ -47,13 +47,14 @@ for layer in "${gl_free[@]}"; do
     grep -HnE '^#include <(GL/|X11/|windows\.h|gtk/|gdk|EGL/|wayland)' "$src/$layer"/* || true)
 done
 
-# An adapter uses its own folder and the POSIX pieces every desktop adapter
+# An adapter uses the seam, its own folder and the POSIX pieces every desktop adapter
 # shares, never another window system's adapter.
 for file in "$src"/platform/*/*; do
   [ -f "$file" ] || continue
   adapter=$(basename "$(dirname "$file")")
+  [ "$adapter" != seam ] || continue
   while IFS= read -r included; do
-    case "$included" in platform/"$adapter"/* | platform/posix/*) ;; *) found+=("${file#"$src"/} -> $included") ;; esac
+    case "$included" in platform/"$adapter"/* | platform/posix/* | platform/seam/*) ;; *) found+=("${file#"$src"/} -> $included") ;; esac
   done < <(sed -n 's/^#include "\(platform\/[a-z0-9_]*\/.*\)"/\1/p' "$file")
 done
 
@@ -79,7 +80,7 @@ done
 
 # The file formats report failures to their callers, who tell the user.
 while IFS= read -r hit; do found+=("${hit#"$src"/} shows messages itself"); done < <(
-  grep -lE '#include "platform/messages.h"' "$src/formats"/* || true)
+  grep -lE '#include "platform/seam/messages.h"' "$src/formats"/* || true)
 
 # The GL-free layers' libraries call no GL or X function.
 for layer in "${gl_free[@]}"; do

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 
 namespace skid::testing {
 

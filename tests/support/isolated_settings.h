@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/settings_key.h"
+#include "platform/seam/files.h"
+#include "platform/seam/settings_key.h"
 #include "support/temp_folder.h"
 
 namespace skid::testing {

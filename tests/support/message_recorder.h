@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/process_state.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace skid::testing {
 

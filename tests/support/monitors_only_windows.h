@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 
 namespace skid::testing {
 

@@ -11,7 +11,7 @@
 
 #include "check.h"
 #include "checks.h"
-#include "platform/pictures.h"
+#include "platform/seam/pictures.h"
 
 namespace skid::win32check {
 namespace {

@@ -5,7 +5,7 @@
 // and the car shadow.
 #include "check.h"
 #include "checks.h"
-#include "platform/resources.h"
+#include "platform/seam/resources.h"
 #include "resource_ids.h"
 
 namespace skid::win32check {

@@ -11,7 +11,7 @@
 #include "check.h"
 #include "checks.h"
 #include "formats/car_catalogue.h"
-#include "platform/settings_key.h"
+#include "platform/seam/settings_key.h"
 #include "settings/settings_store.h"
 
 namespace skid::win32check {

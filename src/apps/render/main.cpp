@@ -15,14 +15,14 @@
 #include "apps/render/trace_files.h"
 #include "sim/car_trace.h"
 #include "host/saver_host.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "platform/offscreen/picture_screen.h"
 #include "platform/offscreen/png_file.h"
 #include "platform/media/animation_file.h"
 #include "platform/media/video_file.h"
 #include "platform/posix/terminal.h"
-#include "platform/settings_key.h"
+#include "platform/seam/settings_key.h"
 #include "settings/settings.h"
 
 namespace {

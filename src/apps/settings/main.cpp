@@ -12,7 +12,7 @@
 #include "core/process_state.h"
 #include "core/version.h"
 #include "platform/gtk/gtk_config_dialog.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "apps/skidplane/saver_runs.h"
 #include "host/saver_host.h"
 #include "platform/wayland/password_check.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_saver_loop.h"
 #include "platform/wayland/wayland_saver_window.h"

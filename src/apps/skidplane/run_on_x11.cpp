@@ -12,7 +12,7 @@
 #include "core/process_state.h"
 #include "apps/skidplane/saver_runs.h"
 #include "host/saver_host.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/x11/first_swap_signal.h"
 #include "platform/x11/fps_overlay.h"
 #include "platform/posix/frame_pacer.h"

@@ -13,7 +13,7 @@
 
 #include "apps/skidplane/xscreensaver_programs.h"
 #include "platform/posix/replacing_file.h"
-#include "platform/text_files.h"
+#include "platform/seam/text_files.h"
 
 namespace skid {
 namespace {

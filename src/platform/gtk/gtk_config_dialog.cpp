@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/gtk/dialog_pixels.h"
-#include "platform/resources.h"
+#include "platform/seam/resources.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
 #include "settings/settings.h"

@@ -5,7 +5,7 @@
 
 #include <GL/osmesa.h>
 
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace skid::platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/offscreen/offscreen_context.h"
 #include "platform/offscreen/virtual_time_source.h"
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 
 namespace skid::platform {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "platform/seam/desktop.h"
+#include "platform/seam/pictures.h"
 
 namespace skid::platform {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <cmath>
 
-#include "platform/clock.h"
+#include "platform/seam/clock.h"
 
 namespace skid::platform {
 

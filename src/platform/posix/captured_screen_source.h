@@ -7,7 +7,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/desktop.h"
+#include "platform/seam/desktop.h"
 #include "platform/posix/screen_stretch.h"
 
 namespace skid::platform {

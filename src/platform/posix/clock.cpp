@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/clock.h"
+#include "platform/seam/clock.h"
 
 #include <ctime>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 #include "core/process_state.h"
 

@@ -4,7 +4,7 @@
 // Pictures through GdkPixbuf, whose decoder for each kind is named outright: BMP
 // (run-length ones too), baseline and progressive JPEG, GIF and PNG. Whatever
 // other loaders are installed (SVG, TIFF, XPM...) are never asked.
-#include "platform/pictures.h"
+#include "platform/seam/pictures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <sys/stat.h>

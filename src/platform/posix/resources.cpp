@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/resources.h"
+#include "platform/seam/resources.h"
 
-#include "platform/pictures.h"
+#include "platform/seam/pictures.h"
 #include "platform/posix/embedded_bitmaps.h"
 #include "resource_ids.h"
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 
 namespace skid::platform {
 

@@ -3,7 +3,7 @@
 
 // The settings key as a text file: $XDG_CONFIG_HOME/Mirthwerk/<product>.conf, the
 // same place in the user's folders as Software\Mirthwerk\<product> in the registry.
-#include "platform/settings_key.h"
+#include "platform/seam/settings_key.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +17,7 @@
 
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/settings_document.h"
-#include "platform/text_files.h"
+#include "platform/seam/text_files.h"
 
 namespace skid::platform {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/text_files.h"
+#include "platform/seam/text_files.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/desktop.h"
+#include "platform/seam/desktop.h"
 
 namespace skid::platform {
 namespace {

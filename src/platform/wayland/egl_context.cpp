@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace skid::platform {
 namespace {

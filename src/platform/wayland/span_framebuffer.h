@@ -5,7 +5,7 @@
 // copied into the surface of each output that rectangle covers: a Wayland surface
 // lies on one output, and drawing the scene twice would run its world twice.
 #pragma once
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 
 namespace skid::platform {
 

@@ -9,7 +9,7 @@
 #include "host/lock_prompt.h"
 #include "platform/wayland/password_check.h"
 #include "platform/wayland/secret_buffer.h"
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 #include "platform/wayland/wayland_input.h"
 #include "render/overlay_picture.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 
 namespace skid::platform {
 namespace {

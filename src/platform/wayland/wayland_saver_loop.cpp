@@ -8,7 +8,7 @@
 #include "core/process_state.h"
 #include "host/saver_host.h"
 #include "platform/wayland/locked_process.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/posix/frame_pacer.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/wayland/wayland_input.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/clock.h"
-#include "platform/messages.h"
+#include "platform/seam/clock.h"
+#include "platform/seam/messages.h"
 #include "platform/wayland/wayland_screen_source.h"
 
 namespace skid::platform {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 #include "platform/wayland/egl_context.h"
 #include "platform/wayland/saver_surface.h"
 #include "platform/wayland/session_lock.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/files.h"
+#include "platform/seam/files.h"
 
 #include <windows.h>
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 
 namespace skid::platform {
 namespace {

@@ -3,7 +3,7 @@
 
 // The primary screen as the saver found it, read through GDI.
 #pragma once
-#include "platform/desktop.h"
+#include "platform/seam/desktop.h"
 
 namespace skid::platform {
 

@@ -4,7 +4,7 @@
 // Pictures through the system's OLE picture object, which draws them at any size.
 // It would read icons and metafiles too; only what the saver documents reaches it,
 // after its header has been read and its size found within bounds.
-#include "platform/pictures.h"
+#include "platform/seam/pictures.h"
 
 #include <windows.h>
 #include <ole2.h>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The program's own bitmaps and texts from the resources linked into it.
-#include "platform/resources.h"
+#include "platform/seam/resources.h"
 
 #include <windows.h>
 

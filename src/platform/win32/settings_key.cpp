@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The settings key in the registry: HKEY_CURRENT_USER\Software\Mirthwerk\<product>.
-#include "platform/settings_key.h"
+#include "platform/seam/settings_key.h"
 
 #include <windows.h>
 

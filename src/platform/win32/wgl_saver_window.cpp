@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/pixel_format.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/win32/message_owner.h"
 #include "platform/win32/monitor_functions.h"
 #include "platform/win32/screen_saver_library.h"

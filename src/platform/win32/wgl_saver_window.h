@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 #include "platform/win32/frame_dump.h"
 #include "platform/win32/gdi_screen.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/gl.h"
+#include "platform/seam/gl.h"
 
 namespace skid::platform {
 namespace {

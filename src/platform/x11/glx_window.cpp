@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/x11/x11_display.h"
 
 namespace skid::platform {

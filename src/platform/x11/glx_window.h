@@ -7,7 +7,7 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 
 namespace skid::platform {
 

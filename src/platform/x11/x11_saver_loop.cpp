@@ -9,7 +9,7 @@
 #include "core/process_state.h"
 #include "host/pointer_slack.h"
 #include "host/saver_host.h"
-#include "platform/messages.h"
+#include "platform/seam/messages.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/posix/frame_pacer.h"
 #include "platform/x11/x11_display.h"

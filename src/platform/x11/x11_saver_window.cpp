@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/clock.h"
-#include "platform/messages.h"
+#include "platform/seam/clock.h"
+#include "platform/seam/messages.h"
 #include "platform/x11/x11_display.h"
 
 namespace skid::platform {

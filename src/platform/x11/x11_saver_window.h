@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/saver_window.h"
+#include "platform/seam/saver_window.h"
 #include "platform/x11/glx_window.h"
 #include "platform/x11/x11_monitors.h"
 #include "platform/x11/x11_screen_source.h"

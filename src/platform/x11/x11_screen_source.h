@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "platform/desktop.h"
-#include "platform/saver_window.h"
+#include "platform/seam/desktop.h"
+#include "platform/seam/saver_window.h"
 #include "platform/x11/x11_image.h"
 
 namespace skid::platform {

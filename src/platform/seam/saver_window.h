@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/desktop.h"
+#include "platform/seam/clock.h"
+#include "platform/seam/desktop.h"
 
 namespace skid::platform {
 
