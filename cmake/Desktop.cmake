@@ -1,48 +1,71 @@
 # SPDX-FileCopyrightText: 2026 Mirthwerk
 # SPDX-License-Identifier: MIT
 
-# The desktop programs: the X11/GLX saver and the GTK settings dialog. They link
-# the system's libGL (GLX), never OSMesa: they draw on a real display.
-if(NOT X11_FOUND OR NOT X11_Xrandr_FOUND OR NOT X11_Xinerama_FOUND OR NOT X11_Xext_FOUND OR NOT TARGET OpenGL::GL)
-  message(STATUS "X11, XRandR, Xinerama, Xext or GLX missing: no skidplane desktop programs")
-  return()
+# The desktop programs: the saver on X11 (GLX) and on Wayland (EGL), and the GTK
+# settings dialog. Each window system is built wherever its libraries are found,
+# and alone when the other is missing or switched off; the saver is one program
+# with every window system this build has. They link the system's OpenGL, never
+# OSMesa: they draw on a real display.
+option(SKID_WITH_X11 "Build the saver for X11 where its libraries are found" ON)
+option(SKID_WITH_WAYLAND "Build the saver for Wayland where its libraries are found" ON)
+
+# GL through GLVND's window-system-free libOpenGL where it exists, so that the
+# Wayland saver needs no GLX; the X11 adapter adds GLX itself.
+add_library(skid_desktop_gl INTERFACE)
+if(TARGET OpenGL::OpenGL)
+  target_link_libraries(skid_desktop_gl INTERFACE OpenGL::OpenGL PkgConfig::GLU m)
+elseif(TARGET OpenGL::GL)
+  target_link_libraries(skid_desktop_gl INTERFACE OpenGL::GL PkgConfig::GLU m)
 endif()
 
-add_library(skid_desktop_gl INTERFACE)
-target_link_libraries(skid_desktop_gl INTERFACE OpenGL::GL PkgConfig::GLU m)
+# The saver's command line and its XScreenSaver set-up, whatever the window system:
+# one library for the saver and its tests.
+add_library(skid_saver_options STATIC
+  ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp
+  ${PROJECT_SOURCE_DIR}/src/apps/skidplane/xscreensaver_programs.cpp
+  ${PROJECT_SOURCE_DIR}/src/apps/skidplane/xscreensaver_setup.cpp)
+target_include_directories(skid_saver_options PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(skid_saver_options PUBLIC skid_settings skidposix)
 
-skid_platform_sources(SKID_X11_SOURCES x11)
-add_library(skidx11 STATIC ${SKID_X11_SOURCES})
-target_include_directories(skidx11 PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(skidx11 PUBLIC skid_saver skidposix X11::X11 X11::Xext X11::Xrandr X11::Xinerama skid_desktop_gl)
-
-set(SKID_SAVER_OPTIONS ${PROJECT_SOURCE_DIR}/src/apps/skidplane/saver_options.cpp
-    ${PROJECT_SOURCE_DIR}/src/apps/skidplane/xscreensaver_programs.cpp
-    ${PROJECT_SOURCE_DIR}/src/apps/skidplane/xscreensaver_setup.cpp)
-add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp
-               ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_x11.cpp ${SKID_SAVER_OPTIONS})
-target_link_libraries(skidplane PRIVATE skidx11)
-
+# The tests of the desktop code link its window systems, so they are a program
+# of their own; each window system adds its tests to it.
 if(SKID_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  # The tests of the desktop code link X11 and GLX, so they are a program of their own.
   file(GLOB _desktop_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/desktop/*_test.cpp)
-  add_executable(skidplane_desktop_tests ${_desktop_tests} ${SKID_SAVER_OPTIONS})
+  add_executable(skidplane_desktop_tests ${_desktop_tests})
   target_include_directories(skidplane_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(skidplane_desktop_tests PRIVATE skidx11 GTest::gtest GTest::gtest_main)
+  target_link_libraries(skidplane_desktop_tests PRIVATE skid_saver_options GTest::gtest GTest::gtest_main)
   gtest_discover_tests(skidplane_desktop_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit TIMEOUT 60)
-
-  # Screenshots and pixel figures for the scripts under tests/scripts and scripts/.
-  add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)
-  target_link_libraries(skidplane-xshot PRIVATE skidx11 skidoffscreen)
-
-  # Preloaded by a script test to make the saver's frames never end.
-  add_library(skidplane-stall-frames SHARED ${PROJECT_SOURCE_DIR}/tests/tools/stall_frames.cpp)
-  set_target_properties(skidplane-stall-frames PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-  target_link_libraries(skidplane-stall-frames PRIVATE ${CMAKE_DL_LIBS})
 endif()
-include(cmake/Wayland.cmake)
+
+if(SKID_WITH_X11)
+  include(cmake/X11.cmake)
+else()
+  message(STATUS "SKID_WITH_X11 is off: skidplane without X11")
+endif()
+if(SKID_WITH_WAYLAND)
+  include(cmake/Wayland.cmake)
+else()
+  message(STATUS "SKID_WITH_WAYLAND is off: skidplane without Wayland")
+endif()
+
+if(TARGET skidx11 OR TARGET skidwayland)
+  add_executable(skidplane ${PROJECT_SOURCE_DIR}/src/apps/skidplane/main.cpp)
+  target_link_libraries(skidplane PRIVATE skid_saver_options)
+  if(TARGET skidx11)
+    target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_x11.cpp)
+    target_compile_definitions(skidplane PRIVATE SKID_WITH_X11)
+    target_link_libraries(skidplane PRIVATE skidx11)
+  endif()
+  if(TARGET skidwayland)
+    target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_wayland.cpp)
+    target_compile_definitions(skidplane PRIVATE SKID_WITH_WAYLAND)
+    target_link_libraries(skidplane PRIVATE skidwayland)
+  endif()
+else()
+  message(STATUS "Neither X11 nor Wayland: no skidplane saver")
+endif()
 
 if(TARGET PkgConfig::GTK3)
   skid_platform_sources(SKID_GTK_SOURCES gtk)
@@ -58,17 +81,21 @@ endif()
 # hacks; the link keeps the program finding its share/skidplane data folder and
 # its sibling skidplane-settings beside its real file.
 include(GNUInstallDirs)
-set(SKID_XSCREENSAVER_HACK_DIR ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver
-    CACHE STRING "Where XScreenSaver finds its hacks, under the install prefix")
-install(TARGETS skidplane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-file(RELATIVE_PATH _hack_to_bin /${SKID_XSCREENSAVER_HACK_DIR} /${CMAKE_INSTALL_BINDIR}/skidplane)
-install(CODE "
-  set(_hack_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SKID_XSCREENSAVER_HACK_DIR}\")
-  file(MAKE_DIRECTORY \"\${_hack_dir}\")
-  file(CREATE_LINK \"${_hack_to_bin}\" \"\${_hack_dir}/skidplane\" SYMBOLIC)
-  message(STATUS \"Installing: \${_hack_dir}/skidplane -> ${_hack_to_bin}\")")
-install(FILES ${PROJECT_SOURCE_DIR}/src/apps/skidplane/skidplane.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+if(TARGET skidplane)
+  install(TARGETS skidplane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET skidx11)
+  set(SKID_XSCREENSAVER_HACK_DIR ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver
+      CACHE STRING "Where XScreenSaver finds its hacks, under the install prefix")
+  file(RELATIVE_PATH _hack_to_bin /${SKID_XSCREENSAVER_HACK_DIR} /${CMAKE_INSTALL_BINDIR}/skidplane)
+  install(CODE "
+    set(_hack_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SKID_XSCREENSAVER_HACK_DIR}\")
+    file(MAKE_DIRECTORY \"\${_hack_dir}\")
+    file(CREATE_LINK \"${_hack_to_bin}\" \"\${_hack_dir}/skidplane\" SYMBOLIC)
+    message(STATUS \"Installing: \${_hack_dir}/skidplane -> ${_hack_to_bin}\")")
+  install(FILES ${PROJECT_SOURCE_DIR}/src/apps/skidplane/skidplane.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+endif()
 if(TARGET skidplane-settings)
   install(TARGETS skidplane-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/src/apps/settings/skidplane-settings.desktop

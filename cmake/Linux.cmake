@@ -7,7 +7,6 @@ pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
 pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)
 pkg_check_modules(PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
-find_package(X11)
 pkg_check_modules(GTK3 IMPORTED_TARGET gtk+-3.0)
 find_package(OpenGL COMPONENTS OpenGL GLX)
 

@@ -8,8 +8,8 @@
 pkg_check_modules(WAYLAND IMPORTED_TARGET wayland-client wayland-egl egl xkbcommon pam pangocairo)
 pkg_get_variable(SKID_WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
 find_program(SKID_WAYLAND_SCANNER wayland-scanner)
-if(NOT WAYLAND_FOUND OR NOT SKID_WAYLAND_PROTOCOLS_DIR OR NOT SKID_WAYLAND_SCANNER)
-  message(STATUS "wayland-client, wayland-egl, EGL, xkbcommon, PAM, Pango/Cairo, wayland-protocols or wayland-scanner missing: skidplane without Wayland")
+if(NOT WAYLAND_FOUND OR NOT SKID_WAYLAND_PROTOCOLS_DIR OR NOT SKID_WAYLAND_SCANNER OR NOT (TARGET OpenGL::OpenGL OR TARGET OpenGL::GL))
+  message(STATUS "wayland-client, wayland-egl, EGL, xkbcommon, PAM, Pango/Cairo, wayland-protocols or wayland-scanner or OpenGL missing: skidplane without Wayland")
   return()
 endif()
 
@@ -41,10 +41,6 @@ skid_platform_sources(SKID_WAYLAND_SOURCES wayland)
 add_library(skidwayland STATIC ${SKID_WAYLAND_SOURCES} ${_protocol_sources})
 target_include_directories(skidwayland PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${_protocol_out})
 target_link_libraries(skidwayland PUBLIC skid_saver skidposix skid_desktop_gl PkgConfig::WAYLAND)
-
-target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_wayland.cpp)
-target_compile_definitions(skidplane PRIVATE SKID_WITH_WAYLAND)
-target_link_libraries(skidplane PRIVATE skidwayland)
 
 if(TARGET skidplane_desktop_tests)
   file(GLOB _wayland_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/wayland/*_test.cpp)

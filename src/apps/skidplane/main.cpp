@@ -57,5 +57,10 @@ int main(int argc, char** argv) {
                stderr);
     return 2;
   }
+#ifdef SKID_WITH_X11
   return skid::runOnX11(options);
+#else
+  std::fputs("skidplane: this build has no X11 support; run it in a Wayland session.\n", stderr);
+  return 1;
+#endif
 }
