@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "platform/posix/replacing_file.h"
-#include "platform/posix/settings_document.h"
+#include "formats/settings_document.h"
 #include "platform/seam/text_files.h"
 
 namespace skid::platform {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/bmp_rle_check.h"
+#include "formats/bmp_rle_check.h"
 
-namespace skid::platform {
+namespace skid {
 namespace {
 
 constexpr std::uint32_t kRle8 = 1;
@@ -65,4 +65,4 @@ bool bmpRunsStayInside(const std::uint8_t* bytes, std::size_t size) {
   return runsStayInside(bytes + offset, size - offset, width, height, rle4);
 }
 
-}  // namespace skid::platform
+}  // namespace skid
