@@ -21,10 +21,6 @@ target_link_libraries(skidx11 PUBLIC skid_saver skidposix X11::X11 X11::Xext X11
                       ${_glx} skid_desktop_gl)
 
 if(TARGET skidplane_desktop_tests)
-  file(GLOB _x11_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/x11/*_test.cpp)
-  target_sources(skidplane_desktop_tests PRIVATE ${_x11_tests})
-  target_link_libraries(skidplane_desktop_tests PRIVATE skidx11)
-
   # Screenshots and pixel figures for the scripts under tests/scripts and scripts/.
   add_executable(skidplane-xshot ${PROJECT_SOURCE_DIR}/tests/tools/xshot.cpp)
   target_link_libraries(skidplane-xshot PRIVATE skidx11 skidoffscreen)

@@ -5,9 +5,9 @@
 // outside the bytes (the sanitizers watch).
 #include <cstdint>
 
-#include "platform/posix/bmp_rle_check.h"
+#include "formats/bmp_rle_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  skid::platform::bmpRunsStayInside(data, size);
+  skid::bmpRunsStayInside(data, size);
   return 0;
 }

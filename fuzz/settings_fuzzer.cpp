@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/posix/settings_document.h"
+#include "formats/settings_document.h"
 
-using skid::platform::SettingsDocument;
-using skid::platform::SettingsValue;
+using skid::SettingsDocument;
+using skid::SettingsValue;
 
 namespace {
 bool same(const SettingsValue& a, const SettingsValue& b) {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/screen_stretch.h"
+#include "host/screen_stretch.h"
 
 #include <gtest/gtest.h>
 
-namespace skid::platform {
+namespace skid {
 namespace {
 
 // Each pixel's blue byte is its column, green its row; red marks the picture.
@@ -60,4 +60,4 @@ TEST(ScreenStretch, AnEmptyPictureGivesOpaqueBlack) {
 }
 
 }  // namespace
-}  // namespace skid::platform
+}  // namespace skid

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/settings_document.h"
+#include "formats/settings_document.h"
 
 #include <gtest/gtest.h>
 
-namespace skid::platform {
+namespace skid {
 namespace {
 
 using Kind = SettingsValue::Kind;
@@ -77,4 +77,4 @@ TEST(SettingsDocumentTest, EveryByteOfAListSurvivesTheRoundTrip) {
 }
 
 }  // namespace
-}  // namespace skid::platform
+}  // namespace skid

@@ -182,7 +182,7 @@ int shot(Display* display, const std::vector<std::string>& arguments) {
   const int width = image->pixels().width;
   const int height = image->pixels().height;
   std::vector<std::uint8_t> rgba;
-  skid::platform::stretchToTexture(image->pixels(), width, height, rgba);
+  skid::stretchToTexture(image->pixels(), width, height, rgba);
   std::size_t lit = 0;
   std::size_t alike = 0;
   for (std::size_t at = 0; at < rgba.size(); at += 4) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/posix/screen_stretch.h"
+#include "host/screen_stretch.h"
 
 namespace skid::platform {
 namespace {

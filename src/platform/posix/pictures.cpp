@@ -16,7 +16,7 @@
 
 #include "core/process_state.h"
 #include "formats/picture_header.h"
-#include "platform/posix/bmp_rle_check.h"
+#include "formats/bmp_rle_check.h"
 
 namespace skid::platform {
 namespace {

@@ -27,13 +27,6 @@ constexpr std::time_t kAbandonedAfterSeconds = 10 * 60;
 // The final name as far as it fits into a file name with the rest.
 constexpr std::size_t kLongestNamePart = 200;
 
-// "/a/b/c" gives "/a/b", "c" gives ".".
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // The permissions fopen would give a new file.

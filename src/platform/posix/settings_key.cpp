@@ -15,8 +15,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "formats/settings_document.h"
 #include "platform/posix/replacing_file.h"
-#include "platform/posix/settings_document.h"
+#include "platform/posix/write_target.h"
 #include "platform/seam/text_files.h"
 
 namespace skid::platform {
@@ -68,12 +69,6 @@ bool makeFolders(const std::string& path) {
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
   }
   return true;
-}
-
-// "/a/b/c" gives "/a/b", "/a" gives "/".
-std::string parentFolder(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 }  // namespace
@@ -180,7 +175,7 @@ std::string defaultDataFolder() {
   char exe[PATH_MAX];
   ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (length <= 0) return "/usr/share/skidplane/";
-  std::string prefix = parentFolder(parentFolder(std::string(exe, static_cast<std::size_t>(length))));
+  std::string prefix = folderOf(folderOf(std::string(exe, static_cast<std::size_t>(length))));
   if (prefix.back() != '/') prefix.push_back('/');
   struct stat info {};
   std::string buildTree = prefix + "data/";

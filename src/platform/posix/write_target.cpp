@@ -45,12 +45,6 @@ std::optional<int> descriptorNamed(std::string_view path) {
   return std::nullopt;
 }
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 std::string userName(uid_t uid) {
   const passwd* entry = ::getpwuid(uid);
   if (entry != nullptr && entry->pw_name != nullptr && entry->pw_name[0] != '\0') return entry->pw_name;
@@ -89,6 +83,12 @@ WriteTarget regularFile(const std::string& path, const struct stat& info) {
 }
 
 }  // namespace
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
 
 WriteTarget findWriteTarget(const std::string& path) {
   // "-" is standard output as an argument, and a file of that name as a link's target.

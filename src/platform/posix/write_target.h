@@ -31,4 +31,7 @@ struct WriteTarget {
 // Never opens anything; a refusal is a sentence to follow "could not write X: ".
 WriteTarget findWriteTarget(const std::string& path);
 
+// The folder that holds path: "/a/b/c" gives "/a/b", "/a" gives "/", "c" gives ".".
+std::string folderOf(const std::string& path);
+
 }  // namespace skid::platform

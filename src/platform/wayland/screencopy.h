@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/wayland/wayland_client.h"
-#include "platform/posix/screen_stretch.h"
+#include "host/screen_stretch.h"
 
 namespace skid::platform {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/posix/screen_stretch.h"
+#include "host/screen_stretch.h"
 
 namespace skid::platform {
 

@@ -61,10 +61,7 @@ WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaver
     layout_.monitors.push_back(MonitorInfo{area, area, atOrigin ? kPrimaryMonitor : 0});
     outputs_.push_back(output.get());
   }
-  if (layout_.monitors.empty()) layout_.monitors.push_back(MonitorInfo{layout_.root, layout_.root, 0});
-  const bool anyPrimary = std::any_of(layout_.monitors.begin(), layout_.monitors.end(),
-                                      [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; });
-  if (!anyPrimary) layout_.monitors.front().flags = kPrimaryMonitor;
+  layout_.ensurePrimary();
   if (!outputs_.empty()) layout_.refreshHz = outputs_.front()->refreshHz;
 }
 
@@ -90,9 +87,7 @@ bool WaylandSaverWindow::open() {
     messageBox("The Wayland compositor offers neither the layer shell nor xdg-shell.", "3D Skidplane");
     return false;
   }
-  const auto primary = std::find_if(layout_.monitors.begin(), layout_.monitors.end(),
-                                    [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; });
-  const std::size_t index = static_cast<std::size_t>(primary - layout_.monitors.begin());
+  const std::size_t index = layout_.primaryIndex();
   screen_ = std::make_unique<WaylandScreenSource>(client_, index < outputs_.size() ? outputs_[index] : nullptr);
   return true;
 }

@@ -19,7 +19,7 @@
 #include "platform/wayland/session_lock.h"
 #include "platform/wayland/span_framebuffer.h"
 #include "platform/wayland/wayland_client.h"
-#include "platform/posix/screen_layout.h"
+#include "host/screen_layout.h"
 
 namespace skid::platform {
 

@@ -7,9 +7,10 @@
 
 namespace skid::platform {
 
-std::optional<ScreenPixels> WaylandScreenSource::capture() {
-  if (output_ == nullptr) return std::nullopt;
-  return copyOutput(client_, *output_);
+std::optional<PixelRows> WaylandScreenSource::capture() {
+  if (output_ != nullptr) copy_ = copyOutput(client_, *output_);
+  if (!copy_) return std::nullopt;
+  return copy_->rows();
 }
 
 }  // namespace skid::platform

@@ -4,8 +4,8 @@
 // The screen as it was: a copy of the primary output, taken the first time it is
 // asked for, which is before any surface of the saver shows.
 #pragma once
+#include "host/captured_screen_source.h"
 #include "platform/wayland/wayland_client.h"
-#include "platform/posix/captured_screen_source.h"
 
 namespace skid::platform {
 
@@ -15,10 +15,11 @@ class WaylandScreenSource final : public CapturedScreenSource {
   WaylandScreenSource(WaylandClient& client, const WaylandOutput* output) : client_(client), output_(output) {}
 
  private:
-  std::optional<ScreenPixels> capture() override;
+  std::optional<PixelRows> capture() override;
 
   WaylandClient& client_;
   const WaylandOutput* output_;
+  std::optional<ScreenPixels> copy_;
 };
 
 }  // namespace skid::platform

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/posix/screen_stretch.h"
+#include "host/screen_stretch.h"
 
 namespace skid::platform {
 

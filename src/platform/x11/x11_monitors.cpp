@@ -6,8 +6,6 @@
 #include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>
 
-#include <algorithm>
-
 namespace skid::platform {
 namespace {
 
@@ -66,12 +64,9 @@ ScreenLayout queryScreenLayout(Display* display, int screen) {
   ScreenLayout layout;
   const Window root = RootWindow(display, screen);
   layout.root = Edges{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
-  if (!randrMonitors(display, root, layout.monitors) && !xineramaMonitors(display, layout.monitors))
-    layout.monitors.push_back(MonitorInfo{layout.root, layout.root, 0});
-  // Some servers flag no monitor at all: the first one stands in as primary.
-  const bool anyPrimary = std::any_of(layout.monitors.begin(), layout.monitors.end(),
-                                      [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; });
-  if (!anyPrimary) layout.monitors.front().flags = kPrimaryMonitor;
+  // Where neither extension answers, the layout's one monitor is the whole screen.
+  if (!randrMonitors(display, root, layout.monitors)) xineramaMonitors(display, layout.monitors);
+  layout.ensurePrimary();
   layout.refreshHz = currentRefreshRate(display, root);
   return layout;
 }

@@ -6,7 +6,7 @@
 #pragma once
 #include <X11/Xlib.h>
 
-#include "platform/posix/screen_layout.h"
+#include "host/screen_layout.h"
 
 namespace skid::platform {
 

@@ -53,30 +53,13 @@ X11ScreenSource::X11ScreenSource(Display* display, int screen, Area primary, Win
 
 X11ScreenSource::~X11ScreenSource() = default;
 
-const DrawableImage* X11ScreenSource::picture() {
-  if (!taken_) {
-    taken_ = true;
-    if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture_ = readPixmap(display_, pixmap);
-    if (!picture_ && !rootIsCovered_)
-      picture_ = DrawableImage::read(display_, RootWindow(display_, screen_), primary_.x, primary_.y, primary_.width,
-                                     primary_.height);
-  }
-  return picture_.get();
-}
-
-bool X11ScreenSource::screenSize(int& width, int& height) {
-  const DrawableImage* image = picture();
-  if (image == nullptr) return false;
-  width = image->pixels().width;
-  height = image->pixels().height;
-  return true;
-}
-
-bool X11ScreenSource::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
-  const DrawableImage* image = picture();
-  if (image == nullptr || width <= 0 || height <= 0) return false;
-  stretchToTexture(image->pixels(), width, height, pixels);
-  return true;
+std::optional<PixelRows> X11ScreenSource::capture() {
+  if (const Pixmap pixmap = screenshotPixmap(display_, handedWindow_)) picture_ = readPixmap(display_, pixmap);
+  if (!picture_ && !rootIsCovered_)
+    picture_ = DrawableImage::read(display_, RootWindow(display_, screen_), primary_.x, primary_.y, primary_.width,
+                                   primary_.height);
+  if (!picture_) return std::nullopt;
+  return picture_->pixels();
 }
 
 }  // namespace skid::platform

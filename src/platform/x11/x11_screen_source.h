@@ -9,14 +9,15 @@
 #include <X11/Xlib.h>
 
 #include <memory>
+#include <optional>
 
-#include "platform/seam/desktop.h"
+#include "host/captured_screen_source.h"
 #include "platform/seam/saver_window.h"
 #include "platform/x11/x11_image.h"
 
 namespace skid::platform {
 
-class X11ScreenSource final : public ScreenSource {
+class X11ScreenSource final : public CapturedScreenSource {
  public:
   // primary: the primary monitor in root coordinates. handedWindow: the window
   // given by XScreenSaver or another host, 0 when we made our own. rootIsCovered:
@@ -24,11 +25,8 @@ class X11ScreenSource final : public ScreenSource {
   X11ScreenSource(Display* display, int screen, Area primary, Window handedWindow, bool rootIsCovered);
   ~X11ScreenSource() override;
 
-  bool screenSize(int& width, int& height) override;
-  bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
-
  private:
-  const DrawableImage* picture();
+  std::optional<PixelRows> capture() override;
 
   Display* display_;
   int screen_;
@@ -36,7 +34,6 @@ class X11ScreenSource final : public ScreenSource {
   Window handedWindow_;
   bool rootIsCovered_;
   std::unique_ptr<DrawableImage> picture_;
-  bool taken_ = false;
 };
 
 }  // namespace skid::platform

@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/bmp_rle_check.h"
+#include "formats/bmp_rle_check.h"
 
-namespace skid::platform {
+#include "core/little_endian.h"
+
+namespace skid {
 namespace {
 
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
-
-std::uint32_t read32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 // Walks the runs; x and y count pixels from the left and rows from the bottom.
 bool runsStayInside(const std::uint8_t* data, std::size_t size, std::int64_t width, std::int64_t height, bool fourBits) {
@@ -51,18 +48,18 @@ bool runsStayInside(const std::uint8_t* data, std::size_t size, std::int64_t wid
 
 bool bmpRunsStayInside(const std::uint8_t* bytes, std::size_t size) {
   if (size < 54 || bytes[0] != 'B' || bytes[1] != 'M') return true;
-  const std::uint32_t headerSize = read32(bytes + 14);
+  const std::uint32_t headerSize = loadU32(bytes + 14);
   if (headerSize < 40) return true;  // the OS/2 header knows no runs
-  const std::uint32_t compression = read32(bytes + 30);
-  const std::uint16_t bitsPerPixel = read16(bytes + 28);
+  const std::uint32_t compression = loadU32(bytes + 30);
+  const std::uint16_t bitsPerPixel = loadU16(bytes + 28);
   const bool rle8 = compression == kRle8 && bitsPerPixel == 8;
   const bool rle4 = compression == kRle4 && bitsPerPixel == 4;
   if (!rle8 && !rle4) return true;
-  const auto width = static_cast<std::int32_t>(read32(bytes + 18));
-  const auto height = static_cast<std::int32_t>(read32(bytes + 22));
-  const std::uint32_t offset = read32(bytes + 10);
+  const std::int32_t width = loadI32(bytes + 18);
+  const std::int32_t height = loadI32(bytes + 22);
+  const std::uint32_t offset = loadU32(bytes + 10);
   if (width <= 0 || height <= 0 || offset >= size) return false;  // runs are only stored bottom-up
   return runsStayInside(bytes + offset, size - offset, width, height, rle4);
 }
 
-}  // namespace skid::platform
+}  // namespace skid

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/settings_document.h"
+#include "formats/settings_document.h"
 
 #include <cctype>
 #include <cstdio>
 
-namespace skid::platform {
+namespace skid {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -213,4 +213,4 @@ void SettingsDocument::set(std::string_view name, const SettingsValue& value) {
   }
 }
 
-}  // namespace skid::platform
+}  // namespace skid

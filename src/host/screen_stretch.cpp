@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/screen_stretch.h"
+#include "host/screen_stretch.h"
 
 #include <cstring>
 
-namespace skid::platform {
+namespace skid {
 
 void stretchToTexture(const PixelRows& source, int width, int height, std::vector<std::uint8_t>& out) {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
@@ -40,4 +40,4 @@ void stretchToTexture(const PixelRows& source, int width, int height, std::vecto
   }
 }
 
-}  // namespace skid::platform
+}  // namespace skid

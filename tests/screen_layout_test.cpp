@@ -1,20 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// GoogleTest first: Xlib's macros (None, Bool) would break its headers.
+#include "host/screen_layout.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/monitor_placement.h"
-#include "platform/x11/x11_monitors.h"
 #include "support/monitors_only_windows.h"
 
-namespace skid::platform {
+namespace skid {
 namespace {
+
+using platform::Area;
+using platform::Edges;
+using platform::kPrimaryMonitor;
+using platform::MonitorInfo;
 
 MonitorInfo monitorAt(Edges edges, std::uint32_t flags = 0) { return {edges, edges, flags}; }
 
-// X's view of a desktop, with the saver's full-screen window over the whole root,
-// seen through the same conversions as the X11 host.
+// A desktop as its window system reports it, with the saver's full-screen window
+// over the whole root, seen through the same conversions as the X11 and Wayland hosts.
 class RootDesktop final : public testing::MonitorsOnlyWindows {
  public:
   explicit RootDesktop(ScreenLayout layout) : layout_(std::move(layout)) {}
@@ -52,7 +59,7 @@ void expectArea(const Area& actual, Area expected) {
   EXPECT_EQ(actual.height, expected.height);
 }
 
-TEST(X11Monitors, APrimaryMonitorRightOfAnotherStartsTheSaversCoordinates) {
+TEST(ScreenLayout, APrimaryMonitorRightOfAnotherStartsTheSaversCoordinates) {
   ScreenLayout layout;
   layout.root = {0, 0, 2560, 1024};
   layout.monitors = {monitorAt({0, 0, 1280, 1024}), monitorAt({1280, 0, 2560, 1024}, kPrimaryMonitor)};
@@ -66,7 +73,7 @@ TEST(X11Monitors, APrimaryMonitorRightOfAnotherStartsTheSaversCoordinates) {
   expectArea(spanVirtualScreen(desktop), {0, 0, 2560, 1024});
 }
 
-TEST(X11Monitors, APrimaryMonitorBelowAnother) {
+TEST(ScreenLayout, APrimaryMonitorBelowAnother) {
   ScreenLayout layout;
   layout.root = {0, 0, 1920, 2048};
   layout.monitors = {monitorAt({0, 1024, 1280, 2048}, kPrimaryMonitor), monitorAt({0, 0, 1920, 1024})};
@@ -75,7 +82,7 @@ TEST(X11Monitors, APrimaryMonitorBelowAnother) {
   expectArea(spanVirtualScreen(desktop), {0, 0, 1920, 2048});
 }
 
-TEST(X11Monitors, OneMonitorCoversTheScreenEitherWay) {
+TEST(ScreenLayout, OneMonitorCoversTheScreenEitherWay) {
   ScreenLayout layout;
   layout.root = {0, 0, 1024, 768};
   layout.monitors = {monitorAt(layout.root, kPrimaryMonitor)};
@@ -84,5 +91,32 @@ TEST(X11Monitors, OneMonitorCoversTheScreenEitherWay) {
   expectArea(spanVirtualScreen(desktop), {0, 0, 1024, 768});
 }
 
+// Servers that list no monitor, or flag none primary, still leave one primary.
+TEST(ScreenLayout, EveryLayoutEndsWithOnePrimaryMonitor) {
+  const Edges root{0, 0, 2560, 1024};
+  const Edges left{0, 0, 1280, 1024};
+  const Edges right{1280, 0, 2560, 1024};
+  struct Case {
+    std::vector<MonitorInfo> listed;
+    std::size_t primary;
+    Edges primaryEdges;
+  } cases[] = {
+      {{}, 0, root},
+      {{monitorAt(left), monitorAt(right)}, 0, left},
+      {{monitorAt(left), monitorAt(right, kPrimaryMonitor)}, 1, right},
+  };
+  for (const Case& c : cases) {
+    ScreenLayout layout;
+    layout.root = root;
+    layout.monitors = c.listed;
+    layout.ensurePrimary();
+    ASSERT_EQ(layout.primaryIndex(), c.primary);
+    expectEdges(layout.primary().monitor, c.primaryEdges);
+    EXPECT_EQ(std::count_if(layout.monitors.begin(), layout.monitors.end(),
+                            [](const MonitorInfo& monitor) { return monitor.flags == kPrimaryMonitor; }),
+              1);
+  }
+}
+
 }  // namespace
-}  // namespace skid::platform
+}  // namespace skid

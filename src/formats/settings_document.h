@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace skid::platform {
+namespace skid {
 
 struct SettingsValue {
   enum class Kind { Number, Text, MultiText };
@@ -47,4 +47,4 @@ class SettingsDocument {
   int findLine(std::string_view name) const;
 };
 
-}  // namespace skid::platform
+}  // namespace skid

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace skid::platform {
+namespace skid {
 
 // A picture held elsewhere (an X image, a test card) as four bytes per pixel,
 // B, G, R, x, rows top first: data is the top row, each row stride bytes after
@@ -35,4 +35,4 @@ struct ScreenPixels {
 // delivers them; opaque black when the picture is empty.
 void stretchToTexture(const PixelRows& source, int width, int height, std::vector<std::uint8_t>& out);
 
-}  // namespace skid::platform
+}  // namespace skid

@@ -3,29 +3,30 @@
 
 // A screen picture taken once, the first time it is asked for, and handed out
 // squeezed or stretched to the size asked; each window system says how it is
-// taken.
+// taken and keeps the pixels.
 #pragma once
 #include <optional>
 
+#include "host/screen_stretch.h"
 #include "platform/seam/desktop.h"
-#include "platform/posix/screen_stretch.h"
 
-namespace skid::platform {
+namespace skid {
 
-class CapturedScreenSource : public ScreenSource {
+class CapturedScreenSource : public platform::ScreenSource {
  public:
   bool screenSize(int& width, int& height) override;
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
 
  protected:
-  // Nothing when the screen cannot be read.
-  virtual std::optional<ScreenPixels> capture() = 0;
+  // Called once. The rows stay valid while the source lives; nothing when the
+  // screen cannot be read.
+  virtual std::optional<PixelRows> capture() = 0;
 
  private:
-  const ScreenPixels* picture();
+  const PixelRows* picture();
 
-  std::optional<ScreenPixels> picture_;
+  std::optional<PixelRows> picture_;
   bool taken_ = false;
 };
 
-}  // namespace skid::platform
+}  // namespace skid
