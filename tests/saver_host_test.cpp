@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "core/process_state.h"
 #include "platform/seam/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
@@ -25,10 +29,11 @@ struct HostRun {
   BlankScreen screen;
   platform::OffscreenSaverWindow window{64, 48, screen};
   SaverHost host{window};
-  HostRun() {
+  explicit HostRun(bool showFrameRate = false) {
     processState().quit.clear();
     SaverHost::Options options;
     options.seed = 1234;
+    options.showFrameRate = showFrameRate;
     EXPECT_TRUE(host.create(options));
   }
 };
@@ -68,6 +73,33 @@ TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
   EXPECT_EQ(run.host.scene(), nullptr);
   EXPECT_TRUE(processState().quit.posted());
   processState().quit.clear();
+}
+
+// The last of 60 frames at 50 Hz, bottom row first.
+std::vector<std::uint8_t> lastFrame(bool showFrameRate) {
+  HostRun run(showFrameRate);
+  for (int frame = 0; frame < 60; ++frame) {
+    run.window.clock().advance(0.02);
+    run.host.frame();
+  }
+  return run.window.context()->pixels();
+}
+
+TEST(SaverHost, TheFrameRateIsWrittenInYellowInTheLowerLeftCornerOnly) {
+  const std::vector<std::uint8_t> plain = lastFrame(false);
+  const std::vector<std::uint8_t> withRate = lastFrame(true);
+  ASSERT_EQ(plain.size(), withRate.size());
+  int yellow = 0;
+  for (std::size_t at = 0; at < plain.size(); at += 4) {
+    if (std::equal(&plain[at], &plain[at + 3], &withRate[at])) continue;
+    const int x = static_cast<int>(at / 4 % 64);
+    const int y = static_cast<int>(at / 4 / 64);  // from the bottom
+    ASSERT_TRUE(x >= 10 && y >= 10 && y < 23) << x << ", " << y;
+    const bool isYellow = withRate[at] == 255 && withRate[at + 1] == 255 && withRate[at + 2] == 0;
+    ASSERT_TRUE(isYellow) << x << ", " << y;
+    ++yellow;
+  }
+  EXPECT_GE(yellow, 100);  // "FPS: 50.0", or about
 }
 
 }  // namespace

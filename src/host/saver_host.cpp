@@ -28,6 +28,8 @@ bool SaverHost::create(const Options& options) {
   loadSettings(record, spansAllMonitors_);
   if (options.adjustSettings) options.adjustSettings(record, spansAllMonitors_);
   drawOver_ = options.drawOver;
+  showFrameRate_ = options.showFrameRate;
+  textScale_ = options.textScale;
 
   const bool preview = windows_.preview();
   const platform::Area placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
@@ -83,6 +85,7 @@ void SaverHost::frame() {
   const double now = clock_.seconds();
   frameDelta_ = clampFrameDelta(now - lastFrameTime_);
   lastFrameTime_ = now;
+  if (showFrameRate_) frameRate_.count(now);
   renderFrame();
   flushDrawing();
   windows_.swapBuffers();
@@ -100,6 +103,7 @@ void SaverHost::renderFrame() {
   scene_->advance(frameDelta_);
   scene_->draw();
   if (drawOver_) drawOver_();
+  if (showFrameRate_) frameRateOverlay_.draw(frameRate_.line(), glRect_.width, glRect_.height, textScale_);
 }
 
 void SaverHost::hideGrabbedScreen() {
@@ -115,6 +119,7 @@ void SaverHost::destroy() {
     scene_->release();
     scene_.reset();
   }
+  frameRateOverlay_.release();
   windows_.destroyGlWindow();
   platform::postQuit(0);
 }

@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "host/frame_clock.h"
+#include "host/frame_rate.h"
+#include "render/frame_rate_overlay.h"
 #include "render/scene.h"
 #include "platform/seam/saver_window.h"
 #include "settings/settings.h"
@@ -26,6 +28,10 @@ class SaverHost {
     std::function<void(Settings&, bool& spansAllMonitors)> adjustSettings;
     // Draws over every finished frame before it is shown (the lock's prompt).
     std::function<void()> drawOver;
+    // Writes the frame rate in the lower-left corner of every frame (--fps), at
+    // textScale pixels per dot of its letters.
+    bool showFrameRate = false;
+    int textScale = 1;
   };
 
   explicit SaverHost(platform::SaverWindowSystem& windows);
@@ -63,6 +69,10 @@ class SaverHost {
   Settings settings_;
   bool spansAllMonitors_ = true;
   std::function<void()> drawOver_;
+  bool showFrameRate_ = false;
+  int textScale_ = 1;
+  FrameRate frameRate_;
+  FrameRateOverlay frameRateOverlay_;
   platform::Area glRect_;
   double frameDelta_ = 1.0;
   double lastFrameTime_ = 0.0;

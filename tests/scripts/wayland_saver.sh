@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # The saver on a headless sway: it covers the output with the copy of the
-# desktop on its ground and cars driving; a key, SIGTERM, moving the pointer
+# desktop on its ground and cars driving, with the frame rate in the corner on
+# --fps only; a key, SIGTERM, moving the pointer
 # beyond a nudge or a click ends it within a second; an ordinary window closes
 # on Q only; without screen copy the wallpaper takes the copy's place, with no
 # wait and no message; swayidle starts it.
@@ -61,6 +62,20 @@ echo "changed since: $(skid_changed grab later) per mille"
 # The key comes after wtype's keyboard has been announced to the saver.
 timeout 10 wtype -s 300 -k space
 ends_within_a_second key
+
+# --fps writes "FPS: -" at once (64 yellow dots), the rate once a second has
+# passed: digits and a point, more dots.
+start_saver fps --background grab --fps
+wait_covered fps "$first"
+sleep 2.5
+skid_wl_shot fps "$first"
+without=$(skid_figure "$skid_work/later.txt" corner_yellow)
+with=$(skid_figure "$skid_work/fps.txt" corner_yellow)
+echo "yellow in the lower-left corner: $without without --fps, $with with it"
+[ "$without" -le 10 ] || { echo "yellow in the corner without --fps"; exit 1; }
+[ "$with" -ge 80 ] || { echo "no frame rate in the corner with --fps"; exit 1; }
+kill -TERM "$saver"
+ends_within_a_second SIGTERM
 
 start_saver term
 wait_covered term "$first"
@@ -135,4 +150,4 @@ for i in $(seq 10); do
   sleep 0.1
 done
 [ -z "$state" ] || [ "${state:0:1}" = Z ] || { echo "the saver swayidle started did not end on a key"; exit 1; }
-echo "one output: drew, ended on a key, SIGTERM, a pointer move and a click, a window closed on q, fell back to the wallpaper, started when idle"
+echo "one output: drew, showed the frame rate on --fps, ended on a key, SIGTERM, a pointer move and a click, a window closed on q, fell back to the wallpaper, started when idle"

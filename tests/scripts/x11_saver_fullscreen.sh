@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # The saver full screen on a virtual display: it covers the screen, lays the grab
-# of the desktop on the ground, and a key press or a mouse move ends it at once.
+# of the desktop on the ground, and a key press or a mouse move ends it at once;
+# --fps writes the frame rate in the lower-left corner.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
 skid_need_tools Xvfb xdotool
@@ -14,12 +15,17 @@ skid_start_xvfb
 # An orange desktop, so the grab shows on the ground.
 "$SKID_BIN_DIR/skidplane-xshot" fill-root ff6000
 
+# run_until HOW [options]: the saver until a key or a mouse move (HOW), its last
+# shot in HOW.png.
 run_until() {
   local how=$1
-  "$SKID_BIN_DIR/skidplane" /s --seed 3 >"$skid_work/$how.log" 2>&1 &
+  shift
+  "$SKID_BIN_DIR/skidplane" /s --seed 3 "$@" >"$skid_work/$how.log" 2>&1 &
   local saver=$!
   skid_pids+=($saver)
   skid_wait_shown "$saver"
+  # Long enough for the first rate to replace "FPS: -".
+  [ $# -eq 0 ] || sleep 2
   skid_shot "$how" --like ff6000
   case $how in
     key) xdotool key space ;;
@@ -35,7 +41,13 @@ like=$(skid_figure "$skid_work/key.txt" like)
 echo "lit $lit%, like the desktop $like%"
 [ "$lit" -ge 95 ] || { echo "the saver did not cover the screen"; exit 1; }
 [ "$like" -ge 30 ] || { echo "the ground does not show the grab of the desktop"; exit 1; }
-run_until mouse
+run_until mouse --fps
+# "FPS: -" has 64 yellow dots; the rate, digits and a point, more.
+without=$(skid_figure "$skid_work/key.txt" corner_yellow)
+with=$(skid_figure "$skid_work/mouse.txt" corner_yellow)
+echo "yellow in the lower-left corner: $without without --fps, $with with it"
+[ "$without" -le 10 ] || { echo "yellow in the corner without --fps"; exit 1; }
+[ "$with" -ge 80 ] || { echo "no frame rate in the corner with --fps"; exit 1; }
 # The saver leaves the desktop as it was, once the server has noticed it is gone.
 for i in $(seq 20); do
   skid_shot after --like ff6000
@@ -43,4 +55,4 @@ for i in $(seq 20); do
   sleep 0.1
 done
 [ "$(skid_figure "$skid_work/after.txt" like)" -ge 99 ] || { echo "the saver left something on the screen"; exit 1; }
-echo "full screen: drew, ended on a key and on a mouse move"
+echo "full screen: drew, showed the frame rate on --fps, ended on a key and on a mouse move"

@@ -85,8 +85,9 @@ skid_output() {
 
 # skid_wl_shot NAME OUTPUT [RRGGBB]: the output read back with grim into
 # $skid_work/NAME.ppm, its figures in $skid_work/NAME.txt: 'lit P' (percent of
-# pixels that are not black), 'like P' (percent of about the hue of RRGGBB) and
-# 'like_pixels N' (how many of them).
+# pixels that are not black), 'like P' (percent of about the hue of RRGGBB),
+# 'like_pixels N' (how many of them) and 'corner_yellow N' (pure yellow pixels in
+# the lower-left 120 x 40, where --fps writes the frame rate).
 skid_wl_shot() {
   local name=$1 output=$2 colour=${3:-000000}
   timeout 10 grim -t ppm -o "$output" "$skid_work/$name.ppm" || return 1
@@ -115,6 +116,10 @@ for i in range(0, count * 3, 3):
 print("lit", 100 * lit // count)
 print("like", 100 * like // count)
 print("like_pixels", like)
+width, height = int(fields[1]), int(fields[2])
+corner = [pixels[3 * (y * width + x):3 * (y * width + x) + 3] for y in range(max(height - 40, 0), height)
+          for x in range(min(width, 120))]
+print("corner_yellow", sum(r >= 240 and g >= 240 and b <= 30 for r, g, b in corner))
 PY
 }
 

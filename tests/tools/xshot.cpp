@@ -27,8 +27,9 @@ constexpr const char* kUsage =
     "fake-desktop paints the root as a desktop with a few windows, for pictures.\n"
     "offer-screenshot leaves a pixmap of that colour in the window's\n"
     "_SCREENSAVER_SCREENSHOT property, as XScreenSaver leaves its grab of the desktop.\n"
-    "shot prints 'lit P' (percent of pixels that are not black) and, with --like,\n"
-    "'like P' (percent of pixels of about the hue of RRGGBB).\n";
+    "shot prints 'lit P' (percent of pixels that are not black), 'corner_yellow N'\n"
+    "(pure yellow pixels in the lower-left 120 x 40, where --fps writes the frame\n"
+    "rate) and, with --like, 'like P' (percent of pixels of about the hue of RRGGBB).\n";
 
 struct Colour {
   double red = 0;
@@ -185,10 +186,14 @@ int shot(Display* display, const std::vector<std::string>& arguments) {
   skid::stretchToTexture(image->pixels(), width, height, rgba);
   std::size_t lit = 0;
   std::size_t alike = 0;
+  std::size_t cornerYellow = 0;
   for (std::size_t at = 0; at < rgba.size(); at += 4) {
     const std::uint8_t* pixel = &rgba[at];
     if (std::max({pixel[0], pixel[1], pixel[2]}) > 16) ++lit;
     if (compare && sameHue({double(pixel[0]), double(pixel[1]), double(pixel[2])}, like)) ++alike;
+    const std::size_t index = at / 4;
+    const bool inCorner = index % static_cast<std::size_t>(width) < 120 && index / static_cast<std::size_t>(width) < 40;
+    if (inCorner && pixel[0] >= 240 && pixel[1] >= 240 && pixel[2] <= 30) ++cornerYellow;
   }
   if (!skid::platform::writePng(file, rgba, width, height)) {
     std::fprintf(stderr, "skidplane-xshot: cannot write %s\n", file.c_str());
@@ -196,6 +201,7 @@ int shot(Display* display, const std::vector<std::string>& arguments) {
   }
   const double count = static_cast<double>(width) * height;
   std::printf("lit %.1f\n", 100.0 * static_cast<double>(lit) / count);
+  std::printf("corner_yellow %zu\n", cornerYellow);
   if (compare) std::printf("like %.1f\n", 100.0 * static_cast<double>(alike) / count);
   return 0;
 }

@@ -51,6 +51,8 @@ int runOnWayland(const SaverOptions& options) {
   SaverHost host(window);
   SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
+  hostOptions.showFrameRate = options.showFps;
+  hostOptions.textScale = window.scale();
   hostOptions.adjustSettings = [&options](Settings& record, bool& spansAllMonitors) {
     applyRunSettings(options.run, record, spansAllMonitors);
     if (options.lockShowsScreen) record.LockShowsScreen = true;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "core/process_state.h"
@@ -14,7 +13,6 @@
 #include "host/saver_host.h"
 #include "platform/seam/messages.h"
 #include "platform/x11/first_swap_signal.h"
-#include "platform/x11/fps_overlay.h"
 #include "platform/posix/frame_pacer.h"
 #include "platform/x11/x11_display.h"
 #include "platform/x11/x11_message_window.h"
@@ -81,13 +79,9 @@ int runOnX11(const SaverOptions& options) {
   if (!window.open()) return 1;
 
   skid::SaverHost host(window);
-  std::unique_ptr<skid::platform::FpsOverlay> fps;
-  if (options.showFps) {
-    fps = std::make_unique<skid::platform::FpsOverlay>(display.get());
-    window.setBeforeSwap([&] { fps->draw(host.glRect().width, host.glRect().height); });
-  }
   skid::SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
+  hostOptions.showFrameRate = options.showFps;
   hostOptions.adjustSettings = [&options](skid::Settings& record, bool& spansAllMonitors) {
     skid::applyRunSettings(options.run, record, spansAllMonitors);
   };

@@ -212,7 +212,6 @@ void X11SaverWindow::moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t w
 }
 
 void X11SaverWindow::swapBuffers() {
-  if (beforeSwap_) beforeSwap_();
   gl_.swapBuffers();
 }
 

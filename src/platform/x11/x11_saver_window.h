@@ -10,7 +10,6 @@
 #pragma once
 #include <X11/Xlib.h>
 
-#include <functional>
 #include <memory>
 
 #include "platform/seam/saver_window.h"
@@ -78,10 +77,6 @@ class X11SaverWindow final : public SaverWindowSystem {
   TimeSource& timeSource() override;
   bool inputEndsStart() override;
 
-  // Called after each frame is drawn, before the swap; for overlays such as the
-  // frame rate.
-  void setBeforeSwap(std::function<void()> hook) { beforeSwap_ = std::move(hook); }
-
  private:
   void createOwnWindow();
   void grabInput();
@@ -97,7 +92,6 @@ class X11SaverWindow final : public SaverWindowSystem {
   Atom deleteWindow_ = 0;
   GlxWindow gl_;
   std::unique_ptr<X11ScreenSource> screen_;
-  std::function<void()> beforeSwap_;
   X11StartInput startInput_;
 };
 
