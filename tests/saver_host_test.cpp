@@ -10,6 +10,8 @@
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
 #include "support/isolated_settings.h"
+#include "support/message_recorder.h"
+#include "support/temp_folder.h"
 
 namespace skid {
 namespace {
@@ -29,7 +31,7 @@ struct HostRun {
     processState().quit.clear();
     SaverHost::Options options;
     options.seed = 1234;
-    EXPECT_TRUE(host.create(options));
+    EXPECT_EQ(host.create(options), StartResult::Running);
   }
 };
 
@@ -55,7 +57,7 @@ TEST(SaverHost, GrabFailureFallsBackToTheWallpaperInMemory) {
   EXPECT_EQ(run.host.glRect().height, 48);
 }
 
-TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
+TEST(SaverHost, SeedsTheSharedGeneratorAndLeavesTheQuitToTheLoop) {
   HostRun run;
   RandomGenerator expected;
   expected.seed(1234);
@@ -66,8 +68,44 @@ TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
   EXPECT_EQ(processState().random.state(), expected.state());
   run.host.destroy();
   EXPECT_EQ(run.host.scene(), nullptr);
-  EXPECT_TRUE(processState().quit.posted());
-  processState().quit.clear();
+  EXPECT_FALSE(processState().quit.posted());
+}
+
+// A start that fails reaches its caller as the result, after the user was told
+// why; the quit request stays for what ends a running loop.
+TEST(SaverHost, AFailedStartIsTheResultWithItsMessageAndNoQuit) {
+  struct Case {
+    const char* what;
+    int width;  // OSMesa makes no context this wide
+    bool withCarPacks;
+    StartResult result;
+    testing::ShownMessage shown;
+    int exitCode;
+  } cases[] = {
+      {"no car packs", 64, false, StartResult::DataUnusable, {"No Data Files Found!", "Error!"}, 0},
+      {"no OpenGL context",
+       20000,
+       true,
+       StartResult::NoWindow,
+       {"Sorry dude. Can't get a rendering context.", "Error Creating Window"},
+       1},
+  };
+  for (const Case& c : cases) {
+    testing::IsolatedSettings isolated;
+    testing::TempFolder noData;
+    if (!c.withCarPacks) isolated.writeSettings("dataPath = \"" + noData.folder() + "\"\n");
+    testing::MessageRecorder messages;
+    BlankScreen screen;
+    platform::OffscreenSaverWindow window{c.width, 48, screen};
+    SaverHost host{window};
+    const StartResult result = host.create({});
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(messages.only(), c.shown) << c.what;
+    EXPECT_EQ(exitCodeOf(result), c.exitCode) << c.what;
+    EXPECT_FALSE(processState().quit.posted()) << c.what;
+    host.destroy();
+    EXPECT_FALSE(processState().quit.posted()) << c.what;
+  }
 }
 
 }  // namespace
