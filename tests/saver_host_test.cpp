@@ -22,6 +22,38 @@ class BlankScreen final : public platform::ScreenSource {
   bool grab(int, int, std::vector<std::uint8_t>&) override { return false; }
 };
 
+// A system whose OpenGL window cannot be made, as on a display without a
+// fitting visual.
+class NoGlWindows final : public platform::SaverWindowSystem {
+ public:
+  bool preview() const override { return false; }
+  platform::Area saverClientRect() override { return kWhole; }
+  void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
+    width = kWhole.width;
+    height = kWhole.height;
+  }
+  std::vector<platform::MonitorInfo> monitors() override {
+    const platform::Edges edges{0, 0, kWhole.width, kWhole.height};
+    return {platform::MonitorInfo{edges, edges, platform::kPrimaryMonitor}};
+  }
+  platform::Area virtualScreen() override { return kWhole; }
+  bool screenToClient(std::int32_t&, std::int32_t&) override { return true; }
+  bool createGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+    return platform::windowCreationFailed("Sorry dude. Can't set the pixel format.");
+  }
+  void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  platform::Area glClientRect() override { return {}; }
+  void swapBuffers() override {}
+  void destroyGlWindow() override {}
+  platform::ScreenSource& screen() override { return screen_; }
+  platform::TimeSource& timeSource() override { return clock_; }
+
+ private:
+  static constexpr platform::Area kWhole{0, 0, 64, 48};
+  BlankScreen screen_;
+  platform::VirtualTimeSource clock_;
+};
+
 struct HostRun {
   testing::IsolatedSettings isolated;
   BlankScreen screen;
@@ -76,18 +108,18 @@ TEST(SaverHost, SeedsTheSharedGeneratorAndLeavesTheQuitToTheLoop) {
 TEST(SaverHost, AFailedStartIsTheResultWithItsMessageAndNoQuit) {
   struct Case {
     const char* what;
-    int width;  // OSMesa makes no context this wide
+    bool glWindow;
     bool withCarPacks;
     StartResult result;
     testing::ShownMessage shown;
     int exitCode;
   } cases[] = {
-      {"no car packs", 64, false, StartResult::DataUnusable, {"No Data Files Found!", "Error!"}, 0},
-      {"no OpenGL context",
-       20000,
+      {"no car packs", true, false, StartResult::DataUnusable, {"No Data Files Found!", "Error!"}, 0},
+      {"no OpenGL window",
+       false,
        true,
        StartResult::NoWindow,
-       {"Sorry dude. Can't get a rendering context.", "Error Creating Window"},
+       {"Sorry dude. Can't set the pixel format.", "Error Creating Window"},
        1},
   };
   for (const Case& c : cases) {
@@ -96,8 +128,9 @@ TEST(SaverHost, AFailedStartIsTheResultWithItsMessageAndNoQuit) {
     if (!c.withCarPacks) isolated.writeSettings("dataPath = \"" + noData.folder() + "\"\n");
     testing::MessageRecorder messages;
     BlankScreen screen;
-    platform::OffscreenSaverWindow window{c.width, 48, screen};
-    SaverHost host{window};
+    platform::OffscreenSaverWindow offscreen{64, 48, screen};
+    NoGlWindows noGl;
+    SaverHost host{c.glWindow ? static_cast<platform::SaverWindowSystem&>(offscreen) : noGl};
     const StartResult result = host.create({});
     EXPECT_EQ(result, c.result) << c.what;
     EXPECT_EQ(messages.only(), c.shown) << c.what;
