@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/process_state.h"
 #include "gl_timing.h"
 #include "host/saver_host.h"
 #include "platform/seam/gl.h"
@@ -41,28 +40,29 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
     settings.dataPath = SKID_BINARY_DIR "/data/";
     adjust(settings);
   };
-  if (!host.create(options)) {
-    state.SkipWithError("no offscreen context");
-    return;
+  switch (host.create(options)) {
+    case skid::StartResult::Running:
+      break;
+    case skid::StartResult::NoWindow:
+      state.SkipWithError("no offscreen context");
+      return;
+    case skid::StartResult::EndedByInput:
+    case skid::StartResult::DataUnusable:
+      state.SkipWithError("the saver ended during its start");
+      return;
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
-  for (int i = 0; i < warmUpFrames && !skid::processState().quit.posted(); ++i) {
+  for (int i = 0; i < warmUpFrames; ++i) {
     window.clock().advance(kFrameTime);
     host.frame();
   }
   glDisable(GL_SCISSOR_TEST);
-  if (skid::processState().quit.posted()) {
-    state.SkipWithError("the saver ended during its start");
-    skid::processState().quit.clear();
-    return;
-  }
   for (auto _ : state) {
     window.clock().advance(kFrameTime);
     host.frame();
   }
   host.destroy();
-  skid::processState().quit.clear();
 }
 
 void BM_SceneFrame(benchmark::State& state) {

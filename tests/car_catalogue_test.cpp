@@ -79,7 +79,7 @@ TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {
 // car packs.
 bool buildShown(CarCatalogue& catalogue) {
   if (catalogue.build()) return true;
-  platform::showErrorAndQuit(kNoDataFilesMessage);
+  platform::showError(kNoDataFilesMessage);
   return false;
 }
 
@@ -91,7 +91,6 @@ TEST(CarCatalogue, AFolderWithoutValidPacksIsAnError) {
     MessageRecorder recorder;
     EXPECT_FALSE(buildShown(catalogue));
     EXPECT_EQ(recorder.only(), (ShownMessage{"No Data Files Found!", "Error!"}));
-    EXPECT_TRUE(processState().quit.posted());
   }
   data.write("broken.car", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k'});
   MessageRecorder recorder;

@@ -172,13 +172,12 @@ TEST_F(CarTypeTest, RefusesPacksThatCannotMakeACar) {
   };
   for (const Case& c : cases) {
     recorder_.clear();
-    processState().quit.clear();
     PackSlot& pack = addPack("bad.car", c.layout);
     EXPECT_FALSE(load(pack)) << c.what;
     EXPECT_FALSE(pack.car.loaded) << c.what;
     ASSERT_FALSE(recorder_.messages().empty()) << c.what;
     EXPECT_EQ(recorder_.messages().back(), (ShownMessage{c.lastMessage, "Error!"})) << c.what;
-    EXPECT_TRUE(processState().quit.posted()) << c.what;
+    EXPECT_FALSE(processState().quit.posted()) << c.what << ": the failure is the result, not a quit";
   }
 }
 
@@ -201,7 +200,7 @@ TEST_F(SkyPackageTest, LoadsTheModelAsStoredAndATexturePerEntry) {
   Ms3dModel model;
   std::vector<Texture> textures;
 
-  ASSERT_TRUE(loadSkyPackage(path, &model, textures));
+  ASSERT_EQ(loadSkyPackage(path, &model, textures), DataLoad::Loaded);
   ASSERT_EQ(textures.size(), 2u);
   EXPECT_NE(textures[0].glName, 0u);
   EXPECT_EQ(textures[1].glName, 0u);
@@ -214,12 +213,12 @@ TEST_F(SkyPackageTest, ASkyWithoutTexturesLoadsAndAMissingOneFailsQuietly) {
   const std::string path = data_.write("b1.mrw", asText(buildSkyPack({{encodeMs3d(carModel())}})));
   Ms3dModel model;
   std::vector<Texture> textures;
-  EXPECT_TRUE(loadSkyPackage(path, &model, textures));
+  EXPECT_EQ(loadSkyPackage(path, &model, textures), DataLoad::Loaded);
   EXPECT_TRUE(textures.empty());
-  EXPECT_FALSE(loadSkyPackage(path, nullptr, textures));
+  EXPECT_EQ(loadSkyPackage(path, nullptr, textures), DataLoad::LeftOut);
 
   Ms3dModel missing;
-  EXPECT_FALSE(loadSkyPackage(data_.path("nothing.mrw"), &missing, textures));
+  EXPECT_EQ(loadSkyPackage(data_.path("nothing.mrw"), &missing, textures), DataLoad::LeftOut);
   EXPECT_TRUE(recorder_.messages().empty());
   EXPECT_FALSE(processState().quit.posted());
 }

@@ -81,7 +81,7 @@ class FleetSetUp : public testing::GlTest {
     const std::vector<std::uint8_t> bytes = testing::buildSkyPack({{encodeMs3d(model), 0, 0}});
     data_.write("b1.mrw", std::string(bytes.begin(), bytes.end()));
   }
-  bool setUp() { return setUpWorld(world_, settings_, prepareStart(settings_)); }
+  bool setUp() { return setUpWorld(world_, settings_, prepareStart(settings_)) == DataLoad::Loaded; }
   // The catalogue index of the car's type, -1 when it is none of the world's.
   std::int32_t entryOf(const Car& car) {
     for (std::size_t i = 0; i < world_.carTypes.size(); ++i)

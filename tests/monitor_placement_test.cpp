@@ -191,7 +191,8 @@ TEST(MonitorPlacement, TheHostPlacesAndSpansTheOpenGlWindow) {
     testing::MessageRecorder messages;  // no car packs here
     PlacedWindows windows(c.preview);
     SaverHost host(windows);
-    ASSERT_TRUE(host.create({}));
+    // Placed before the world is made, which these missing packs then end.
+    ASSERT_EQ(host.create({}), StartResult::DataUnusable);
     ASSERT_EQ(windows.placements.size(), c.placements.size());
     for (std::size_t i = 0; i < c.placements.size(); ++i) expectArea(windows.placements[i], c.placements[i]);
     expectArea(host.glRect(), {0, 0, c.placements.back().width, c.placements.back().height});

@@ -72,7 +72,6 @@ struct LoadResult {
   bool loaded;
   Ms3dModel model;
   std::vector<ShownMessage> messages;
-  bool quitPosted;
   std::streamoff endPosition;  // where the stream stopped
 };
 
@@ -82,9 +81,8 @@ LoadResult load(const Bytes& file, std::uint64_t entrySize) {
   std::istringstream stream(std::string(file.begin(), file.end()));
   LoadResult result;
   result.loaded = loadMs3d(result.model, stream, entrySize);
-  if (!result.loaded) platform::showErrorAndQuit(kInvalidMs3dMessage);
+  if (!result.loaded) platform::showError(kInvalidMs3dMessage);
   result.messages = recorder.messages();
-  result.quitPosted = processState().quit.posted() && processState().quit.exitCode() == 0;
   result.endPosition = stream.tellg();
   return result;
 }
@@ -94,7 +92,6 @@ LoadResult load(const Bytes& file) { return load(file, file.size()); }
 void expectRefused(const LoadResult& result, const std::string& what) {
   EXPECT_FALSE(result.loaded) << what;
   EXPECT_EQ(result.messages, std::vector<ShownMessage>{kNotValid}) << what;
-  EXPECT_TRUE(result.quitPosted) << what;
   EXPECT_TRUE(result.model.vertices.empty() && result.model.triangles.empty() && result.model.groups.empty() &&
               result.model.materials.empty() && result.model.joints.empty())
       << what;
@@ -105,7 +102,6 @@ TEST(Ms3dLoaderTest, ReadsEveryFieldBackAsWritten) {
   const LoadResult result = load(file);
   ASSERT_TRUE(result.loaded);
   EXPECT_TRUE(result.messages.empty());
-  EXPECT_FALSE(result.quitPosted);
   EXPECT_EQ(encodeMs3d(result.model), file);
 
   const Ms3dModel& model = result.model;

@@ -14,6 +14,8 @@
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
 #include "support/isolated_settings.h"
+#include "support/message_recorder.h"
+#include "support/temp_folder.h"
 
 namespace skid {
 namespace {
@@ -22,6 +24,38 @@ class BlankScreen final : public platform::ScreenSource {
  public:
   bool screenSize(int&, int&) override { return false; }
   bool grab(int, int, std::vector<std::uint8_t>&) override { return false; }
+};
+
+// A system whose OpenGL window cannot be made, as on a display without a
+// fitting visual.
+class NoGlWindows final : public platform::SaverWindowSystem {
+ public:
+  bool preview() const override { return false; }
+  platform::Area saverClientRect() override { return kWhole; }
+  void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
+    width = kWhole.width;
+    height = kWhole.height;
+  }
+  std::vector<platform::MonitorInfo> monitors() override {
+    const platform::Edges edges{0, 0, kWhole.width, kWhole.height};
+    return {platform::MonitorInfo{edges, edges, platform::kPrimaryMonitor}};
+  }
+  platform::Area virtualScreen() override { return kWhole; }
+  bool screenToClient(std::int32_t&, std::int32_t&) override { return true; }
+  bool createGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+    return platform::windowCreationFailed("Sorry dude. Can't set the pixel format.");
+  }
+  void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  platform::Area glClientRect() override { return {}; }
+  void swapBuffers() override {}
+  void destroyGlWindow() override {}
+  platform::ScreenSource& screen() override { return screen_; }
+  platform::TimeSource& timeSource() override { return clock_; }
+
+ private:
+  static constexpr platform::Area kWhole{0, 0, 64, 48};
+  BlankScreen screen_;
+  platform::VirtualTimeSource clock_;
 };
 
 struct HostRun {
@@ -34,7 +68,7 @@ struct HostRun {
     SaverHost::Options options;
     options.seed = 1234;
     options.showFrameRate = showFrameRate;
-    EXPECT_TRUE(host.create(options));
+    EXPECT_EQ(host.create(options), StartResult::Running);
   }
 };
 
@@ -60,7 +94,7 @@ TEST(SaverHost, GrabFailureFallsBackToTheWallpaperInMemory) {
   EXPECT_EQ(run.host.glRect().height, 48);
 }
 
-TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
+TEST(SaverHost, SeedsTheSharedGeneratorAndLeavesTheQuitToTheLoop) {
   HostRun run;
   RandomGenerator expected;
   expected.seed(1234);
@@ -71,8 +105,45 @@ TEST(SaverHost, SeedsTheSharedGeneratorAndQuitsOnDestroy) {
   EXPECT_EQ(processState().random.state(), expected.state());
   run.host.destroy();
   EXPECT_EQ(run.host.scene(), nullptr);
-  EXPECT_TRUE(processState().quit.posted());
-  processState().quit.clear();
+  EXPECT_FALSE(processState().quit.posted());
+}
+
+// A start that fails reaches its caller as the result, after the user was told
+// why; the quit request stays for what ends a running loop.
+TEST(SaverHost, AFailedStartIsTheResultWithItsMessageAndNoQuit) {
+  struct Case {
+    const char* what;
+    bool glWindow;
+    bool withCarPacks;
+    StartResult result;
+    testing::ShownMessage shown;
+    int exitCode;
+  } cases[] = {
+      {"no car packs", true, false, StartResult::DataUnusable, {"No Data Files Found!", "Error!"}, 0},
+      {"no OpenGL window",
+       false,
+       true,
+       StartResult::NoWindow,
+       {"Sorry dude. Can't set the pixel format.", "Error Creating Window"},
+       1},
+  };
+  for (const Case& c : cases) {
+    testing::IsolatedSettings isolated;
+    testing::TempFolder noData;
+    if (!c.withCarPacks) isolated.writeSettings("dataPath = \"" + noData.folder() + "\"\n");
+    testing::MessageRecorder messages;
+    BlankScreen screen;
+    platform::OffscreenSaverWindow offscreen{64, 48, screen};
+    NoGlWindows noGl;
+    SaverHost host{c.glWindow ? static_cast<platform::SaverWindowSystem&>(offscreen) : noGl};
+    const StartResult result = host.create({});
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(messages.only(), c.shown) << c.what;
+    EXPECT_EQ(exitCodeOf(result), c.exitCode) << c.what;
+    EXPECT_FALSE(processState().quit.posted()) << c.what;
+    host.destroy();
+    EXPECT_FALSE(processState().quit.posted()) << c.what;
+  }
 }
 
 // The last of 60 frames at 50 Hz, bottom row first.

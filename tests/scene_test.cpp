@@ -38,7 +38,7 @@ TEST(SceneTopView, GroundFillsTheFrameEdgeToEdge) {
     SaverHost host(window);
     SaverHost::Options options;
     options.adjustSettings = [](Settings& s, bool&) { s.TileBG = false; };
-    ASSERT_TRUE(host.create(options));
+    ASSERT_EQ(host.create(options), StartResult::Running);
     const auto& frame = *window.context();
     for (int x : {0, width / 2, width - 1})
       for (int y : {0, height / 2, height - 1})

@@ -77,9 +77,9 @@ TEST_F(SettingsKeyTest, StringsOfMoreThan259BytesWithTheirZeroGiveTheFallback) {
   {
     SettingsKey key;
     ASSERT_TRUE(key.openForWrite("Skidplane"));
-    key.writeString("Fits", fits);
-    key.writeString("TooLong", tooLong);
-    key.writeString("Zero", std::string("before\0after", 12));
+    EXPECT_TRUE(key.writeString("Fits", fits));
+    EXPECT_TRUE(key.writeString("TooLong", tooLong));
+    EXPECT_TRUE(key.writeString("Zero", std::string("before\0after", 12)));
     ASSERT_TRUE(key.commit());
   }
   SettingsKey key;
@@ -132,8 +132,8 @@ TEST_F(SettingsKeyTest, WritesReachTheFileOnlyTogetherAndClearAwayKilledSavesLef
   for (int save = 0; save < 3; ++save) {
     SettingsKey key;
     ASSERT_TRUE(key.openForWrite("Skidplane"));
-    key.writeDword("NumCars", 9);
-    key.writeDword("NumSkids", 10 + save);
+    EXPECT_TRUE(key.writeDword("NumCars", 9));
+    EXPECT_TRUE(key.writeDword("NumSkids", 10 + save));
     EXPECT_EQ(isolated.readSettings(), save == 0 ? "NumCars = 5\nNumSkids = 500\n" : "NumCars = 9\nNumSkids = " + std::to_string(9 + save) + "\n");  // nothing yet
     ASSERT_TRUE(key.commit());
   }

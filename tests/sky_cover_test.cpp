@@ -108,7 +108,7 @@ TEST(SkyCover, LeavingTheHiddenSkyOutChangesNoPixel) {
       s.NumCars = 40;
       s.WantSky = true;
     };
-    EXPECT_TRUE(host.create(options));
+    EXPECT_EQ(host.create(options), StartResult::Running);
     RenderedWorld& world = *host.scene()->world;
     if (skyAlwaysDrawn) world.skyNearestDistance = 0;
     std::vector<std::vector<std::uint8_t>> shots;

@@ -80,12 +80,13 @@ TEST_F(StartPreparationTest, AFailureFoundWhilePreparingIsShownOnceWhereTheStart
     const char* what;
     bool brokenCar, skyModel, brokenSkyTexture;
     std::vector<ShownMessage> shown;
-    bool setUp, quits, skyAfter;
+    DataLoad setUp;
+    bool skyAfter;
   } cases[] = {
-      {"a car's texture is refused", true, true, false, {kTypeRefused, kUnableToLoad}, false, true, true},
-      {"the sky holds no model", false, false, false, {kNotAModel}, true, true, false},
-      {"a sky texture is refused", false, true, true, {kTypeRefused}, true, false, false},
-      {"nothing broken", false, true, false, {}, true, false, true},
+      {"a car's texture is refused", true, true, false, {kTypeRefused, kUnableToLoad}, DataLoad::Unusable, false},
+      {"the sky holds no model", false, false, false, {kNotAModel}, DataLoad::Unusable, false},
+      {"a sky texture is refused", false, true, true, {kTypeRefused}, DataLoad::Loaded, false},
+      {"nothing broken", false, true, false, {}, DataLoad::Loaded, true},
   };
   for (const Case& c : cases) {
     writeCar("car", c.brokenCar);
@@ -99,14 +100,13 @@ TEST_F(StartPreparationTest, AFailureFoundWhilePreparingIsShownOnceWhereTheStart
 
     EXPECT_EQ(setUpWorld(world_, settings_, std::move(prepared)), c.setUp) << c.what;
     EXPECT_EQ(messages_.messages(), c.shown) << c.what;
-    EXPECT_EQ(processState().quit.posted(), c.quits) << c.what;
-    if (c.setUp) {
+    EXPECT_FALSE(processState().quit.posted()) << c.what << ": the failure is the result, not a quit";
+    if (c.setUp == DataLoad::Loaded) {
       EXPECT_EQ(settings_.WantSky, c.skyAfter) << c.what;
     }
     world_.catalogue.release();
     tearDownWorld(world_);
     messages_.clear();
-    processState().quit.clear();
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(StartPreparationTest, AFailedCarLeavesTheGeneratorWhereItsEntryWasDrawn) 
   expected.next();  // the first car's entry among all, replaced by the selection's;
   expected.next();  // its type fails and nothing more is drawn
   StartPreparation preparation(settings_);
-  EXPECT_FALSE(setUpWorld(world_, settings_, preparation.take()));
+  EXPECT_EQ(setUpWorld(world_, settings_, preparation.take()), DataLoad::Unusable);
   EXPECT_EQ(processState().random.state(), expected.state());
 }
 

@@ -28,9 +28,9 @@ std::string checkOne(SaverLoading& loading, const std::string& path, std::string
       Ms3dModel model;
       std::vector<Texture> textures;
       switch (loading.loadSky(path, model, textures)) {
-        case SaverLoading::SkyVerdict::SaverEnds: return "the saver ends on this sky pack";
-        case SaverLoading::SkyVerdict::RunsWithoutSky: return "the saver cannot load this sky and runs without it";
-        case SaverLoading::SkyVerdict::Loaded: break;
+        case DataLoad::Unusable: return "the saver ends on this sky pack";
+        case DataLoad::LeftOut: return "the saver cannot load this sky and runs without it";
+        case DataLoad::Loaded: break;
       }
       summary = "sky pack, " + std::to_string(textures.size()) + " texture(s), " +
                 std::to_string(model.triangles.size()) + " triangles";

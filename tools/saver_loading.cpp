@@ -18,25 +18,14 @@ SaverLoading::SaverLoading(int width, int height)
   });
 }
 
-SaverLoading::~SaverLoading() {
-  processState().messages.setSink({});
-  processState().quit.clear();
-}
+SaverLoading::~SaverLoading() { processState().messages.setSink({}); }
 
 bool SaverLoading::loadCar(const std::string& path, float carScale, LoadedCarType& slot) {
-  const bool loaded = loadCarType(path, carScale, slot);
-  // A fatal load error asks the saver to quit; here the next pack is checked.
-  processState().quit.clear();
-  return loaded;
+  return loadCarType(path, carScale, slot);
 }
 
-SaverLoading::SkyVerdict SaverLoading::loadSky(const std::string& path, Ms3dModel& model,
-                                               std::vector<Texture>& textures) {
-  const bool loaded = loadSkyPackage(path, &model, textures);
-  const bool ends = processState().quit.posted();
-  processState().quit.clear();
-  if (ends) return SkyVerdict::SaverEnds;
-  return loaded ? SkyVerdict::Loaded : SkyVerdict::RunsWithoutSky;
+DataLoad SaverLoading::loadSky(const std::string& path, Ms3dModel& model, std::vector<Texture>& textures) {
+  return loadSkyPackage(path, &model, textures);
 }
 
 std::vector<std::string> SaverLoading::takeMessages() { return std::exchange(messages_, {}); }

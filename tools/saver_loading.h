@@ -15,7 +15,7 @@
 
 namespace skid::tools {
 
-// While it lives, messages are collected instead of ending anything.
+// While it lives, messages are collected instead of shown.
 class SaverLoading {
  public:
   explicit SaverLoading(int width = 16, int height = 16);
@@ -28,11 +28,10 @@ class SaverLoading {
 
   // A car pack through loadCarType at the given car scale; the slot keeps the
   // loaded car type.
-  bool loadCar(const std::string& path, float carScale, LoadedCarType& slot);
-  // The sky pack through loadSkyPackage. A sky that does not load costs the saver
-  // its sky, unless loading it showed a fatal error, which ends the saver.
-  enum class SkyVerdict { Loaded, RunsWithoutSky, SaverEnds };
-  SkyVerdict loadSky(const std::string& path, Ms3dModel& model, std::vector<Texture>& textures);
+  [[nodiscard]] bool loadCar(const std::string& path, float carScale, LoadedCarType& slot);
+  // The sky pack through loadSkyPackage. A sky left out costs the saver its sky;
+  // an unusable one ends the saver.
+  DataLoad loadSky(const std::string& path, Ms3dModel& model, std::vector<Texture>& textures);
 
   // "Caption: text" of every message shown since the last call, then forgets them.
   std::vector<std::string> takeMessages();

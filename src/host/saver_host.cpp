@@ -10,7 +10,6 @@
 #include "host/monitor_placement.h"
 #include "core/process_state.h"
 #include "platform/seam/clock.h"
-#include "platform/seam/messages.h"
 #include "settings/lock_privacy.h"
 #include "settings/settings_store.h"
 
@@ -23,7 +22,7 @@ SaverHost::SaverHost(platform::SaverWindowSystem& windows) : windows_(windows), 
 
 SaverHost::~SaverHost() { destroy(); }
 
-bool SaverHost::create(const Options& options) {
+StartResult SaverHost::create(const Options& options) {
   Settings& record = settings_;
   loadSettings(record, spansAllMonitors_);
   if (options.adjustSettings) options.adjustSettings(record, spansAllMonitors_);
@@ -50,19 +49,16 @@ bool SaverHost::create(const Options& options) {
   // the screen is read: the display server needs the second core for that read.
   StartPreparation preparation(record);
   windows_.inputEndsStart();  // the first look: input from here on counts
-  if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height)) return false;
+  if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height))
+    return StartResult::NoWindow;
   created_ = true;
 
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
   grab.reset();
   // A picture may take a while to decode: input meanwhile ends the saver before
-  // its first frame, and the quit cuts the decoding short.
-  while (!preparation.ready(kStartInputInterval)) {
-    if (windows_.inputEndsStart()) {
-      platform::postQuit(0);
-      return true;
-    }
-  }
+  // its first frame (the quit it posts cuts the decoding short).
+  while (!preparation.ready(kStartInputInterval))
+    if (windows_.inputEndsStart()) return StartResult::EndedByInput;
   if (!preview && spansAllMonitors_) {
     const platform::Area span = spanVirtualScreen(windows_);
     windows_.moveGlWindow(span.x, span.y, span.width, span.height);
@@ -71,14 +67,15 @@ bool SaverHost::create(const Options& options) {
 
   initGlFixedState();
   scene_ = std::make_unique<Scene>();
-  scene_->start(glRect_.width, glRect_.height, record, preparation.take());
+  if (scene_->start(glRect_.width, glRect_.height, record, preparation.take()) == DataLoad::Unusable)
+    return StartResult::DataUnusable;
   setViewport(glRect_.width, glRect_.height);
 
   renderFrame();
   flushDrawing();
   windows_.swapBuffers();
   clock_.start();
-  return true;
+  return StartResult::Running;
 }
 
 void SaverHost::frame() {
@@ -121,7 +118,6 @@ void SaverHost::destroy() {
   }
   frameRateOverlay_.release();
   windows_.destroyGlWindow();
-  platform::postQuit(0);
 }
 
 }  // namespace skid

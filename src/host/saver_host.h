@@ -19,6 +19,19 @@
 
 namespace skid {
 
+// How the saver's start ended. Whatever failed has told the user already; the
+// caller runs its loop only for Running, and otherwise ends with exitCodeOf.
+enum class [[nodiscard]] StartResult {
+  Running,       // the first frame is drawn and shown
+  EndedByInput,  // input came before the first frame: nothing is shown
+  DataUnusable,  // the data cannot make a world: its error was shown
+  NoWindow,      // the OpenGL window could not be made ("Sorry dude. ...")
+};
+
+// The process's exit code for a start that did not end Running; an unusable
+// data folder ends the saver as an ordinary quit does.
+constexpr int exitCodeOf(StartResult result) { return result == StartResult::NoWindow ? 1 : 0; }
+
 class SaverHost {
  public:
   struct Options {
@@ -41,14 +54,15 @@ class SaverHost {
 
   // The saver window is being created: settings, the screen read, OpenGL window
   // (the read picture squeezed meanwhile), ground texture, placement, seed, GL
-  // state, Scene, first frame, clock. False when the OpenGL window could not be
-  // made; the user has seen why, and the process should end with code 1.
-  bool create(const Options& options);
+  // state, Scene, first frame, clock. A start that does not end Running draws
+  // nothing; destroy (or the destructor) still releases what it made.
+  StartResult create(const Options& options);
   // One paint request: clock, clamp, advance and draw, swap.
   void frame();
   // The OpenGL window changed size: the same world, drawn at the new size.
   void resize();
-  // The saver window is going away: Scene, context and window, then quit.
+  // The saver window is going away: Scene, context and window. Ending the
+  // message loop is its caller's business.
   void destroy();
   // The session is being locked: a ground that shows the grabbed screen becomes
   // the wallpaper or random picture, unless the settings let the lock show it.

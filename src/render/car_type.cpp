@@ -17,18 +17,18 @@ namespace {
 constexpr std::string_view kUnableToLoadData = "Unable to load data!";
 
 bool refuse(HeldMessages& failure) {
-  failure.addErrorAndQuit(kUnableToLoadData);
+  failure.addError(kUnableToLoadData);
   return false;
 }
 
 bool readCarModel(CarPackReader& reader, Ms3dModel& model, HeldMessages& failure) {
   if (!reader.seekToEntry(0)) return refuse(failure);
   if (!loadMs3d(model, reader.stream(), reader.entries()[0].size)) {
-    failure.addErrorAndQuit(kInvalidMs3dMessage);
+    failure.addError(kInvalidMs3dMessage);
     return false;
   }
   if (const std::string_view fault = findCarModelFault(model); !fault.empty()) {
-    failure.addErrorAndQuit(fault);
+    failure.addError(fault);
     return false;
   }
   return true;
@@ -46,7 +46,7 @@ bool fillCarType(CarType& carType, DecodedCarType& decoded) {
   }
   carType.model = buildCarModel(decoded.model);
   if (!carType.model) {
-    platform::showErrorAndQuit(kUnableToLoadData);
+    platform::showError(kUnableToLoadData);
     return false;
   }
   const CarPackHeader& header = decoded.header;

@@ -14,6 +14,7 @@
 #include "formats/ms3d_model.h"
 #include "formats/pack_reader.h"
 #include "render/car_model.h"
+#include "render/data_load.h"
 #include "render/held_messages.h"
 #include "render/texture.h"
 #include "render/texture_pixels.h"
@@ -58,12 +59,12 @@ struct DecodedCarType {
 // one paint job per entry after the model. False at the first failure.
 bool decodeCarType(const std::string& path, float carScale, DecodedCarType& decoded);
 // Makes the slot's car type from a decoded pack: the paint jobs decoded are
-// uploaded, then a failed decode shows its messages (and requests the quit) just
-// where loading in one go would have, and the part-filled type stays in the
-// slot. Needs the GL context current.
-bool uploadCarType(DecodedCarType& decoded, LoadedCarType& slot);
+// uploaded, then a failed decode shows its messages just where loading in one go
+// would have, and the part-filled type stays in the slot. False when the saver
+// cannot run on the pack: its error has been shown. Needs the GL context current.
+[[nodiscard]] bool uploadCarType(DecodedCarType& decoded, LoadedCarType& slot);
 // Both halves in one go, once per slot.
-bool loadCarType(const std::string& path, float carScale, LoadedCarType& slot);
+[[nodiscard]] bool loadCarType(const std::string& path, float carScale, LoadedCarType& slot);
 
 // The sky pack read and decoded: its model as stored and the pixels of one
 // texture per material, as far as they decoded.
@@ -77,12 +78,15 @@ struct DecodedSkyPackage {
 };
 
 // No message for a package that is missing or does not open; one that holds no
-// MS3D model holds that message with the quit request.
+// MS3D model holds that message as an error the saver cannot run on.
 bool decodeSkyPackage(const std::string& path, DecodedSkyPackage& decoded);
 // The textures of a decoded package, indexed by material, then its messages.
-// Textures already made stay with the caller, also when the decode failed.
-bool uploadSkyTextures(DecodedSkyPackage& decoded, std::vector<Texture>& textures);
-// The sky pack in one go: its model (unscaled) and its textures.
-bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures);
+// Textures already made stay with the caller, also when the decode failed. Left
+// out when the package is missing or a texture failed: the saver runs without
+// a sky; unusable after the error of a package that holds no model.
+DataLoad uploadSkyTextures(DecodedSkyPackage& decoded, std::vector<Texture>& textures);
+// The sky pack in one go: its model (unscaled) and its textures. Left out
+// without a model to fill.
+DataLoad loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures);
 
 }  // namespace skid

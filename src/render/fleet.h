@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "render/data_load.h"
+
 namespace skid {
 
 struct Car;
@@ -16,14 +18,15 @@ struct RenderedWorld;
 struct World;
 
 // Makes the world from what the start prepared for these settings: the messages
-// and quit request of a failure come here, at the point they belong. False when
-// the catalogue or the fleet could not be made; the saver then ends.
-bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared);
+// of a failure are shown here, at the point they belong. Unusable when the
+// catalogue, the fleet or the sky could not be made; the saver then ends.
+DataLoad setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared);
 // Releases what setUpWorld made but the car types, which go with the catalogue.
 void tearDownWorld(RenderedWorld& world);
 // carCount cars, each of the prepared choices' type (made on first use) and paint
-// job, waiting off stage. False when a type fails to load.
-bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& prepared);
+// job, waiting off stage. False when a type fails to load; its error has been
+// shown.
+[[nodiscard]] bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& prepared);
 
 // The trails, then every car with its shadow.
 void drawCarsAndTrails(const RenderedWorld& world);

@@ -45,8 +45,8 @@ bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& pre
     const FleetChoice& choice = prepared.fleet[c];
     const auto index = static_cast<std::size_t>(choice.entry);
     LoadedCarType& slot = world.carTypes[index];
-    // Types are made on first use only; a failed one has shown its message and
-    // asked the saver to quit, and no later draw happened.
+    // Types are made on first use only; a failed one has shown its error, and no
+    // later draw happened.
     if ((!slot.loaded && !uploadCarType(*prepared.carTypes[index], slot)) || !slot.type || !slot.type->skeleton ||
         !slot.type->model) {
       processState().random.seed(choice.randomAfterEntry);
@@ -57,7 +57,7 @@ bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& pre
   return true;
 }
 
-bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared) {
+DataLoad setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared) {
   // The settings file may hold any number: the fleet and the trail ring are
   // sized from bounded ones.
   const std::int32_t carCount = usableCarCount(settings.NumCars);
@@ -67,17 +67,25 @@ bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared
 
   world.catalogue = std::move(prepared.catalogue);
   if (!prepared.catalogueBuilt) {
-    platform::showErrorAndQuit(kNoDataFilesMessage);
-    return false;
+    platform::showError(kNoDataFilesMessage);
+    return DataLoad::Unusable;
   }
   settings.DataSelection.clear();
 
-  if (!createFleet(world, carCount, prepared)) return false;
-  // Without a sky the run goes on; the setting changes for this run only.
-  if (!setUpSky(world, prepared.sky, settings.WantSky)) settings.WantSky = false;
+  if (!createFleet(world, carCount, prepared)) return DataLoad::Unusable;
+  switch (setUpSky(world, prepared.sky, settings.WantSky)) {
+    case DataLoad::Loaded:
+      break;
+    case DataLoad::LeftOut:
+      // Without a sky the run goes on; the setting changes for this run only.
+      settings.WantSky = false;
+      break;
+    case DataLoad::Unusable:
+      return DataLoad::Unusable;
+  }
   setUpTrailRing(world, carCount, skidCount);
   world.shadowTexture = uploadMipmappedTexture(prepared.shadow);
-  return true;
+  return DataLoad::Loaded;
 }
 
 void tearDownWorld(RenderedWorld& world) {

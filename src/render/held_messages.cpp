@@ -3,6 +3,8 @@
 
 #include "render/held_messages.h"
 
+#include <algorithm>
+
 #include "platform/seam/messages.h"
 
 namespace skid {
@@ -11,20 +13,16 @@ void HeldMessages::add(std::string_view text, std::string_view caption) {
   messages_.push_back({std::string(text), std::string(caption), false});
 }
 
-void HeldMessages::addErrorAndQuit(std::string_view text) {
-  messages_.push_back({std::string(text), "Error!", true});
+void HeldMessages::addError(std::string_view text) { messages_.push_back({std::string(text), "Error!", true}); }
+
+bool HeldMessages::holdsError() const {
+  return std::any_of(messages_.begin(), messages_.end(), [](const Message& message) { return message.error; });
 }
 
 void HeldMessages::show() {
   std::vector<Message> messages;
   messages.swap(messages_);
-  for (const Message& message : messages) {
-    if (message.quits) {
-      platform::showErrorAndQuit(message.text);
-    } else {
-      platform::messageBox(message.text, message.caption);
-    }
-  }
+  for (const Message& message : messages) platform::messageBox(message.text, message.caption);
 }
 
 }  // namespace skid

@@ -15,19 +15,22 @@ class HeldMessages {
  public:
   // A message box to show later, as platform::messageBox would.
   void add(std::string_view text, std::string_view caption);
-  // An error that ends the saver, as platform::showErrorAndQuit would.
-  void addErrorAndQuit(std::string_view text);
+  // An error that ends the start, as platform::showError shows it.
+  void addError(std::string_view text);
   bool empty() const { return messages_.empty(); }
+  // True when one of the messages is an error the saver cannot run on, for the
+  // step that shows them to return.
+  bool holdsError() const;
 
-  // Shows every message in the order held, posting the quit request where one
-  // was asked for, and forgets them, so none is shown twice.
+  // Shows every message in the order held and forgets them, so none is shown
+  // twice.
   void show();
 
  private:
   struct Message {
     std::string text;
     std::string caption;
-    bool quits = false;
+    bool error = false;
   };
   std::vector<Message> messages_;
 };

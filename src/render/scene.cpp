@@ -9,7 +9,6 @@
 #include "render/ground.h"
 #include "render/sky_cover.h"
 #include "platform/seam/gl.h"
-#include "platform/seam/messages.h"
 #include "render/camera_view.h"
 #include "render/fleet.h"
 #include "render/start_preparation.h"
@@ -21,7 +20,7 @@ namespace skid {
 
 Scene::~Scene() { release(); }
 
-bool Scene::start(int width, int height, Settings& newSettings, PreparedStart prepared) {
+DataLoad Scene::start(int width, int height, Settings& newSettings, PreparedStart prepared) {
   settings = &newSettings;
   glCullFace(GL_BACK);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -35,10 +34,7 @@ bool Scene::start(int width, int height, Settings& newSettings, PreparedStart pr
   setViewportSize(width, height);
   setupLights();
   PreparedBackground background = std::move(prepared.background);
-  if (!setUpWorld(*world, *settings, std::move(prepared))) {
-    platform::postQuit(0);
-    return false;
-  }
+  if (setUpWorld(*world, *settings, std::move(prepared)) == DataLoad::Unusable) return DataLoad::Unusable;
   // A screen grab that failed after the preparation began falls back to a
   // picture only now, in series.
   if (background.preparedFor == settings->BGType) {
@@ -46,7 +42,7 @@ bool Scene::start(int width, int height, Settings& newSettings, PreparedStart pr
   } else {
     loadBackground(*settings);
   }
-  return true;
+  return DataLoad::Loaded;
 }
 
 void Scene::setViewportSize(int width, int height) {

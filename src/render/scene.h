@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "render/data_load.h"
 #include "render/rendered_world.h"
 
 namespace skid {
@@ -22,9 +23,9 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   // Builds the World and the ground picture from what was prepared for these
-  // settings; false after a failure (the scene still advances and draws, showing
-  // what it has).
-  bool start(int viewportWidth, int viewportHeight, Settings& settings, PreparedStart prepared);
+  // settings. Unusable after a failure whose error has been shown; the scene
+  // then holds what it made, for release, and the start ends.
+  DataLoad start(int viewportWidth, int viewportHeight, Settings& settings, PreparedStart prepared);
   void setViewportSize(int width, int height);
   // Lets frameTime seconds pass: the cars drive, collide and leave skid marks,
   // and the camera director moves on.

@@ -29,22 +29,23 @@ DecodedSky decodeSky(const std::string& dataFolder, bool wantSky) {
   return sky;
 }
 
-bool setUpSky(RenderedWorld& world, DecodedSky& sky, bool wantSky) {
-  if (!wantSky) return false;
+DataLoad setUpSky(RenderedWorld& world, DecodedSky& sky, bool wantSky) {
+  if (!wantSky) return DataLoad::LeftOut;
   world.skyTextures.clear();
   world.skyList = 0;
 
-  if (!uploadSkyTextures(sky.package, world.skyTextures)) return false;
+  if (const DataLoad textures = uploadSkyTextures(sky.package, world.skyTextures); textures != DataLoad::Loaded)
+    return textures;
   world.skyNearestDistance = sky.nearestDistance;
 
   world.skyList = glGenLists(1);
-  if (world.skyList == 0) return false;
+  if (world.skyList == 0) return DataLoad::LeftOut;
   glNewList(world.skyList, GL_COMPILE);
   glDisable(GL_LIGHTING);  // the sky shows its textures as painted
   drawTexturedModel(sky.package.model, &world.skyTextures);
   glEnable(GL_LIGHTING);
   glEndList();
-  return true;
+  return DataLoad::Loaded;
 }
 
 }  // namespace skid

@@ -21,9 +21,10 @@ struct DecodedSky {
 // Nothing read when wantSky is false; the package of dataFolder otherwise.
 DecodedSky decodeSky(const std::string& dataFolder, bool wantSky);
 
-// False, and nothing made, when no sky is wanted; false after the decode's
-// messages when the package is missing or unreadable. The textures it did make
-// stay with the world either way.
-bool setUpSky(RenderedWorld& world, DecodedSky& sky, bool wantSky);
+// Left out, and nothing made, when no sky is wanted; left out or unusable after
+// the decode's messages when the package is missing or unreadable, as
+// uploadSkyTextures tells them apart. The textures it did make stay with the
+// world either way.
+DataLoad setUpSky(RenderedWorld& world, DecodedSky& sky, bool wantSky);
 
 }  // namespace skid

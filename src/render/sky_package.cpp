@@ -13,7 +13,7 @@ bool decodeSkyPackage(const std::string& path, DecodedSkyPackage& decoded) {
   SkyPackReader reader;
   if (!reader.open(path) || !reader.seekToEntry(0)) return false;
   if (!loadMs3d(decoded.model, reader.stream(), reader.entries()[0].size)) {
-    decoded.failure.addErrorAndQuit(kInvalidMs3dMessage);
+    decoded.failure.addError(kInvalidMs3dMessage);
     return false;
   }
   decoded.modelRead = true;
@@ -22,21 +22,23 @@ bool decodeSkyPackage(const std::string& path, DecodedSkyPackage& decoded) {
   return decoded.complete;
 }
 
-bool uploadSkyTextures(DecodedSkyPackage& decoded, std::vector<Texture>& textures) {
+DataLoad uploadSkyTextures(DecodedSkyPackage& decoded, std::vector<Texture>& textures) {
   // The textures belong to the caller from here on, also when one failed.
   if (decoded.modelRead) {
     textures = std::vector<Texture>(static_cast<std::size_t>(decoded.textureCount));
     uploadPackTextures(decoded.textures, textures);
   }
+  const bool unusable = decoded.failure.holdsError();
   decoded.failure.show();
-  return decoded.complete;
+  if (unusable) return DataLoad::Unusable;
+  return decoded.complete ? DataLoad::Loaded : DataLoad::LeftOut;
 }
 
-bool loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures) {
-  if (model == nullptr) return false;
+DataLoad loadSkyPackage(const std::string& path, Ms3dModel* model, std::vector<Texture>& textures) {
+  if (model == nullptr) return DataLoad::LeftOut;
   DecodedSkyPackage decoded;
   decodeSkyPackage(path, decoded);
-  const bool loaded = uploadSkyTextures(decoded, textures);
+  const DataLoad loaded = uploadSkyTextures(decoded, textures);
   *model = std::move(decoded.model);
   return loaded;
 }

@@ -29,7 +29,7 @@ void loadSettings(Settings& record, bool& spansAllMonitors);
 // the file names of the catalogue entries whose indexes are not among
 // selectedItems (all of them when none is selected). Saved as one document, so a
 // failure leaves the stored settings as they were; false then.
-bool saveSettings(const Settings& record, bool spansAllMonitors, const CarCatalogue& catalogue,
+[[nodiscard]] bool saveSettings(const Settings& record, bool spansAllMonitors, const CarCatalogue& catalogue,
                   const std::vector<std::int32_t>& selectedItems);
 
 }  // namespace skid

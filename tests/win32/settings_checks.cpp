@@ -82,9 +82,9 @@ void checkSettingsRoundTrip() {
 
   const std::vector<std::uint8_t> unselected = {'v', 'a', 'n', '.', 'c', 'a', 'r', 0, 0};
   platform::SettingsKey key;
-  key.openForWrite(kSettingsProduct);
-  key.writeMultiString("DataSelection", unselected.data(), unselected.size());
-  key.commit();
+  expect(key.openForWrite(kSettingsProduct) &&
+             key.writeMultiString("DataSelection", unselected.data(), unselected.size()) && key.commit(),
+         "DataSelection is written");
   key.close();
   loadSettings(read, spansAllMonitors);
   expect(read.DataSelection == unselected, "DataSelection reads back byte for byte");

@@ -23,11 +23,11 @@ class ContactSheet {
   // Each false with the reason in failure(): nothing to write, a frame of another
   // size, more frames than announced, or the file cannot be written. Nothing
   // appears under the path unless finish succeeds.
-  bool open(const std::string& path);
+  [[nodiscard]] bool open(const std::string& path);
   // A frame as RGBA bytes, bottom row first.
-  bool add(const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height);
+  [[nodiscard]] bool add(const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height);
   // After the last frame.
-  bool finish();
+  [[nodiscard]] bool finish();
   const std::string& failure() const { return failure_; }
 
  private:

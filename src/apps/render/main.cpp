@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/process_state.h"
 #include "core/progress_line.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
@@ -93,7 +92,7 @@ bool encodeFrame(const skid::RenderOptions& options, int frame, const std::uint8
 
 // Every write is checked as the run goes, so a full disk ends it at once.
 bool traceFailed(skid::TraceFile& trace, const std::string& path) {
-  trace.finish();  // says why the stream failed
+  static_cast<void>(trace.finish());  // fails too, and says why the stream failed
   fail("cannot write " + path + ": " + trace.failure());
   return false;
 }
@@ -168,21 +167,26 @@ int run(const skid::RenderOptions& options) {
   hostOptions.adjustSettings = [&options](skid::Settings& settings, bool& spansAllMonitors) {
     skid::applyRunSettings(options.run, settings, spansAllMonitors);
   };
-  if (!host.create(hostOptions)) return 1;
+  switch (host.create(hostOptions)) {
+    case skid::StartResult::Running:
+      break;
+    case skid::StartResult::DataUnusable:
+      return fail("the saver ended after 0 frames");
+    case skid::StartResult::EndedByInput:
+    case skid::StartResult::NoWindow:
+      return 1;
+  }
 
-  int frame = 0;
   progress->start(options.frames, "frames");
-  for (; frame < options.frames; ++frame) {
+  for (int frame = 0; frame < options.frames; ++frame) {
     if (frame > 0) {
       window.clock().advance(options.frameTime);
       host.frame();
     }
-    if (skid::processState().quit.posted()) break;
     if (!recordFrame(options, frame, host, *window.context(), outputs)) return 1;
     progress->update(frame + 1);
   }
   host.destroy();
-  if (frame < options.frames) return fail("the saver ended after " + std::to_string(frame) + " frames");
 
   if (!finishTraces(options, outputs) || !finishMovingPictures(options, outputs)) return 1;
   progress->clear();

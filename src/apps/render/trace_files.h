@@ -24,7 +24,7 @@ class TraceFile {
   std::FILE* get() const { return file_.stream(); }
   // True while no write has failed.
   bool good() const { return file_.good(); }
-  bool finish() { return file_.commit(); }
+  [[nodiscard]] bool finish() { return file_.commit(); }
   const std::string& failure() const { return file_.failure(); }
 
  private:

@@ -63,7 +63,11 @@ int runOnWayland(const SaverOptions& options) {
       if (window.sessionLock() != nullptr) unlocker->draw(host.glRect(), window.primaryArea(), window.scale());
     };
   }
-  if (!host.create(hostOptions)) return 1;
+  if (const StartResult started = host.create(hostOptions); started != StartResult::Running) {
+    if (unlocker) unlocker->release();
+    host.destroy();
+    return exitCodeOf(started);
+  }
   // The compositor paces the frames; only the delay the user asked for adds to it.
   const double delay = static_cast<double>(options.delayMicroseconds) * 1e-6;
   platform::WaylandLockPlan lockPlan;

@@ -85,12 +85,17 @@ int runOnX11(const SaverOptions& options) {
   hostOptions.adjustSettings = [&options](skid::Settings& record, bool& spansAllMonitors) {
     skid::applyRunSettings(options.run, record, spansAllMonitors);
   };
-  if (!host.create(hostOptions)) return 1;
-  // Input during the start ends the saver before its first frame: nothing to show.
-  if (!skid::processState().quit.posted()) {
-    skid::platform::signalFirstSwap();
-    window.show();
+  if (const skid::StartResult started = host.create(hostOptions); started != skid::StartResult::Running) {
+    // Nothing to show. A handed window may be gone already, and our window with it.
+    {
+      skid::platform::XErrorTrap trap(display.get());
+      host.destroy();
+    }
+    skid::processState().messages.setSink({});
+    return skid::exitCodeOf(started);
   }
+  skid::platform::signalFirstSwap();
+  window.show();
 
   const double period = skid::platform::minimumFramePeriod(window.layout().refreshHz, window.syncedToDisplay(),
                                                            options.delayMicroseconds);

@@ -35,9 +35,9 @@ class AnimationFile {
 
   // One frame (RGBA, bottom row first, of the rendered size); false once the
   // encoder has failed, with the reason in failure().
-  bool add(const std::uint8_t* rgbaBottomUp);
+  [[nodiscard]] bool add(const std::uint8_t* rgbaBottomUp);
   // Assembles the animation and writes it; false with the reason in failure().
-  bool finish();
+  [[nodiscard]] bool finish();
   const std::string& failure() const { return failure_; }
   int frames() const { return frames_; }
 

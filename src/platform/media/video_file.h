@@ -32,9 +32,9 @@ class VideoFile {
 
   // Encodes one frame (RGBA, bottom row first, of the requested size). False once
   // anything has failed; failure() says what.
-  bool add(const std::uint8_t* rgbaBottomUp);
+  [[nodiscard]] bool add(const std::uint8_t* rgbaBottomUp);
   // Encodes what the encoder still holds, ends the file and puts it under its name.
-  bool finish();
+  [[nodiscard]] bool finish();
   const std::string& failure() const { return failure_; }
 
   struct Encoding;

@@ -23,7 +23,7 @@ class OffscreenSaverWindow final : public SaverWindowSystem {
   Area virtualScreen() override { return {0, 0, width_, height_}; }
   bool screenToClient(std::int32_t&, std::int32_t&) override { return true; }
 
-  bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+  [[nodiscard]] bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   Area glClientRect() override;
   void swapBuffers() override;

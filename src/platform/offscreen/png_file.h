@@ -14,7 +14,7 @@ namespace skid::platform {
 // upright 8-bit RGB PNG. The encoder settings are fixed, so the same pixels always
 // give the same bytes. The file appears whole under its name or not at all; on
 // failure, failure (when given) says why.
-bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
+[[nodiscard]] bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
               std::string* failure = nullptr);
 
 // The same file written a row at a time, top row first, for a picture composed as
@@ -29,10 +29,10 @@ class PngRowWriter {
   PngRowWriter& operator=(const PngRowWriter&) = delete;
 
   // Each false once anything failed, with the reason in failure().
-  bool open();
+  [[nodiscard]] bool open();
   // width RGBA pixels; the alpha is left out.
-  bool writeRow(const std::uint8_t* rgba);
-  bool finish();
+  [[nodiscard]] bool writeRow(const std::uint8_t* rgba);
+  [[nodiscard]] bool finish();
   const std::string& failure() const { return failure_; }
 
  private:
@@ -47,6 +47,6 @@ class PngRowWriter {
 };
 
 // Reads a PNG as RGBA, top row first; false when it cannot be read.
-bool readPng(const std::string& path, std::vector<std::uint8_t>& rgbaTopDown, int& width, int& height);
+[[nodiscard]] bool readPng(const std::string& path, std::vector<std::uint8_t>& rgbaTopDown, int& width, int& height);
 
 }  // namespace skid::platform

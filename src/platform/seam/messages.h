@@ -25,10 +25,14 @@ inline bool windowCreationFailed(std::string_view text) {
 // to wake. The first request wins.
 void postQuit(int exitCode);
 
-// The data the saver needs is unusable: the text under the caption "Error!",
-// then a quit request, since the saver cannot run on without it.
+// The data the saver needs is unusable: the text under the caption "Error!".
+// The step that found it returns its failure, and the start ends there.
+inline void showError(std::string_view text) { messageBox(text, "Error!"); }
+
+// The same inside a running message loop (the settings dialog), which the quit
+// request then ends.
 inline void showErrorAndQuit(std::string_view text) {
-  messageBox(text, "Error!");
+  showError(text);
   postQuit(0);
 }
 

@@ -68,7 +68,7 @@ class SaverWindowSystem {
 
   // Makes the OpenGL child window with its context current. Reports its own
   // failure to the user ("Sorry dude. ...") and returns false.
-  virtual bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
+  [[nodiscard]] virtual bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
   virtual void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
   virtual Area glClientRect() = 0;
   virtual void swapBuffers() = 0;
@@ -78,8 +78,9 @@ class SaverWindowSystem {
   virtual ScreenSource& screen() = 0;
   virtual TimeSource& timeSource() = 0;
   // Asked over and over while the start reads and decodes, before the first
-  // frame: true once input has come that ends a full-screen saver. Systems that
-  // read input only once the saver shows answer false.
+  // frame: true once input has come that ends a full-screen saver, which has
+  // then posted the quit request as such input always does. Systems that read
+  // input only once the saver shows answer false.
   virtual bool inputEndsStart() { return false; }
 };
 

@@ -29,7 +29,7 @@ class SettingsKey {
 
   bool openForRead(std::string_view product);
   // Creates the key when it does not exist yet.
-  bool openForWrite(std::string_view product);
+  [[nodiscard]] bool openForWrite(std::string_view product);
 
   // A 32-bit number; a value that needs more than 4 bytes gives the fallback.
   std::int32_t readDword(std::string_view name, std::int32_t fallback);
@@ -44,10 +44,10 @@ class SettingsKey {
   // commit() makes them last: the settings file is replaced once, by a document
   // holding every value, so that it is always the old one or the new one, whole.
   // The registry takes each value at once and commit() flushes the key.
-  bool writeDword(std::string_view name, std::int32_t value);
-  bool writeString(std::string_view name, std::string_view text);
-  bool writeMultiString(std::string_view name, const std::uint8_t* bytes, std::size_t size);
-  bool commit();
+  [[nodiscard]] bool writeDword(std::string_view name, std::int32_t value);
+  [[nodiscard]] bool writeString(std::string_view name, std::string_view text);
+  [[nodiscard]] bool writeMultiString(std::string_view name, const std::uint8_t* bytes, std::size_t size);
+  [[nodiscard]] bool commit();
 
   void close();
 

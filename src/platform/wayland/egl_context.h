@@ -20,7 +20,7 @@ class EglContext {
   EglContext& operator=(const EglContext&) = delete;
 
   // Shows the saver's own message and returns false on failure.
-  bool create(wl_display* display);
+  [[nodiscard]] bool create(wl_display* display);
   bool created() const { return context_ != EGL_NO_CONTEXT; }
   void destroy();
 
@@ -41,7 +41,7 @@ class EglWindowSurface {
   EglWindowSurface(const EglWindowSurface&) = delete;
   EglWindowSurface& operator=(const EglWindowSurface&) = delete;
 
-  bool create(EglContext& context, wl_surface* surface, int width, int height);
+  [[nodiscard]] bool create(EglContext& context, wl_surface* surface, int width, int height);
   void resize(int width, int height);
   // Swaps wait for nothing: the saver paces itself by frame callbacks.
   bool makeCurrent();

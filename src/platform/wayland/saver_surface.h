@@ -52,7 +52,7 @@ class SaverSurface {
   const WaylandOutput* output() const { return output_; }
   wl_surface* surface() const { return surface_; }
 
-  bool attachGl(EglContext& context);
+  [[nodiscard]] bool attachGl(EglContext& context);
   EglWindowSurface* gl() { return gl_.created() ? &gl_ : nullptr; }
   // A black buffer, committed; the surface needs no frames after it.
   bool showBlack();

@@ -19,7 +19,7 @@ class ShmBuffer {
   ShmBuffer& operator=(const ShmBuffer&) = delete;
 
   // Zero-filled; false when the memory or the buffer cannot be had.
-  bool create(wl_shm* shm, int width, int height, int stride, std::uint32_t format);
+  [[nodiscard]] bool create(wl_shm* shm, int width, int height, int stride, std::uint32_t format);
 
   wl_buffer* buffer() const { return buffer_; }
   const std::uint8_t* bytes() const { return static_cast<const std::uint8_t*>(memory_); }

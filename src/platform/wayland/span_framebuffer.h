@@ -17,7 +17,7 @@ class SpanFramebuffer {
   SpanFramebuffer& operator=(const SpanFramebuffer&) = delete;
 
   // With the context current; false where the driver has no framebuffer objects.
-  bool create(int width, int height);
+  [[nodiscard]] bool create(int width, int height);
   void destroy();
   bool created() const { return framebuffer_ != 0; }
 

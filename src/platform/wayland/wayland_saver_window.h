@@ -37,7 +37,7 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   ~WaylandSaverWindow() override;
 
   // False, with a message, when the compositor lacks what the plan needs.
-  bool open();
+  [[nodiscard]] bool open();
   bool fullScreen() const { return plan_.fullScreen; }
 
   // True when a surface that shows the scene wants its next frame.
@@ -66,7 +66,7 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   Area virtualScreen() override { return virtualScreenFromPrimary(layout_); }
   bool screenToClient(std::int32_t& x, std::int32_t& y) override;
 
-  bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+  [[nodiscard]] bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   Area glClientRect() override { return {0, 0, glArea_.width, glArea_.height}; }
   void swapBuffers() override;

@@ -33,9 +33,19 @@ LRESULT CALLBACK ScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARA
       running.windows.onPaint([&running] {
         if (running.created) running.host.frame();
       });
-      // The user has seen why the OpenGL window could not be made.
-      if (!running.host.create({})) ExitProcess(1);
-      running.created = true;
+      switch (const StartResult started = running.host.create({})) {
+        case StartResult::Running:
+          running.created = true;
+          break;
+        case StartResult::NoWindow:
+          // The user has seen why the OpenGL window could not be made.
+          ExitProcess(static_cast<UINT>(exitCodeOf(started)));
+        case StartResult::EndedByInput:
+        case StartResult::DataUnusable:
+          // Nothing to show: the message loop ends, and the window with it.
+          PostQuitMessage(exitCodeOf(started));
+          break;
+      }
       return 0;
     }
     case WM_DESTROY:

@@ -32,7 +32,7 @@ class WglSaverWindow final : public SaverWindowSystem {
   Area virtualScreen() override;
   bool screenToClient(std::int32_t& x, std::int32_t& y) override;
 
-  bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+  [[nodiscard]] bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   Area glClientRect() override;
   void swapBuffers() override;

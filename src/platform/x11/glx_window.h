@@ -21,7 +21,7 @@ class GlxWindow {
   // Shows the saver's own message ("Sorry dude. ...") and returns false on failure.
   // A window made on the root is a top-level one: overrideRedirect keeps window
   // managers from framing it.
-  bool create(Window parent, int x, int y, int width, int height, bool overrideRedirect = false);
+  [[nodiscard]] bool create(Window parent, int x, int y, int width, int height, bool overrideRedirect = false);
   void move(int x, int y, int width, int height);
   Area clientRect();
   void swapBuffers();

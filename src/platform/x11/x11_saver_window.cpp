@@ -217,6 +217,12 @@ void X11SaverWindow::swapBuffers() {
 
 TimeSource& X11SaverWindow::timeSource() { return systemTimeSource(); }
 
-bool X11SaverWindow::inputEndsStart() { return plan_.kind == SaverWindowKind::FullScreen && startInput_.arrived(); }
+bool X11SaverWindow::inputEndsStart() {
+  if (plan_.kind != SaverWindowKind::FullScreen || !startInput_.arrived()) return false;
+  // Input ends the saver as it does once it runs; the request also cuts a
+  // picture's decoding short.
+  postQuit(0);
+  return true;
+}
 
 }  // namespace skid::platform

@@ -44,7 +44,7 @@ class X11SaverWindow final : public SaverWindowSystem {
 
   // Makes or finds the saver window; false, with a message, when a handed window
   // does not exist.
-  bool open();
+  [[nodiscard]] bool open();
   // Maps our own saver window once the first frame is drawn; a full-screen one also
   // takes the keyboard and the pointer and hides the pointer.
   void show();
@@ -67,7 +67,7 @@ class X11SaverWindow final : public SaverWindowSystem {
   Area virtualScreen() override;
   bool screenToClient(std::int32_t& x, std::int32_t& y) override;
 
-  bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+  [[nodiscard]] bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   Area glClientRect() override { return gl_.clientRect(); }
   void swapBuffers() override;
