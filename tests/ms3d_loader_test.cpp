@@ -82,7 +82,7 @@ LoadResult load(const Bytes& file, std::uint64_t entrySize) {
   std::istringstream stream(std::string(file.begin(), file.end()));
   LoadResult result;
   result.loaded = loadMs3d(result.model, stream, entrySize);
-  if (!result.loaded) platform::showErrorAndQuit(kInvalidMs3dMessage);
+  if (!result.loaded) platform::showErrorAndQuit(UserMessage::NotValidMs3dFile);
   result.messages = recorder.messages();
   result.quitPosted = processState().quit.posted() && processState().quit.exitCode() == 0;
   result.endPosition = stream.tellg();

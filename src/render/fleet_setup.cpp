@@ -67,7 +67,7 @@ bool setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prepared
 
   world.catalogue = std::move(prepared.catalogue);
   if (!prepared.catalogueBuilt) {
-    platform::showErrorAndQuit(kNoDataFilesMessage);
+    platform::showErrorAndQuit(UserMessage::NoDataFilesFound);
     return false;
   }
   settings.DataSelection.clear();

@@ -7,22 +7,18 @@
 
 namespace skid {
 
-void HeldMessages::add(std::string_view text, std::string_view caption) {
-  messages_.push_back({std::string(text), std::string(caption), false});
-}
+void HeldMessages::add(UserMessage message) { messages_.push_back({message, false}); }
 
-void HeldMessages::addErrorAndQuit(std::string_view text) {
-  messages_.push_back({std::string(text), "Error!", true});
-}
+void HeldMessages::addErrorAndQuit(UserMessage message) { messages_.push_back({message, true}); }
 
 void HeldMessages::show() {
   std::vector<Message> messages;
   messages.swap(messages_);
   for (const Message& message : messages) {
     if (message.quits) {
-      platform::showErrorAndQuit(message.text);
+      platform::showErrorAndQuit(message.message);
     } else {
-      platform::messageBox(message.text, message.caption);
+      platform::messageBox(message.message);
     }
   }
 }

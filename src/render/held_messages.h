@@ -5,18 +5,18 @@
 // keeps them, and the GL thread shows them at the point of the start where they
 // belong, so the user sees the same messages in the same order either way.
 #pragma once
-#include <string>
-#include <string_view>
 #include <vector>
+
+#include "core/user_message.h"
 
 namespace skid {
 
 class HeldMessages {
  public:
   // A message box to show later, as platform::messageBox would.
-  void add(std::string_view text, std::string_view caption);
+  void add(UserMessage message);
   // An error that ends the saver, as platform::showErrorAndQuit would.
-  void addErrorAndQuit(std::string_view text);
+  void addErrorAndQuit(UserMessage message);
   bool empty() const { return messages_.empty(); }
 
   // Shows every message in the order held, posting the quit request where one
@@ -25,8 +25,7 @@ class HeldMessages {
 
  private:
   struct Message {
-    std::string text;
-    std::string caption;
+    UserMessage message;
     bool quits = false;
   };
   std::vector<Message> messages_;

@@ -7,17 +7,19 @@
 #pragma once
 #include <string_view>
 
+#include "core/user_message.h"
+
 namespace skid::platform {
 
-// Shows a message box with an OK button, after the process state's message
-// channel has written it to standard error; a sink installed there shows it
-// instead.
-void messageBox(std::string_view text, std::string_view caption);
+// Shows the message in a box with an OK button, after the process state's
+// message channel has written it to standard error; a sink installed there shows
+// it instead. detail fills the message's variable part, where it has one.
+void messageBox(UserMessage message, std::string_view detail = {});
 
-// The saver could not make its OpenGL window: the text ("Sorry dude. ...") under
-// the caption every host uses for it. Returns false, for the caller to return.
-inline bool windowCreationFailed(std::string_view text) {
-  messageBox(text, "Error Creating Window");
+// The saver could not make its OpenGL window ("Sorry dude. ..."). Returns false,
+// for the caller to return.
+inline bool windowCreationFailed(UserMessage message) {
+  messageBox(message);
   return false;
 }
 
@@ -25,10 +27,10 @@ inline bool windowCreationFailed(std::string_view text) {
 // to wake. The first request wins.
 void postQuit(int exitCode);
 
-// The data the saver needs is unusable: the text under the caption "Error!",
-// then a quit request, since the saver cannot run on without it.
-inline void showErrorAndQuit(std::string_view text) {
-  messageBox(text, "Error!");
+// The data the saver needs is unusable: the message, then a quit request, since
+// the saver cannot run on without it.
+inline void showErrorAndQuit(UserMessage message) {
+  messageBox(message);
   postQuit(0);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "host/pointer_slack.h"
 #include "platform/seam/saver_window.h"
 #include "platform/x11/glx_window.h"
 #include "platform/x11/x11_monitors.h"
@@ -77,6 +78,8 @@ class X11SaverWindow final : public SaverWindowSystem {
   ScreenSource& screen() override { return *screen_; }
   TimeSource& timeSource() override;
   bool inputEndsStart() override;
+  // The one square the pointer must leave, from the start's first look to the end.
+  PointerSlack& pointerSlack() { return pointerSlack_; }
 
   // Called after each frame is drawn, before the swap; for overlays such as the
   // frame rate.
@@ -98,6 +101,7 @@ class X11SaverWindow final : public SaverWindowSystem {
   GlxWindow gl_;
   std::unique_ptr<X11ScreenSource> screen_;
   std::function<void()> beforeSwap_;
+  PointerSlack pointerSlack_;
   X11StartInput startInput_;
 };
 
