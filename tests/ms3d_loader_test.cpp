@@ -370,7 +370,7 @@ TEST(Ms3dCorpusDetailTest, MaterialIndexPastTheMaterialsIsRefused) {
 
 TEST(ShowErrorAndQuitTest, ShowsTheTextCaptionedErrorThenAsksToQuit) {
   MessageRecorder recorder;
-  platform::showErrorAndQuit("No Data Files Found!");
+  platform::showErrorAndQuit(UserMessage::NoDataFilesFound);
   EXPECT_EQ(recorder.messages(), (std::vector<ShownMessage>{{"No Data Files Found!", "Error!"}}));
   EXPECT_TRUE(processState().quit.posted());
   EXPECT_EQ(processState().quit.exitCode(), 0);

@@ -22,7 +22,7 @@ TEST(UserMessage, EveryKindHasItsOwnWordsACaptionAndAnIcon) {
     const UserMessageText& shown = describe(kindAt(i));
     EXPECT_FALSE(shown.text.empty()) << i;
     EXPECT_FALSE(shown.caption.empty()) << i;
-    EXPECT_TRUE(shown.icon == MessageIcon::None || shown.icon == MessageIcon::Error) << i;
+    EXPECT_TRUE(shown.icon == MessageIcon::NoIcon || shown.icon == MessageIcon::Error) << i;
     EXPECT_TRUE(texts.insert(shown.text).second) << "two kinds say " << shown.text;
   }
 }
@@ -36,10 +36,13 @@ TEST(UserMessage, OnlyAFailedWindowSaysSorryDudeWithTheErrorIconAndNoOwner) {
     const bool sorry = shown.text.starts_with("Sorry dude. ");
     const bool windowCaption = shown.caption == "Error Creating Window";
     EXPECT_EQ(sorry, windowCaption) << shown.text;
-    EXPECT_EQ(shown.owner == MessageOwner::None, windowCaption) << shown.text;
-    if (windowCaption) EXPECT_EQ(shown.icon, MessageIcon::Error) << shown.text;
-    if (shown.caption == "Error!" || shown.caption == "ERROR" || shown.caption == "Invalid Image")
-      EXPECT_EQ(shown.icon, MessageIcon::None) << shown.text;
+    EXPECT_EQ(shown.owner == MessageOwner::NoWindow, windowCaption) << shown.text;
+    if (windowCaption) {
+      EXPECT_EQ(shown.icon, MessageIcon::Error) << shown.text;
+    }
+    if (shown.caption == "Error!" || shown.caption == "ERROR" || shown.caption == "Invalid Image") {
+      EXPECT_EQ(shown.icon, MessageIcon::NoIcon) << shown.text;
+    }
     windowFailures += windowCaption ? 1 : 0;
   }
   EXPECT_EQ(windowFailures, 6);
@@ -55,13 +58,10 @@ TEST(UserMessage, TheShownBoxCarriesTheTableWordsAndCaption) {
   testing::MessageRecorder messages;
   platform::messageBox(UserMessage::TgaNotType2Or10);
   platform::messageBox(UserMessage::NoHandedWindow, "0x2a");
-  platform::showErrorAndQuit(UserMessage::NoDataFilesFound);
   EXPECT_EQ(messages.messages(), (std::vector<testing::ShownMessage>{
                                      {"TGA file be type 2 or type 10 ", "Invalid Image"},
                                      {"There is no window 0x2a to run in.", "3D Skidplane"},
-                                     {"No Data Files Found!", "Error!"},
                                  }));
-  EXPECT_TRUE(processState().quit.posted());
 }
 
 }  // namespace

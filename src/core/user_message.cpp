@@ -14,10 +14,10 @@ constexpr std::string_view kTextureCaption = "ERROR";
 constexpr std::string_view kOwnCaption = "3D Skidplane";
 
 constexpr UserMessageText windowFailure(std::string_view text) {
-  return {text, kWindowCaption, MessageIcon::Error, MessageOwner::None};
+  return {text, kWindowCaption, MessageIcon::Error, MessageOwner::NoWindow};
 }
 constexpr UserMessageText plain(std::string_view text, std::string_view caption) {
-  return {text, caption, MessageIcon::None, MessageOwner::SaverWindow};
+  return {text, caption, MessageIcon::NoIcon, MessageOwner::SaverWindow};
 }
 constexpr UserMessageText ownError(std::string_view text) {
   return {text, kOwnCaption, MessageIcon::Error, MessageOwner::SaverWindow};

@@ -57,11 +57,11 @@ enum class UserMessage {
 inline constexpr std::size_t kUserMessageCount = static_cast<std::size_t>(UserMessage::CompositorConnectionBroke) + 1;
 
 // The icon beside the text: each window system shows its own picture for it.
-enum class MessageIcon { None, Error };
+enum class MessageIcon { NoIcon, Error };
 
 // Whose box it is: the saver's OpenGL window keeps its boxes in front of itself;
 // a message about that very window has no window to belong to.
-enum class MessageOwner { SaverWindow, None };
+enum class MessageOwner { SaverWindow, NoWindow };
 
 struct UserMessageText {
   // "{}" marks where a message's variable part goes.

@@ -13,7 +13,7 @@ constexpr UINT iconStyle(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Error:
       return MB_ICONERROR;
-    case MessageIcon::None:
+    case MessageIcon::NoIcon:
       break;
   }
   return 0;
