@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (skid::decodeTga(image, &stream, entrySize, refusal)) {
     const std::size_t expected = std::size_t(image.width) * image.height * (image.bitsPerPixel / 8);
     if (image.pixels.size() != expected) std::abort();
-  } else if (!image.pixels.empty() || refusal.text.empty()) {
+  } else if (!image.pixels.empty() || !refusal.message) {
     std::abort();
   }
   const std::streamoff consumed = stream.tellg();

@@ -79,7 +79,7 @@ TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {
 // car packs.
 bool buildShown(CarCatalogue& catalogue) {
   if (catalogue.build()) return true;
-  platform::showError(kNoDataFilesMessage);
+  platform::showError(UserMessage::NoDataFilesFound);
   return false;
 }
 

@@ -106,18 +106,18 @@ TEST(ModelCheck, FindsIndexesOutsideTheModelAndCarsWithoutTheirJoints) {
   addCarSkeleton(model);
   const std::uint8_t group = addGroup(model);
   addTriangle(model, group, {addVertex(model, {0, 0, 0}, 11), addVertex(model, {1, 0, 0}, -1), addVertex(model, {0, 1, 0}, 3)});
-  EXPECT_EQ(findMeshFault(model), "");
-  EXPECT_EQ(findCarModelFault(model), "");
+  EXPECT_EQ(findMeshFault(model), std::nullopt);
+  EXPECT_EQ(findCarModelFault(model), std::nullopt);
 
   Ms3dModel beyondVertices = model;
   beyondVertices.triangles[0].vertexIndices[2] = 3;
-  EXPECT_NE(findMeshFault(beyondVertices), "");
+  EXPECT_EQ(findMeshFault(beyondVertices), UserMessage::TriangleUsesMissingVertex);
   Ms3dModel beyondTriangles = model;
   beyondTriangles.groups[0].triangleIndices.push_back(1);
-  EXPECT_NE(findMeshFault(beyondTriangles), "");
+  EXPECT_EQ(findMeshFault(beyondTriangles), UserMessage::GroupUsesMissingTriangle);
   Ms3dModel elevenJoints = model;
   elevenJoints.joints.resize(11);
-  EXPECT_NE(findCarModelFault(elevenJoints), "");
+  EXPECT_EQ(findCarModelFault(elevenJoints), UserMessage::TooFewCarJoints);
 }
 
 }  // namespace

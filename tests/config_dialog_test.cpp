@@ -249,7 +249,9 @@ TEST_F(ConfigDialogTest, ASaveThatFailsSaysSoAndKeepsTheDialogOpenWithTheEdits) 
   std::filesystem::rename(settings, settings + ".moved");
   std::filesystem::create_directories(settings + "/in the way");
   dialog.command(dialog::kOk);
-  EXPECT_EQ(messages.only(), (testing::ShownMessage{kSaveFailedMessage, kSaveFailedCaption}));
+  EXPECT_EQ(messages.only(), (testing::ShownMessage{"Unable to save settings! Your changes are still in the dialog: "
+                                                    "press OK to try again, or Cancel to leave them.",
+                                                    "Error!"}));
   EXPECT_FALSE(controls.endResult.has_value());
   EXPECT_EQ(record.NumCars, 9);
   EXPECT_EQ(dialog.catalogue().entryCount(), 3);

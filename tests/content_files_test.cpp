@@ -197,7 +197,7 @@ TEST(ContentFilesTest, GeneratedPacksReadBackThroughThePackReader) {
     Ms3dModel model;
     ASSERT_TRUE(reader.seekToEntry(0));
     ASSERT_TRUE(loadMs3d(model, reader.stream(), reader.entries()[0].size));
-    EXPECT_EQ(findCarModelFault(model), "") << design.fileName;
+    EXPECT_EQ(findCarModelFault(model), std::nullopt) << design.fileName;
     for (std::int32_t e = 1; e < reader.entryCount(); ++e) {
       EXPECT_EQ(reader.entries()[e].alphaMode, design.paints[e - 1].alphaMode);
       if (reader.entries()[e].kind != TgaImage) continue;

@@ -80,7 +80,7 @@ class DefaultCarTest : public testing::GlTest, public ::testing::WithParamInterf
 };
 
 TEST_P(DefaultCarTest, HasTheJointsDrivingTurnsWithEveryGroupUnderOneJoint) {
-  EXPECT_EQ(findCarModelFault(model_), "");
+  EXPECT_EQ(findCarModelFault(model_), std::nullopt);
   ASSERT_EQ(model_.bindJoints.size(), std::size_t(carjoint::kCount));
   for (std::size_t j = 0; j < model_.bindJoints.size(); ++j) EXPECT_LT(model_.bindJoints[j].parent, int(j));
   EXPECT_EQ(model_.bindJoints[carjoint::kFrontLeft].parent, carjoint::kSteerLeft);

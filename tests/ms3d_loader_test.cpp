@@ -81,7 +81,7 @@ LoadResult load(const Bytes& file, std::uint64_t entrySize) {
   std::istringstream stream(std::string(file.begin(), file.end()));
   LoadResult result;
   result.loaded = loadMs3d(result.model, stream, entrySize);
-  if (!result.loaded) platform::showError(kInvalidMs3dMessage);
+  if (!result.loaded) platform::showError(UserMessage::NotValidMs3dFile);
   result.messages = recorder.messages();
   result.endPosition = stream.tellg();
   return result;
@@ -366,7 +366,7 @@ TEST(Ms3dCorpusDetailTest, MaterialIndexPastTheMaterialsIsRefused) {
 
 TEST(ShowErrorAndQuitTest, ShowsTheTextCaptionedErrorThenAsksToQuit) {
   MessageRecorder recorder;
-  platform::showErrorAndQuit("No Data Files Found!");
+  platform::showErrorAndQuit(UserMessage::NoDataFilesFound);
   EXPECT_EQ(recorder.messages(), (std::vector<ShownMessage>{{"No Data Files Found!", "Error!"}}));
   EXPECT_TRUE(processState().quit.posted());
   EXPECT_EQ(processState().quit.exitCode(), 0);

@@ -46,7 +46,7 @@ constexpr std::uint64_t kWholeStream = std::numeric_limits<std::uint64_t>::max()
 bool decodeShown(Image& image, std::istream* stream, std::uint64_t entrySize) {
   TgaRefusal refusal;
   if (decodeTga(image, stream, entrySize, refusal)) return true;
-  platform::messageBox(refusal.text, refusal.caption);
+  platform::messageBox(*refusal.message);
   return false;
 }
 

@@ -11,9 +11,6 @@
 
 namespace skid {
 
-// What the user is told when the data folder holds no car pack that opens.
-inline constexpr std::string_view kNoDataFilesMessage = "No Data Files Found!";
-
 struct CatalogueEntry {
   std::string folder;       // with its final separator
   std::string fileName;     // as the directory search reported it; stored in "DataSelection"

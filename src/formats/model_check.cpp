@@ -22,15 +22,15 @@ bool groupsNameTriangles(const Ms3dModel& model) {
 
 }  // namespace
 
-std::string_view findMeshFault(const Ms3dModel& model) {
-  if (!trianglesNameVertices(model)) return "Not a valid model: a triangle uses a missing vertex!";
-  if (!groupsNameTriangles(model)) return "Not a valid model: a group uses a missing triangle!";
-  return {};
+std::optional<UserMessage> findMeshFault(const Ms3dModel& model) {
+  if (!trianglesNameVertices(model)) return UserMessage::TriangleUsesMissingVertex;
+  if (!groupsNameTriangles(model)) return UserMessage::GroupUsesMissingTriangle;
+  return std::nullopt;
 }
 
-std::string_view findCarModelFault(const Ms3dModel& model) {
-  if (model.joints.size() < kCarJointCount) return "Not a valid car model: it has fewer than 12 joints!";
-  return {};
+std::optional<UserMessage> findCarModelFault(const Ms3dModel& model) {
+  if (model.joints.size() < kCarJointCount) return UserMessage::TooFewCarJoints;
+  return std::nullopt;
 }
 
 }  // namespace skid

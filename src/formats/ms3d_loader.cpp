@@ -180,7 +180,7 @@ bool noneOrBelow(std::int8_t index, std::size_t count) {
 }
 
 bool indexesAreValid(const Ms3dModel& model) {
-  if (!findMeshFault(model).empty()) return false;
+  if (findMeshFault(model)) return false;
   const auto vertexJointOk = [&](const Ms3dVertex& v) { return noneOrBelow(v.jointIndex, model.joints.size()); };
   const auto groupMaterialOk = [&](const Ms3dGroup& g) { return noneOrBelow(g.materialIndex, model.materials.size()); };
   const auto triangleGroupOk = [&](const Ms3dTriangle& t) { return t.groupIndex < model.groups.size(); };

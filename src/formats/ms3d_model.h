@@ -85,9 +85,6 @@ struct Ms3dModel {
   float framesPerSecond = 0;
 };
 
-// What the user is told of a model that loadMs3d refuses.
-inline constexpr std::string_view kInvalidMs3dMessage = "Not a valid MS3D file!";
-
 // Reads one model from the stream as positioned, sequentially, never more than
 // entrySize bytes (the size of the pack entry). False, with the model empty, for
 // a model that is not a valid MS3D model of version 3 or 4; nothing is shown.

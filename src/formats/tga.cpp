@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <string_view>
 #include <utility>
 
 #include "formats/entry_stream.h"
@@ -31,9 +30,9 @@ struct ImageInfo {
 };
 
 // Every failure ends here, so the image never keeps a part of its pixels.
-bool refuse(Image& image, TgaRefusal& refusal, std::string_view text, std::string_view caption = "ERROR") {
+bool refuse(Image& image, TgaRefusal& refusal, UserMessage message) {
   std::vector<std::uint8_t>().swap(image.pixels);
-  refusal = {text, caption};
+  refusal = {message};
   return false;
 }
 
@@ -42,7 +41,7 @@ struct Decoding {
   Image& image;
   TgaRefusal& refusal;
 
-  bool refuse(std::string_view text) { return skid::refuse(image, refusal, text); }
+  bool refuse(UserMessage message) { return skid::refuse(image, refusal, message); }
 };
 
 bool isOpen(const std::istream* stream) {
@@ -61,12 +60,12 @@ void appendPixel(std::vector<std::uint8_t>& pixels, const std::uint8_t* stored, 
 
 bool readInfo(Decoding& d, ImageInfo& info) {
   std::uint8_t bytes[6];
-  if (!d.in.read(bytes, sizeof bytes)) return d.refuse("Could not read info header");
+  if (!d.in.read(bytes, sizeof bytes)) return d.refuse(UserMessage::CouldNotReadInfoHeader);
   info.width = loadU16(bytes);
   info.height = loadU16(bytes + 2);
   info.bitsPerPixel = bytes[4];
   if (info.width == 0 || info.height == 0 || (info.bitsPerPixel != 24 && info.bitsPerPixel != 32))
-    return d.refuse("Invalid texture information");
+    return d.refuse(UserMessage::InvalidTextureInformation);
   info.bytesPerPixel = info.bitsPerPixel / 8u;
   info.layout = info.bitsPerPixel == 24 ? PixelLayout::Rgb : PixelLayout::Rgba;
   return true;
@@ -76,9 +75,9 @@ bool readUncompressed(Decoding& d, const ImageInfo& info) {
   std::vector<std::uint8_t>& pixels = d.image.pixels;
   const std::uint64_t imageSize = info.pixelCount() * info.bytesPerPixel;
   // Data the entry cannot hold would fail to read; refuse it before allocating.
-  if (imageSize > d.in.remaining()) return d.refuse("Could not read image data");
-  if (!tryResize(pixels, imageSize)) return d.refuse("Could not allocate memory for image");
-  if (!d.in.read(pixels.data(), imageSize)) return d.refuse("Could not read image data");
+  if (imageSize > d.in.remaining()) return d.refuse(UserMessage::CouldNotReadImageData);
+  if (!tryResize(pixels, imageSize)) return d.refuse(UserMessage::CouldNotAllocateImageMemory);
+  if (!d.in.read(pixels.data(), imageSize)) return d.refuse(UserMessage::CouldNotReadImageData);
   for (std::size_t at = 0; at < imageSize; at += info.bytesPerPixel)
     std::swap(pixels[at], pixels[at + 2]);
   return true;
@@ -91,21 +90,21 @@ bool readRunLength(Decoding& d, const ImageInfo& info) {
   // 128 pixels, so the entry bounds what can be decoded from it.
   const std::uint64_t decodable = d.in.remaining() / (1 + info.bytesPerPixel) * 128;
   if (!tryReserve(pixels, std::min(pixelCount, decodable) * info.bytesPerPixel))
-    return d.refuse("Could not allocate memory for image");
+    return d.refuse(UserMessage::CouldNotAllocateImageMemory);
 
   std::uint8_t packet[128 * 4];
   std::uint64_t stored = 0;
   while (stored < pixelCount) {
     std::uint8_t header = 0;
-    if (!d.in.readU8(header)) return d.refuse("Could not read RLE header");
+    if (!d.in.readU8(header)) return d.refuse(UserMessage::CouldNotReadRleHeader);
     const bool run = header >= 128;
     const std::size_t count = run ? header - 127u : header + 1u;
-    if (count > pixelCount - stored) return d.refuse("Too many pixels read");
+    if (count > pixelCount - stored) return d.refuse(UserMessage::TooManyPixelsRead);
     if (run) {
-      if (!d.in.read(packet, info.bytesPerPixel)) return d.refuse("Could not read from file");
+      if (!d.in.read(packet, info.bytesPerPixel)) return d.refuse(UserMessage::CouldNotReadFromFile);
       for (std::size_t i = 0; i < count; ++i) appendPixel(pixels, packet, info.bytesPerPixel);
     } else {
-      if (!d.in.read(packet, count * info.bytesPerPixel)) return d.refuse("Could not read image data");
+      if (!d.in.read(packet, count * info.bytesPerPixel)) return d.refuse(UserMessage::CouldNotReadImageData);
       for (std::size_t i = 0; i < count; ++i)
         appendPixel(pixels, packet + i * info.bytesPerPixel, info.bytesPerPixel);
     }
@@ -118,15 +117,15 @@ bool readRunLength(Decoding& d, const ImageInfo& info) {
 
 bool decodeTga(Image& image, std::istream* stream, std::uint64_t entrySize, TgaRefusal& refusal) {
   std::vector<std::uint8_t>().swap(image.pixels);
-  if (!isOpen(stream)) return refuse(image, refusal, "Could not open texture file");
+  if (!isOpen(stream)) return refuse(image, refusal, UserMessage::CouldNotOpenTextureFile);
   EntryStream in(*stream, entrySize);
   Decoding d{in, image, refusal};
 
   Header header;
-  if (!in.read(header.data(), header.size())) return d.refuse("Could not read file header");
+  if (!in.read(header.data(), header.size())) return d.refuse(UserMessage::CouldNotReadFileHeader);
   const bool uncompressed = header == kUncompressedHeader;
   if (!uncompressed && header != kRunLengthHeader)
-    return refuse(image, refusal, "TGA file be type 2 or type 10 ", "Invalid Image");
+    return refuse(image, refusal, UserMessage::TgaNotType2Or10);
 
   ImageInfo info;
   if (!readInfo(d, info)) return false;

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
-#include <string_view>
+#include <optional>
 #include <vector>
+
+#include "core/user_message.h"
 
 namespace skid {
 
@@ -27,11 +29,9 @@ struct Image {
   std::size_t bytesPerPixel() const { return layout == PixelLayout::Rgba ? 4 : 3; }
 };
 
-// Why an image was refused, in the words and under the caption the user is
-// shown them.
+// Why an image was refused: the message the user is shown.
 struct TgaRefusal {
-  std::string_view text;
-  std::string_view caption;
+  std::optional<UserMessage> message;  // always set when decodeTga fails
 };
 
 // Reads one TGA from the stream as positioned, never more than entrySize bytes.

@@ -3,7 +3,7 @@
 
 #include "render/car_type.h"
 
-#include <string_view>
+#include <optional>
 
 #include "formats/model_check.h"
 #include "render/pack_texture.h"
@@ -14,21 +14,19 @@ namespace {
 
 // The pack broke in a way no decoder reported; the saver must not end without
 // telling the user why.
-constexpr std::string_view kUnableToLoadData = "Unable to load data!";
-
 bool refuse(HeldMessages& failure) {
-  failure.addError(kUnableToLoadData);
+  failure.addError(UserMessage::UnableToLoadData);
   return false;
 }
 
 bool readCarModel(CarPackReader& reader, Ms3dModel& model, HeldMessages& failure) {
   if (!reader.seekToEntry(0)) return refuse(failure);
   if (!loadMs3d(model, reader.stream(), reader.entries()[0].size)) {
-    failure.addError(kInvalidMs3dMessage);
+    failure.addError(UserMessage::NotValidMs3dFile);
     return false;
   }
-  if (const std::string_view fault = findCarModelFault(model); !fault.empty()) {
-    failure.addError(fault);
+  if (const std::optional<UserMessage> fault = findCarModelFault(model)) {
+    failure.addError(*fault);
     return false;
   }
   return true;
@@ -46,7 +44,7 @@ bool fillCarType(CarType& carType, DecodedCarType& decoded) {
   }
   carType.model = buildCarModel(decoded.model);
   if (!carType.model) {
-    platform::showError(kUnableToLoadData);
+    platform::showError(UserMessage::UnableToLoadData);
     return false;
   }
   const CarPackHeader& header = decoded.header;

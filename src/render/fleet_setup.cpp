@@ -67,7 +67,7 @@ DataLoad setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prep
 
   world.catalogue = std::move(prepared.catalogue);
   if (!prepared.catalogueBuilt) {
-    platform::showError(kNoDataFilesMessage);
+    platform::showError(UserMessage::NoDataFilesFound);
     return DataLoad::Unusable;
   }
   settings.DataSelection.clear();

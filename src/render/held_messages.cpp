@@ -9,11 +9,9 @@
 
 namespace skid {
 
-void HeldMessages::add(std::string_view text, std::string_view caption) {
-  messages_.push_back({std::string(text), std::string(caption), false});
-}
+void HeldMessages::add(UserMessage message) { messages_.push_back({message, false}); }
 
-void HeldMessages::addError(std::string_view text) { messages_.push_back({std::string(text), "Error!", true}); }
+void HeldMessages::addError(UserMessage message) { messages_.push_back({message, true}); }
 
 bool HeldMessages::holdsError() const {
   return std::any_of(messages_.begin(), messages_.end(), [](const Message& message) { return message.error; });
@@ -22,7 +20,7 @@ bool HeldMessages::holdsError() const {
 void HeldMessages::show() {
   std::vector<Message> messages;
   messages.swap(messages_);
-  for (const Message& message : messages) platform::messageBox(message.text, message.caption);
+  for (const Message& message : messages) platform::messageBox(message.message);
 }
 
 }  // namespace skid

@@ -5,18 +5,18 @@
 // keeps them, and the GL thread shows them at the point of the start where they
 // belong, so the user sees the same messages in the same order either way.
 #pragma once
-#include <string>
-#include <string_view>
 #include <vector>
+
+#include "core/user_message.h"
 
 namespace skid {
 
 class HeldMessages {
  public:
   // A message box to show later, as platform::messageBox would.
-  void add(std::string_view text, std::string_view caption);
+  void add(UserMessage message);
   // An error that ends the start, as platform::showError shows it.
-  void addError(std::string_view text);
+  void addError(UserMessage message);
   bool empty() const { return messages_.empty(); }
   // True when one of the messages is an error the saver cannot run on, for the
   // step that shows them to return.
@@ -28,8 +28,7 @@ class HeldMessages {
 
  private:
   struct Message {
-    std::string text;
-    std::string caption;
+    UserMessage message;
     bool error = false;
   };
   std::vector<Message> messages_;

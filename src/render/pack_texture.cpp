@@ -22,7 +22,7 @@ bool decodeTgaEntry(PackFile& pack, std::int32_t entryIndex, std::int32_t alphaM
   Image image;
   TgaRefusal refusal;
   if (!decodeTga(image, &pack.stream(), pack.entries()[static_cast<std::size_t>(entryIndex)].size, refusal)) {
-    messages.add(refusal.text, refusal.caption);
+    messages.add(*refusal.message);
     return false;
   }
   return tgaTexturePixels(image, alphaMode, pixels);

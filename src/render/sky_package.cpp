@@ -13,7 +13,7 @@ bool decodeSkyPackage(const std::string& path, DecodedSkyPackage& decoded) {
   SkyPackReader reader;
   if (!reader.open(path) || !reader.seekToEntry(0)) return false;
   if (!loadMs3d(decoded.model, reader.stream(), reader.entries()[0].size)) {
-    decoded.failure.addError(kInvalidMs3dMessage);
+    decoded.failure.addError(UserMessage::NotValidMs3dFile);
     return false;
   }
   decoded.modelRead = true;

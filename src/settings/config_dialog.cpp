@@ -43,7 +43,7 @@ void ConfigDialog::initialise() {
   // Without car packs the user is told so; the dialog still opens, with an empty
   // list, so the other settings can be changed.
   catalogue_.folder = record_.dataPath;
-  if (!catalogue_.build()) platform::showErrorAndQuit(kNoDataFilesMessage);
+  if (!catalogue_.build()) platform::showErrorAndQuit(UserMessage::NoDataFilesFound);
   catalogue_.applySelection(record_.DataSelection.data(), static_cast<std::uint32_t>(record_.DataSelection.size()));
   record_.DataSelection.clear();
 
@@ -116,7 +116,7 @@ void ConfigDialog::chooseImageFolder() {
 void ConfigDialog::accept() {
   record_.BGType = controls_.comboSelection(dialog::kBackground);
   if (!saveSettings(record_, spansAllMonitors_, catalogue_, controls_.selectedListItems(dialog::kCarList))) {
-    platform::messageBox(kSaveFailedMessage, kSaveFailedCaption);
+    platform::messageBox(UserMessage::SettingsNotSaved);
     return;
   }
   close();

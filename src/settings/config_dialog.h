@@ -39,9 +39,6 @@ inline constexpr int kCarSize = 1019;
 inline constexpr const char* kDialogCaption = "3D Skidplane Screen Saver Settings";
 inline constexpr const char* kWebAddress = "https://skidplane.example.org/";
 inline constexpr const char* kHelpFileName = "readme.htm";
-inline constexpr const char* kSaveFailedMessage =
-    "Unable to save settings! Your changes are still in the dialog: press OK to try again, or Cancel to leave them.";
-inline constexpr const char* kSaveFailedCaption = "Error!";
 // In the order of BackgroundType: the item index is the "BGType" value.
 inline constexpr std::array<const char*, 3> kBackgroundNames = {"Grab Current Screen", "Use My Wallpaper",
                                                                 "Load Random Image"};

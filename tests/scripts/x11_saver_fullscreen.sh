@@ -4,7 +4,7 @@
 
 # The saver full screen on a virtual display: it covers the screen, lays the grab
 # of the desktop on the ground, and a key press or a mouse move ends it at once;
-# --fps writes the frame rate in the lower-left corner.
+# a nudge of the mouse does not; --fps writes the frame rate in the lower-left corner.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
 skid_need_tools Xvfb xdotool
@@ -29,7 +29,13 @@ run_until() {
   skid_shot "$how" --like ff6000
   case $how in
     key) xdotool key space ;;
-    mouse) xdotool mousemove_relative -- 40 30 ;;
+    mouse)
+      # A nudge of the desk within the slack leaves it running.
+      xdotool mousemove_relative -- 3 -3
+      sleep 0.5
+      kill -0 "$saver" 2>/dev/null || { echo "a nudge of three pixels ended the saver"; exit 1; }
+      xdotool mousemove_relative -- 40 30
+      ;;
   esac
   skid_wait_gone "$saver" 1 || { echo "still running a second after the $how"; exit 1; }
   [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the $how"; cat "$skid_work/$how.log"; exit 1; }
@@ -55,4 +61,4 @@ for i in $(seq 20); do
   sleep 0.1
 done
 [ "$(skid_figure "$skid_work/after.txt" like)" -ge 99 ] || { echo "the saver left something on the screen"; exit 1; }
-echo "full screen: drew, showed the frame rate on --fps, ended on a key and on a mouse move"
+echo "full screen: drew, showed the frame rate on --fps, ended on a key and on a mouse move, outlasted a nudge"

@@ -11,6 +11,8 @@ void runSettingsChecks();
 void runMonitorChecks();
 void runCommandLineChecks();
 void runResourceChecks();
+// The icon each message box of the saver carries.
+void runMessageChecks();
 // corpus: the folder of real picture files, ending with a separator.
 void runPictureChecks(const std::string& corpus);
 // Starts the saver in preview inside a window of this program, then closes the

@@ -3,7 +3,7 @@
 
 // skidplane-win32-check: the Win32 side of the seam checked where it runs.
 //   skidplane-win32-check.exe                registry, monitors, command line,
-//                                            resources
+//                                            resources, message icons
 //   skidplane-win32-check.exe pictures DIR\  pictures of the corpus in DIR
 //   skidplane-win32-check.exe preview SCR    the saver in a preview window
 //   skidplane-win32-check.exe power-off      tells the running saver the monitor
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     runMonitorChecks();
     runCommandLineChecks();
     runResourceChecks();
+    runMessageChecks();
   }
   std::printf("%d passed, %d failed\n", tally().passed, tally().failed);
   return tally().failed == 0 ? 0 : 1;

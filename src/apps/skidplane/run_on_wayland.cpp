@@ -40,9 +40,7 @@ int runOnWayland(const SaverOptions& options) {
   platform::WaylandSaverWindow window(client, plan);
   if (!window.open()) return 1;
   if (options.lockAfterSeconds && client.sessionLock() == nullptr) {
-    platform::messageBox(
-        "The Wayland compositor offers no session lock (ext-session-lock-v1), so --lock-after cannot lock.",
-        "3D Skidplane");
+    platform::messageBox(UserMessage::NoSessionLockForLockAfter);
     return 1;
   }
 

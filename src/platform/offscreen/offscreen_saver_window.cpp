@@ -26,8 +26,7 @@ bool OffscreenSaverWindow::createGlWindow(std::int32_t, std::int32_t, std::int32
   context_ = std::make_unique<OffscreenContext>(width, height);
   if (!context_->valid()) {
     context_.reset();
-    messageBox("Sorry dude. Can't get a rendering context.", "Error Creating Window");
-    return false;
+    return windowCreationFailed(UserMessage::CantGetRenderingContext);
   }
   return true;
 }

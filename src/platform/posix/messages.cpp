@@ -9,7 +9,9 @@ namespace skid::platform {
 
 // Without a sink (the headless renderer, the tools) standard error is the only
 // place a message can go; the desktop hosts install a sink that opens a window.
-void messageBox(std::string_view text, std::string_view caption) { processState().messages.deliver(text, caption); }
+void messageBox(UserMessage message, std::string_view detail) {
+  processState().messages.deliver(messageText(message, detail), describe(message).caption);
+}
 
 // The posix loops poll the request between events; there is nothing to wake.
 void postQuit(int exitCode) { processState().quit.post(exitCode); }

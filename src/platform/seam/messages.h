@@ -7,17 +7,19 @@
 #pragma once
 #include <string_view>
 
+#include "core/user_message.h"
+
 namespace skid::platform {
 
-// Shows a message box with an OK button, after the process state's message
-// channel has written it to standard error; a sink installed there shows it
-// instead.
-void messageBox(std::string_view text, std::string_view caption);
+// Shows the message in a box with an OK button, after the process state's
+// message channel has written it to standard error; a sink installed there shows
+// it instead. detail fills the message's variable part, where it has one.
+void messageBox(UserMessage message, std::string_view detail = {});
 
-// The saver could not make its OpenGL window: the text ("Sorry dude. ...") under
-// the caption every host uses for it. Returns false, for the caller to return.
-inline bool windowCreationFailed(std::string_view text) {
-  messageBox(text, "Error Creating Window");
+// The saver could not make its OpenGL window ("Sorry dude. ..."). Returns false,
+// for the caller to return.
+inline bool windowCreationFailed(UserMessage message) {
+  messageBox(message);
   return false;
 }
 
@@ -25,14 +27,14 @@ inline bool windowCreationFailed(std::string_view text) {
 // to wake. The first request wins.
 void postQuit(int exitCode);
 
-// The data the saver needs is unusable: the text under the caption "Error!".
-// The step that found it returns its failure, and the start ends there.
-inline void showError(std::string_view text) { messageBox(text, "Error!"); }
+// The data the saver needs is unusable: the message under its caption. The step
+// that found it returns its failure, and the start ends there.
+inline void showError(UserMessage message) { messageBox(message); }
 
 // The same inside a running message loop (the settings dialog), which the quit
 // request then ends.
-inline void showErrorAndQuit(std::string_view text) {
-  showError(text);
+inline void showErrorAndQuit(UserMessage message) {
+  showError(message);
   postQuit(0);
 }
 

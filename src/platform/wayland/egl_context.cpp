@@ -39,12 +39,12 @@ bool EglContext::create(wl_display* display) {
   EGLint minor = 0;
   if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor) || !eglBindAPI(EGL_OPENGL_API)) {
     display_ = EGL_NO_DISPLAY;
-    return windowCreationFailed("Sorry dude. Can't set the pixel format.");
+    return windowCreationFailed(UserMessage::CantSetPixelFormat);
   }
   config_ = chooseConfig(display_);
-  if (config_ == nullptr) return windowCreationFailed("Sorry dude. Can't set the pixel format.");
+  if (config_ == nullptr) return windowCreationFailed(UserMessage::CantSetPixelFormat);
   context_ = eglCreateContext(display_, config_, EGL_NO_CONTEXT, nullptr);
-  if (context_ == EGL_NO_CONTEXT) return windowCreationFailed("Sorry dude. Can't get a rendering context.");
+  if (context_ == EGL_NO_CONTEXT) return windowCreationFailed(UserMessage::CantGetRenderingContext);
   return true;
 }
 
@@ -60,9 +60,9 @@ void EglContext::destroy() {
 bool EglWindowSurface::create(EglContext& context, wl_surface* surface, int width, int height) {
   context_ = &context;
   window_ = wl_egl_window_create(surface, width, height);
-  if (window_ == nullptr) return windowCreationFailed("Sorry dude. Can't create the window.");
+  if (window_ == nullptr) return windowCreationFailed(UserMessage::CantCreateWindow);
   surface_ = eglCreatePlatformWindowSurface(context.display(), context.config(), window_, nullptr);
-  if (surface_ == EGL_NO_SURFACE) return windowCreationFailed("Sorry dude. Can't create the window.");
+  if (surface_ == EGL_NO_SURFACE) return windowCreationFailed(UserMessage::CantCreateWindow);
   return true;
 }
 

@@ -59,7 +59,7 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
     }
     if (locked && lockPlan.unlocker->poll()) {
       if (!lockPlan.lock->unlock(kUnlockTimeoutMs)) {
-        messageBox("The compositor did not confirm the unlock.", "3D Skidplane");
+        messageBox(UserMessage::UnlockUnconfirmed);
         postQuit(1);
       } else {
         postQuit(0);
@@ -78,7 +78,7 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
       }
     }
     if (!client.dispatchWaiting(waitMs)) {
-      messageBox("The connection to the Wayland compositor broke.", "3D Skidplane");
+      messageBox(UserMessage::CompositorConnectionBroke);
       postQuit(1);
     }
   }

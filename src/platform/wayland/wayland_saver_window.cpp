@@ -15,15 +15,9 @@ namespace {
 
 constexpr int kConfigureTimeoutMs = 3000;
 constexpr int kLockAnswerTimeoutMs = 5000;
-constexpr const char* kNoSessionLock =
-    "The Wayland compositor offers no session lock (ext-session-lock-v1). The session was not locked.";
 
 bool lockRefused(const SessionLock& lock) {
-  messageBox(lock.state() == SessionLock::State::Finished
-                 ? "The compositor refused to lock the session: another program holds the lock, or the "
-                   "compositor allows none. The session was not locked."
-                 : "The compositor did not answer the request to lock the session. The session was not locked.",
-             "3D Skidplane");
+  messageBox(lock.state() == SessionLock::State::Finished ? UserMessage::LockRefused : UserMessage::LockUnanswered);
   return false;
 }
 
@@ -72,19 +66,19 @@ WaylandSaverWindow::~WaylandSaverWindow() {
 
 bool WaylandSaverWindow::open() {
   if (client_.compositor() == nullptr || client_.shm() == nullptr) {
-    messageBox("The Wayland compositor offers no surfaces to draw on.", "3D Skidplane");
+    messageBox(UserMessage::CompositorOffersNoSurfaces);
     return false;
   }
   if (plan_.fullScreen && outputs_.empty()) {
-    messageBox("The Wayland compositor names no output to cover.", "3D Skidplane");
+    messageBox(UserMessage::CompositorNamesNoOutput);
     return false;
   }
   if (plan_.lock != nullptr && client_.sessionLock() == nullptr) {
-    messageBox(kNoSessionLock, "3D Skidplane");
+    messageBox(UserMessage::NoSessionLock);
     return false;
   }
   if (plan_.lock == nullptr && (!plan_.fullScreen || client_.layerShell() == nullptr) && client_.wmBase() == nullptr) {
-    messageBox("The Wayland compositor offers neither the layer shell nor xdg-shell.", "3D Skidplane");
+    messageBox(UserMessage::CompositorOffersNoShell);
     return false;
   }
   const std::size_t index = layout_.primaryIndex();
@@ -141,7 +135,7 @@ Area WaylandSaverWindow::surfaceArea(std::size_t index) const {
 // compositor has ours to show the moment it locks.
 bool WaylandSaverWindow::lockSurfaces(SessionLock& lock, std::vector<std::unique_ptr<SaverSurface>>& made) {
   if (!lock.ask()) {
-    messageBox(kNoSessionLock, "3D Skidplane");
+    messageBox(UserMessage::NoSessionLock);
     return false;
   }
   for (const WaylandOutput* output : outputs_)
@@ -152,7 +146,7 @@ bool WaylandSaverWindow::lockSurfaces(SessionLock& lock, std::vector<std::unique
   }
   for (auto& surface : made) {
     if (!surface->waitConfigured(kConfigureTimeoutMs)) {
-      messageBox("The compositor locked the session but never sized its lock surfaces.", "3D Skidplane");
+      messageBox(UserMessage::LockSurfacesNeverSized);
       return false;
     }
   }
@@ -195,7 +189,7 @@ bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int
   if (!egl_.create(client_.display())) return false;
   if (!makeSurfaces()) {
     if (plan_.lock != nullptr) return false;  // the user has read why
-    return windowCreationFailed("Sorry dude. Can't create the window.");
+    return windowCreationFailed(UserMessage::CantCreateWindow);
   }
   glArea_ = {x, y, width, height};
   if (!plan_.fullScreen) glArea_ = {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
@@ -220,7 +214,7 @@ bool WaylandSaverWindow::arrange() {
     sceneSurfaces_.push_back(surfaces_[i].get());
   }
   if (sceneSurfaces_.empty() || !sceneSurfaces_.front()->gl()->makeCurrent())
-    return windowCreationFailed("Sorry dude. Can't activate the RC.");
+    return windowCreationFailed(UserMessage::CantActivateRc);
   // Locked, outputs that come later show a part of the scene, so it is always
   // drawn into the span.
   direct_ = sceneSurfaces_.size() == 1 && first == glArea_ && lock_ == nullptr;

@@ -9,28 +9,24 @@
 
 #include "core/process_state.h"
 #include "platform/win32/message_owner.h"
+#include "platform/win32/message_style.h"
 
 namespace skid::platform {
 namespace {
 
 HWND owner = nullptr;
 
-// The host's window failures are the only errors the user cannot go on from;
-// they carry the error icon.
-UINT boxStyle(std::string_view caption) {
-  return caption == "Error Creating Window" ? MB_OK | MB_ICONERROR : MB_OK;
-}
-
 }  // namespace
 
 void setMessageOwner(HWND window) { owner = window; }
 
-void messageBox(std::string_view text, std::string_view caption) {
-  if (processState().messages.deliver(text, caption)) return;
-  const std::string textZ(text);
-  const std::string captionZ(caption);
-  HWND boxOwner = caption == "Error Creating Window" ? nullptr : owner;
-  MessageBoxA(boxOwner, textZ.c_str(), captionZ.c_str(), boxStyle(caption));
+void messageBox(UserMessage message, std::string_view detail) {
+  const UserMessageText& shown = describe(message);
+  const std::string text = messageText(message, detail);
+  if (processState().messages.deliver(text, shown.caption)) return;
+  const std::string caption(shown.caption);
+  HWND boxOwner = shown.owner == MessageOwner::SaverWindow ? owner : nullptr;
+  MessageBoxA(boxOwner, text.c_str(), caption.c_str(), MB_OK | iconStyle(shown.icon));
 }
 
 void postQuit(int exitCode) {

@@ -5,8 +5,7 @@
 
 #include <commctrl.h>
 
-#include <cstdlib>
-
+#include "host/pointer_slack.h"
 #include "platform/win32/saver_command_line.h"
 
 namespace skid::platform {
@@ -17,11 +16,8 @@ HINSTANCE hMainInstance = nullptr;
 namespace {
 
 constexpr char kSaverClass[] = "Skidplane Saver Window";
-// The mouse may drift this far (in pixels, either way) before the saver ends:
-// a table knock or the window appearing under the cursor is no user.
-constexpr int kMouseMoveThreshold = 4;
-
-POINT cursorAtStart{};
+// A table knock or the window appearing under the cursor is no user.
+PointerSlack pointerSlack;
 bool closing = false;
 
 void endSaver(HWND window) {
@@ -32,9 +28,7 @@ void endSaver(HWND window) {
 
 bool mouseMovedFar() {
   POINT now{};
-  if (!GetCursorPos(&now)) return false;
-  return std::abs(now.x - cursorAtStart.x) > kMouseMoveThreshold ||
-         std::abs(now.y - cursorAtStart.y) > kMouseMoveThreshold;
+  return GetCursorPos(&now) && pointerSlack.movedFarEnough(now.x, now.y);
 }
 
 bool registerSaverClass() {
@@ -70,7 +64,7 @@ int runSaver(HWND previewParent) {
     window = CreateWindowExA(0, kSaverClass, title, WS_CHILD | WS_VISIBLE, 0, 0, parentArea.right,
                              parentArea.bottom, previewParent, nullptr, hMainInstance, nullptr);
   } else {
-    GetCursorPos(&cursorAtStart);
+    if (POINT cursor{}; GetCursorPos(&cursor)) pointerSlack.anchor(cursor.x, cursor.y);
     window = CreateWindowExA(WS_EX_TOPMOST, kSaverClass, title, WS_POPUP | WS_VISIBLE,
                              GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                              GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,

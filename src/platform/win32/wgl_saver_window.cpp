@@ -23,11 +23,6 @@ constexpr UINT kFrameTimerPeriod = 33;
 // The window whose OpenGL child is alive; the window procedure reaches it here.
 WglSaverWindow* current = nullptr;
 
-bool fail(const char* text) {
-  messageBox(text, "Error Creating Window");
-  return false;
-}
-
 Edges toEdges(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // A client rectangle's corner is always 0, 0: right and bottom are its size.
@@ -137,21 +132,21 @@ bool WglSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t
   glClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   glClass.lpszClassName = kGlWindowClass;
   if (!RegisterClassA(&glClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-    return fail("Sorry dude. Can't register the window class.");
+    return windowCreationFailed(UserMessage::CantRegisterWindowClass);
 
   current = this;
   glWindow_ = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_TOPMOST, kGlWindowClass, skid::kWebAddress,
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x, y, width, height,
                               saverWindow_, nullptr, glClass.hInstance, nullptr);
-  if (!glWindow_) return fail("Sorry dude. Can't create the window.");
+  if (!glWindow_) return windowCreationFailed(UserMessage::CantCreateWindow);
   setMessageOwner(glWindow_);
   glDc_ = GetDC(glWindow_);
-  if (!glDc_) return fail("Sorry dude. Can't get the DC.");
-  if (!setPixelFormat()) return fail("Sorry dude. Can't set the pixel format.");
+  if (!glDc_) return windowCreationFailed(UserMessage::CantGetDc);
+  if (!setPixelFormat()) return windowCreationFailed(UserMessage::CantSetPixelFormat);
   buildPalette();
   glContext_ = wglCreateContext(glDc_);
-  if (!glContext_) return fail("Sorry dude. Can't get a rendering context.");
-  if (!wglMakeCurrent(glDc_, glContext_)) return fail("Sorry dude. Can't activate the RC.");
+  if (!glContext_) return windowCreationFailed(UserMessage::CantGetRenderingContext);
+  if (!wglMakeCurrent(glDc_, glContext_)) return windowCreationFailed(UserMessage::CantActivateRc);
   return true;
 }
 

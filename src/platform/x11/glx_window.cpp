@@ -51,7 +51,7 @@ Function glxFunction(const char* name) {
 
 bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool overrideRedirect) {
   auto visual = chooseVisual(display_, screen_);
-  if (!visual) return windowCreationFailed("Sorry dude. Can't set the pixel format.");
+  if (!visual) return windowCreationFailed(UserMessage::CantSetPixelFormat);
 
   XErrorTrap trap(display_);
   const Window root = RootWindow(display_, screen_);
@@ -71,12 +71,12 @@ bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool 
   XMapWindow(display_, window_);
   if (trap.failed()) {
     window_ = 0;
-    return windowCreationFailed("Sorry dude. Can't create the window.");
+    return windowCreationFailed(UserMessage::CantCreateWindow);
   }
 
   context_ = glXCreateContext(display_, visual.get(), nullptr, True);
-  if (context_ == nullptr) return windowCreationFailed("Sorry dude. Can't get a rendering context.");
-  if (!glXMakeCurrent(display_, window_, context_)) return windowCreationFailed("Sorry dude. Can't activate the RC.");
+  if (context_ == nullptr) return windowCreationFailed(UserMessage::CantGetRenderingContext);
+  if (!glXMakeCurrent(display_, window_, context_)) return windowCreationFailed(UserMessage::CantActivateRc);
   synced_ = requestSwapInterval();
   return true;
 }

@@ -7,7 +7,6 @@
 #include <X11/keysym.h>
 
 #include "core/process_state.h"
-#include "host/pointer_slack.h"
 #include "host/saver_host.h"
 #include "platform/seam/messages.h"
 #include "platform/posix/stop_signals.h"
@@ -36,7 +35,7 @@ class InputRules {
         return window_.kind() == SaverWindowKind::FullScreen;
       case MotionNotify:
         return window_.kind() == SaverWindowKind::FullScreen &&
-               slack_.movedFarEnough(event.xmotion.x_root, event.xmotion.y_root);
+               window_.pointerSlack().movedFarEnough(event.xmotion.x_root, event.xmotion.y_root);
       case ClientMessage:
         return window_.closeRequest() != 0 && static_cast<Atom>(event.xclient.data.l[0]) == window_.closeRequest();
       case DestroyNotify:
@@ -53,7 +52,6 @@ class InputRules {
   }
 
   X11SaverWindow& window_;
-  PointerSlack slack_;
 };
 
 }  // namespace
@@ -62,13 +60,11 @@ int runSaverLoop(X11SaverWindow& window, SaverHost& host, double framePeriodSeco
   InputRules input(window);
   FramePacer pacer(framePeriodSeconds);
   Display* display = window.display();
-  // Where the pointer rests when the saver appears is the point it must leave.
-  if (PointerState pointer; queryPointer(display, window.saverWindow(), pointer)) {
-    XEvent anchor{};
-    anchor.type = MotionNotify;
-    anchor.xmotion.x_root = pointer.rootX;
-    anchor.xmotion.y_root = pointer.rootY;
-    input.ends(anchor);
+  // Where the pointer rests when the saver appears is the point it must leave,
+  // unless the start has looked at it already.
+  PointerSlack& slack = window.pointerSlack();
+  if (PointerState pointer; !slack.anchored() && queryPointer(display, window.saverWindow(), pointer)) {
+    slack.anchor(pointer.rootX, pointer.rootY);
   }
 
   while (!processState().quit.posted()) {

@@ -62,7 +62,7 @@ X11SaverWindow::X11SaverWindow(Display* display, const SaverWindowPlan& plan)
       plan_(plan),
       layout_(queryScreenLayout(display, DefaultScreen(display))),
       gl_(display, DefaultScreen(display)),
-      startInput_(display) {}
+      startInput_(display, pointerSlack_) {}
 
 X11SaverWindow::~X11SaverWindow() {
   gl_.destroy();
@@ -89,9 +89,9 @@ bool X11SaverWindow::open() {
       // Learn when the other program takes its window away.
       XSelectInput(display_, plan_.handed, attributes.your_event_mask | StructureNotifyMask);
       if (trap.failed() || !exists) {
-        char text[96];
-        std::snprintf(text, sizeof text, "There is no window 0x%lx to run in.", plan_.handed);
-        messageBox(text, "3D Skidplane");
+        char id[32];
+        std::snprintf(id, sizeof id, "0x%lx", plan_.handed);
+        messageBox(UserMessage::NoHandedWindow, id);
         return false;
       }
       saver_ = plan_.handed;

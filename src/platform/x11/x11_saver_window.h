@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "host/pointer_slack.h"
 #include "platform/seam/saver_window.h"
 #include "platform/x11/glx_window.h"
 #include "platform/x11/x11_monitors.h"
@@ -76,6 +77,8 @@ class X11SaverWindow final : public SaverWindowSystem {
   ScreenSource& screen() override { return *screen_; }
   TimeSource& timeSource() override;
   bool inputEndsStart() override;
+  // The one square the pointer must leave, from the start's first look to the end.
+  PointerSlack& pointerSlack() { return pointerSlack_; }
 
  private:
   void createOwnWindow();
@@ -92,6 +95,7 @@ class X11SaverWindow final : public SaverWindowSystem {
   Atom deleteWindow_ = 0;
   GlxWindow gl_;
   std::unique_ptr<X11ScreenSource> screen_;
+  PointerSlack pointerSlack_;
   X11StartInput startInput_;
 };
 

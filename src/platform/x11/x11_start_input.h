@@ -25,14 +25,14 @@ bool queryPointer(Display* display, Window window, PointerState& state);
 
 class X11StartInput {
  public:
-  explicit X11StartInput(Display* display) : display_(display) {}
+  X11StartInput(Display* display, PointerSlack& slack) : display_(display), slack_(slack) {}
   // The first call only takes note of how things are: a key or button still
   // down from starting the saver counts only once let go and pressed again.
   bool arrived();
 
  private:
   Display* display_;
-  PointerSlack slack_;
+  PointerSlack& slack_;
   bool looked_ = false;
   std::array<char, 32> keysDown_{};
   unsigned buttonsDown_ = 0;
