@@ -43,7 +43,7 @@ class NoGlWindows final : public platform::SaverWindowSystem {
   platform::Area virtualScreen() override { return kWhole; }
   bool screenToClient(std::int32_t&, std::int32_t&) override { return true; }
   bool createGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
-    return platform::windowCreationFailed("Sorry dude. Can't set the pixel format.");
+    return platform::windowCreationFailed(UserMessage::CantSetPixelFormat);
   }
   void moveGlWindow(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   platform::Area glClientRect() override { return {}; }
