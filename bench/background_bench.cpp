@@ -21,9 +21,10 @@ namespace {
 void BM_BackgroundPicture(benchmark::State& state) {
   skid::platform::OffscreenContext context(64, 64);
   skid::testing::TempFolder folder;
-  std::string path = folder.write("wallpaper.bmp", skid::testing::bmpBytes(1920, 1080, [](int x, int y) {
-                                    return skid::testing::Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90};
-                                  }));
+  std::string path =
+      folder.write("wallpaper.bmp", skid::testing::bmpBytes(1920, 1080, [](int x, int y) {
+                     return skid::testing::Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90};
+                   }));
   for (auto _ : state) {
     if (!skid::loadBackgroundPicture(path)) state.SkipWithError("the picture did not load");
   }

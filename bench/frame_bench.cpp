@@ -41,15 +41,10 @@ void runSaverFrames(benchmark::State& state, int warmUpFrames, const std::functi
     adjust(settings);
   };
   switch (host.create(options)) {
-    case skid::StartResult::Running:
-      break;
-    case skid::StartResult::NoWindow:
-      state.SkipWithError("no offscreen context");
-      return;
+    case skid::StartResult::Running: break;
+    case skid::StartResult::NoWindow: state.SkipWithError("no offscreen context"); return;
     case skid::StartResult::EndedByInput:
-    case skid::StartResult::DataUnusable:
-      state.SkipWithError("the saver ended during its start");
-      return;
+    case skid::StartResult::DataUnusable: state.SkipWithError("the saver ended during its start"); return;
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);

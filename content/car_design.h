@@ -28,12 +28,12 @@ struct Station {
 enum class BodyStyle { Saloon, Pickup, Sports, Van, Taxi, Racer };
 
 enum class Livery {
-  Plain,     // one colour
-  TwoTone,   // roof and pillars in the accent colour
-  Stripes,   // twin stripes over bonnet, roof and boot
-  Band,      // a broad band along the sides
-  Checker,   // a chequered band along the sides
-  Racing,    // stripes, a number roundel and a coloured nose
+  Plain,    // one colour
+  TwoTone,  // roof and pillars in the accent colour
+  Stripes,  // twin stripes over bonnet, roof and boot
+  Band,     // a broad band along the sides
+  Checker,  // a chequered band along the sides
+  Racing,   // stripes, a number roundel and a coloured nose
 };
 
 // How a paint job is stored in the pack: every form the saver reads occurs.

@@ -16,7 +16,11 @@ Station CarDesign::stationAt(float z) const {
     if (z > b.z) continue;
     const float t = b.z > a.z ? (z - a.z) / (b.z - a.z) : 1.0f;
     auto lerp = [t](float p, float q) { return p + (q - p) * t; };
-    return {z, lerp(a.bottom, b.bottom), lerp(a.belt, b.belt), lerp(a.top, b.top), lerp(a.halfWidth, b.halfWidth),
+    return {z,
+            lerp(a.bottom, b.bottom),
+            lerp(a.belt, b.belt),
+            lerp(a.top, b.top),
+            lerp(a.halfWidth, b.halfWidth),
             lerp(a.topHalfWidth, b.topHalfWidth)};
   }
   return stations.back();
@@ -41,20 +45,26 @@ CarPackInfo packInfo(const char* name, std::uint32_t flags, std::uint32_t scaleP
 void addLightsAndBumpers(CarDesign& d, float headY, float tailY, float bumperY, float bumperHalfWidth) {
   const float front = d.stations.back().z, rear = d.stations.front().z;
   const float frontHalf = d.stations.back().halfWidth, rearHalf = d.stations.front().halfWidth;
-  d.parts.push_back({{frontHalf - 0.34f, headY, front - 0.12f}, {frontHalf - 0.06f, headY + 0.11f, front + 0.025f},
-                     Part::Headlight, true});
-  d.parts.push_back({{rearHalf - 0.32f, tailY, rear - 0.025f}, {rearHalf - 0.04f, tailY + 0.12f, rear + 0.12f},
-                     Part::TailLight, true});
-  d.parts.push_back({{-bumperHalfWidth, bumperY, front - 0.1f}, {bumperHalfWidth, bumperY + 0.15f, front + 0.07f},
-                     Part::Trim});
-  d.parts.push_back({{-bumperHalfWidth, bumperY, rear - 0.07f}, {bumperHalfWidth, bumperY + 0.15f, rear + 0.1f},
-                     Part::Trim});
+  d.parts.push_back({{frontHalf - 0.34f, headY, front - 0.12f},
+                     {frontHalf - 0.06f, headY + 0.11f, front + 0.025f},
+                     Part::Headlight,
+                     true});
+  d.parts.push_back({{rearHalf - 0.32f, tailY, rear - 0.025f},
+                     {rearHalf - 0.04f, tailY + 0.12f, rear + 0.12f},
+                     Part::TailLight,
+                     true});
+  d.parts.push_back(
+      {{-bumperHalfWidth, bumperY, front - 0.1f}, {bumperHalfWidth, bumperY + 0.15f, front + 0.07f}, Part::Trim});
+  d.parts.push_back(
+      {{-bumperHalfWidth, bumperY, rear - 0.07f}, {bumperHalfWidth, bumperY + 0.15f, rear + 0.1f}, Part::Trim});
 }
 
 void addMirrors(CarDesign& d) {
   const Station s = d.stationAt(d.windscreenBase - 0.1f);
   d.parts.push_back({{s.halfWidth - 0.02f, s.belt + 0.02f, d.windscreenBase - 0.2f},
-                     {s.halfWidth + 0.13f, s.belt + 0.13f, d.windscreenBase - 0.1f}, Part::Paint, true});
+                     {s.halfWidth + 0.13f, s.belt + 0.13f, d.windscreenBase - 0.1f},
+                     Part::Paint,
+                     true});
 }
 
 CarDesign saloon() {
@@ -106,8 +116,10 @@ CarDesign pickup() {
   d.fileName = "pickup.car";
   d.pack = packInfo("Pickup", 0, 80, 90, 4, 180, 2200);
   d.style = BodyStyle::Pickup;
-  d.stations = {{-0.45f, 0.45f, 1.15f, 1.85f, 0.95f, 0.78f}, {0.75f, 0.45f, 1.15f, 1.87f, 0.95f, 0.78f},
-                {1.25f, 0.45f, 1.13f, 1.20f, 0.95f, 0.90f},  {2.50f, 0.48f, 1.05f, 1.10f, 0.94f, 0.88f},
+  d.stations = {{-0.45f, 0.45f, 1.15f, 1.85f, 0.95f, 0.78f},
+                {0.75f, 0.45f, 1.15f, 1.87f, 0.95f, 0.78f},
+                {1.25f, 0.45f, 1.13f, 1.20f, 0.95f, 0.90f},
+                {2.50f, 0.48f, 1.05f, 1.10f, 0.94f, 0.88f},
                 {2.65f, 0.55f, 0.92f, 0.95f, 0.88f, 0.82f}};
   d.wheelRadius = 0.40f;
   d.wheelWidth = 0.26f;
@@ -125,13 +137,13 @@ CarDesign pickup() {
   d.bedFrontZ = -0.5f;
   const float rear = -2.65f;
   d.parts = {
-      {{-0.95f, 0.45f, rear}, {0.95f, 0.62f, d.bedFrontZ}, Part::Paint},             // bed floor
-      {{0.85f, 0.62f, rear}, {0.95f, 1.12f, d.bedFrontZ}, Part::Paint, true},       // bed sides
-      {{-0.85f, 0.62f, rear}, {0.85f, 1.12f, rear + 0.1f}, Part::Paint},            // tailgate
-      {{0.55f, 0.62f, -2.0f}, {0.85f, 0.86f, -1.1f}, Part::Paint, true},            // wheel wells
+      {{-0.95f, 0.45f, rear}, {0.95f, 0.62f, d.bedFrontZ}, Part::Paint},       // bed floor
+      {{0.85f, 0.62f, rear}, {0.95f, 1.12f, d.bedFrontZ}, Part::Paint, true},  // bed sides
+      {{-0.85f, 0.62f, rear}, {0.85f, 1.12f, rear + 0.1f}, Part::Paint},       // tailgate
+      {{0.55f, 0.62f, -2.0f}, {0.85f, 0.86f, -1.1f}, Part::Paint, true},       // wheel wells
       {{0.95f, 0.75f, rear - 0.02f}, {0.97f, 1.05f, rear + 0.2f}, Part::TailLight, true},
       {{0.55f, 0.78f, 2.53f}, {0.86f, 0.92f, 2.67f}, Part::Headlight, true},
-      {{-0.92f, 0.42f, 2.55f}, {0.92f, 0.62f, 2.75f}, Part::Chrome},                 // front bumper
+      {{-0.92f, 0.42f, 2.55f}, {0.92f, 0.62f, 2.75f}, Part::Chrome},                // front bumper
       {{-0.95f, 0.40f, rear - 0.12f}, {0.95f, 0.56f, rear + 0.02f}, Part::Chrome},  // rear step
   };
   addMirrors(d);
@@ -179,8 +191,10 @@ CarDesign van() {
   d.fileName = "van.car";
   d.pack = packInfo("Delivery Van", 0, 80, 70, 3, 170, 2800);
   d.style = BodyStyle::Van;
-  d.stations = {{-2.45f, 0.38f, 1.10f, 2.25f, 0.96f, 0.90f}, {1.05f, 0.36f, 1.10f, 2.28f, 0.975f, 0.90f},
-                {1.75f, 0.36f, 1.05f, 1.25f, 0.975f, 0.92f}, {2.35f, 0.40f, 0.95f, 1.00f, 0.96f, 0.90f},
+  d.stations = {{-2.45f, 0.38f, 1.10f, 2.25f, 0.96f, 0.90f},
+                {1.05f, 0.36f, 1.10f, 2.28f, 0.975f, 0.90f},
+                {1.75f, 0.36f, 1.05f, 1.25f, 0.975f, 0.92f},
+                {2.35f, 0.40f, 0.95f, 1.00f, 0.96f, 0.90f},
                 {2.45f, 0.45f, 0.80f, 0.82f, 0.92f, 0.86f}};
   d.wheelRadius = 0.36f;
   d.wheelWidth = 0.24f;
@@ -222,14 +236,14 @@ CarDesign racer() {
   d.roofRear = -0.35f;
   d.rearWindowBase = -0.35f;
   d.parts = {
-      {{0.35f, 0.10f, -1.20f}, {0.62f, 0.46f, 0.35f}, Part::Paint, true},     // side pods
-      {{-0.96f, 0.08f, 2.00f}, {0.96f, 0.12f, 2.36f}, Part::Paint},           // front wing
-      {{0.93f, 0.08f, 1.98f}, {0.97f, 0.26f, 2.36f}, Part::Trim, true},       // its end plates
-      {{-0.62f, 0.95f, -2.36f}, {0.62f, 1.01f, -1.96f}, Part::Paint},         // rear wing
-      {{0.58f, 0.55f, -2.36f}, {0.62f, 1.06f, -1.96f}, Part::Trim, true},     // its end plates
-      {{0.02f, 0.45f, -2.16f}, {0.05f, 0.95f, -2.04f}, Part::Trim, true},     // its posts
-      {{-0.12f, 0.58f, -0.22f}, {0.12f, 0.82f, 0.08f}, Part::Helmet},         // the driver's helmet
-      {{-0.05f, 0.28f, -2.10f}, {0.05f, 0.38f, -2.03f}, Part::TailLight},     // rain light
+      {{0.35f, 0.10f, -1.20f}, {0.62f, 0.46f, 0.35f}, Part::Paint, true},  // side pods
+      {{-0.96f, 0.08f, 2.00f}, {0.96f, 0.12f, 2.36f}, Part::Paint},        // front wing
+      {{0.93f, 0.08f, 1.98f}, {0.97f, 0.26f, 2.36f}, Part::Trim, true},    // its end plates
+      {{-0.62f, 0.95f, -2.36f}, {0.62f, 1.01f, -1.96f}, Part::Paint},      // rear wing
+      {{0.58f, 0.55f, -2.36f}, {0.62f, 1.06f, -1.96f}, Part::Trim, true},  // its end plates
+      {{0.02f, 0.45f, -2.16f}, {0.05f, 0.95f, -2.04f}, Part::Trim, true},  // its posts
+      {{-0.12f, 0.58f, -0.22f}, {0.12f, 0.82f, 0.08f}, Part::Helmet},      // the driver's helmet
+      {{-0.05f, 0.28f, -2.10f}, {0.05f, 0.38f, -2.03f}, Part::TailLight},  // rain light
   };
   d.paints = {{"Scarlet", rgb(210, 20, 24), rgb(250, 250, 250), Livery::Racing, "7", ImageForm::Tga32RunLength, 0},
               {"Azure", rgb(20, 80, 200), rgb(255, 210, 0), Livery::Racing, "12", ImageForm::Tga24RunLength, 1},
@@ -270,8 +284,6 @@ CarDesign hatch() {
 
 }  // namespace
 
-std::vector<CarDesign> defaultCarDesigns() {
-  return {saloon(), pickup(), sports(), van(), taxi(), racer(), hatch()};
-}
+std::vector<CarDesign> defaultCarDesigns() { return {saloon(), pickup(), sports(), van(), taxi(), racer(), hatch()}; }
 
 }  // namespace skid::content

@@ -83,11 +83,13 @@ Rgba Painter::side(float z, float y) const {
   // Wheel arches: a dark ring round each wheel where it meets the body.
   for (float axle : {d_.frontAxleZ, d_.rearAxleZ}) {
     const float r = std::hypot(z - axle, y - d_.wheelRadius);
-    if (d_.style != BodyStyle::Racer && r < d_.wheelRadius + 0.08f) return r < d_.wheelRadius + 0.05f ? kUnderside : kTrim;
+    if (d_.style != BodyStyle::Racer && r < d_.wheelRadius + 0.08f)
+      return r < d_.wheelRadius + 0.05f ? kUnderside : kTrim;
   }
   if (y < s.bottom + 0.07f && d_.style != BodyStyle::Racer) return kTrim;
   if (d_.hasGlass && z > d_.sideGlassFrom && z < d_.sideGlassTo && y > s.belt + 0.04f && y < s.top - 0.06f) {
-    const bool pillar = std::any_of(d_.pillars.begin(), d_.pillars.end(), [z](float p) { return std::fabs(z - p) < 0.05f; });
+    const bool pillar =
+        std::any_of(d_.pillars.begin(), d_.pillars.end(), [z](float p) { return std::fabs(z - p) < 0.05f; });
     if (!pillar) return glass(z * 0.5f + y);
     return p_.livery == Livery::TwoTone ? p_.accent : kTrim;
   }
@@ -112,8 +114,7 @@ Rgba Painter::side(float z, float y) const {
       if (z > d_.stations.back().z - 0.5f) return p_.accent;
       break;
     case Livery::Plain:
-    case Livery::TwoTone:
-      break;
+    case Livery::TwoTone: break;
   }
   return body(height);
 }
@@ -136,7 +137,7 @@ Rgba Painter::end(float x, float y, bool front) const {
   if (ax > s.halfWidth - 0.34f && ax < s.halfWidth - 0.06f && std::fabs(y - lampY) < 0.06f)
     return front ? kHeadlight : kTailLight;
   if (front && ax < 0.38f && y > s.bottom + 0.12f && y < s.belt - 0.04f)
-    return std::fmod(y, 0.05f) < 0.02f ? kChrome : kTrim;  // grille
+    return std::fmod(y, 0.05f) < 0.02f ? kChrome : kTrim;                                   // grille
   if (!front && ax < 0.22f && y > s.bottom + 0.12f && y < s.bottom + 0.24f) return kWhite;  // number plate
   const float cabinBelt = d_.stationAt(front ? d_.windscreenBase : d_.rearWindowBase).belt;
   if (p_.livery == Livery::Racing || (p_.livery == Livery::TwoTone && y > cabinBelt)) return p_.accent;
@@ -163,7 +164,7 @@ void paintWheel(Image& image) {
         const bool spoke = std::cos(5 * angle) > 0.55f;
         c = spoke ? rgb(170, 174, 180) : rgb(40, 40, 44);
       }
-      if (r < 0.42f) c = rgb(210, 214, 220);  // hub cap
+      if (r < 0.42f) c = rgb(210, 214, 220);                                       // hub cap
       if (r < 0.32f && std::cos(5 * (angle + 0.6f)) > 0.96f) c = rgb(60, 60, 66);  // wheel nuts
       if (r < 0.1f) c = rgb(90, 92, 98);
       image.at(x, y) = c;
@@ -187,11 +188,10 @@ void paintSign(Image& image, const PaintJob& paint) {
 }
 
 void paintCells(Image& image, const PaintJob& paint) {
-  const std::pair<Cell, Rgba> cells[] = {{Cell::Headlight, kHeadlight}, {Cell::TailLight, kTailLight},
-                                         {Cell::Trim, kTrim},           {Cell::Chrome, kChrome},
-                                         {Cell::Helmet, paint.accent},  {Cell::SignBody, rgb(255, 226, 60)},
-                                         {Cell::Underside, kUnderside}, {Cell::Rubber, kRubber},
-                                         {Cell::Paint, paint.base}};
+  const std::pair<Cell, Rgba> cells[] = {
+      {Cell::Headlight, kHeadlight}, {Cell::TailLight, kTailLight}, {Cell::Trim, kTrim},
+      {Cell::Chrome, kChrome},       {Cell::Helmet, paint.accent},  {Cell::SignBody, rgb(255, 226, 60)},
+      {Cell::Underside, kUnderside}, {Cell::Rubber, kRubber},       {Cell::Paint, paint.base}};
   image.fillRect(atlas::kCells.x0, atlas::kCells.y0, atlas::kCells.x1, atlas::kCells.y1, kTrim);
   for (const auto& [cell, colour] : cells) {
     const AtlasRect r = cellRect(cell);
@@ -219,9 +219,8 @@ Image paintCarTexture(const CarDesign& design, const Blueprint& b, const PaintJo
   paintView(image, atlas::kTop, [&](float across, float down) {
     return painter.top(b.halfWidth - across * width, b.zFront - down * length);
   });
-  paintView(image, atlas::kSide, [&](float across, float down) {
-    return painter.side(b.zRear + across * length, b.height * (1 - down));
-  });
+  paintView(image, atlas::kSide,
+            [&](float across, float down) { return painter.side(b.zRear + across * length, b.height * (1 - down)); });
   paintView(image, atlas::kFront, [&](float across, float down) {
     return painter.end(across * width - b.halfWidth, b.height * (1 - down), true);
   });

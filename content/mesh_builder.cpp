@@ -23,7 +23,8 @@ Vec3 unit(Vec3 v) {
 int MeshBuilder::addJoint(std::string_view name, int parent, Vec3 rotationRadians, Vec3 position) {
   Ms3dJoint joint;
   setName(joint.name, name);
-  if (parent >= 0) std::copy(std::begin(model_.joints[parent].name), std::end(model_.joints[parent].name), joint.parentName);
+  if (parent >= 0)
+    std::copy(std::begin(model_.joints[parent].name), std::end(model_.joints[parent].name), joint.parentName);
   joint.rotation[0] = rotationRadians.x;
   joint.rotation[1] = rotationRadians.y;
   joint.rotation[2] = rotationRadians.z;

@@ -82,7 +82,8 @@ Rgba gradient(Rgba top, Rgba bottom, float t) { return mix(top, bottom, t * t * 
 
 Image zenithTexture() {
   Image image(128, kBands[0].textureHeight);
-  for (int y = 0; y < image.height(); ++y) image.fillRect(0, y, image.width(), y + 1, gradient(kZenith, kHighSky, y / 127.0f));
+  for (int y = 0; y < image.height(); ++y)
+    image.fillRect(0, y, image.width(), y + 1, gradient(kZenith, kHighSky, y / 127.0f));
   return image;
 }
 

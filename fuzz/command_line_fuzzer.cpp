@@ -23,7 +23,8 @@ bool within(const std::optional<Number>& value, const skid::SettingRange& range)
 
 bool runSettingsInRange(const skid::RunSettings& run) {
   return within(run.cars, skid::kCarCountRange) && within(run.skidMarks, skid::kSkidMarkRange) &&
-         within(run.carSize, skid::kCarSizeRange) && (!run.background || (*run.background >= 0 && *run.background <= 2));
+         within(run.carSize, skid::kCarSizeRange) &&
+         (!run.background || (*run.background >= 0 && *run.background <= 2));
 }
 
 void saver(const std::vector<std::string>& arguments, const char* xscreensaverWindow) {
@@ -44,8 +45,8 @@ void renderer(std::vector<std::string> arguments) {
   skid::RenderOptions options;
   bool helpShown = false;
   if (!skid::parseRenderOptions(static_cast<int>(arguments.size()), argv.data(), options, helpShown)) return;
-  if (options.frames <= 0 || options.every <= 0 || options.width <= 0 || options.height <= 0 ||
-      options.width > 8192 || options.height > 8192 || !(options.frameTime >= 0.0 && options.frameTime <= 10.0) ||
+  if (options.frames <= 0 || options.every <= 0 || options.width <= 0 || options.height <= 0 || options.width > 8192 ||
+      options.height > 8192 || !(options.frameTime >= 0.0 && options.frameTime <= 10.0) ||
       !runSettingsInRange(options.run))
     std::abort();
 }

@@ -48,9 +48,7 @@ skid::Ms3dModel jointedModel() {
   return model;
 }
 
-Bytes runLengthTga() {
-  return tgaHeader(kTgaRunLength, 4, 2, 24).u8(0x82).u8(1).u8(2).u8(3).u8(0x04).zeros(15).data();
-}
+Bytes runLengthTga() { return tgaHeader(kTgaRunLength, 4, 2, 24).u8(0x82).u8(1).u8(2).u8(3).u8(0x04).zeros(15).data(); }
 
 }  // namespace
 

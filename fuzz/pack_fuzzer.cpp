@@ -20,9 +20,8 @@ namespace {
 
 // One scratch file per fuzzing process, removed when the process ends.
 struct ScratchFile {
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("skid-pack-fuzz-" + std::to_string(std::random_device{}())))
-                         .string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("skid-pack-fuzz-" + std::to_string(std::random_device{}()))).string();
   ~ScratchFile() {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

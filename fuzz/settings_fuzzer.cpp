@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (again.format() != document.format()) std::abort();
 
   // Values named after the names the input uses, and one it may not.
-  for (std::string_view name : {std::string_view("NumCars"), std::string_view("BGPath"), std::string_view("DataSelection")}) {
+  for (std::string_view name :
+       {std::string_view("NumCars"), std::string_view("BGPath"), std::string_view("DataSelection")}) {
     auto value = document.find(name);
     if (!value) continue;
     SettingsDocument copy = SettingsDocument::parse(document.format());

@@ -11,11 +11,11 @@ namespace {
 TEST(AlphaModesTest, PicturesSwapToRgbAndTakeAlphaByTheirRules) {
   // Memory order B, G, R, x; the first pixel is the picture's bottom-left one.
   const std::vector<std::uint8_t> bgrx = {
-      255, 0, 255, 9,   // magenta: the key
-      30, 60, 10, 9,    // (10, 60, 30)
-      30, 200, 10, 9,   // (10, 200, 30)
-      255, 0, 255, 9,   // magenta again
-      0, 0, 0, 9,       // black
+      255, 0,   255, 9,  // magenta: the key
+      30,  60,  10,  9,  // (10, 60, 30)
+      30,  200, 10,  9,  // (10, 200, 30)
+      255, 0,   255, 9,  // magenta again
+      0,   0,   0,   9,  // black
   };
   struct Case {
     std::int32_t mode;

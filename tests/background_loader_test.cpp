@@ -76,12 +76,12 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
     std::int32_t type;
     std::string folder;
     std::optional<std::string> wallpaper;  // none: no wallpaper setting
-    std::optional<Rgb> ground;            // none: no picture
+    std::optional<Rgb> ground;             // none: no picture
     std::int32_t typeAfter;
   } cases[] = {
       {"wallpaper", UseMyWallpaper, files.path("pictures/"), wallpaper, kWallpaperYellow, UseMyWallpaper},
-      {"wallpaper file missing: no picture, no folder", UseMyWallpaper, files.path("pictures/"),
-       files.path("gone.jpg"), std::nullopt, UseMyWallpaper},
+      {"wallpaper file missing: no picture, no folder", UseMyWallpaper, files.path("pictures/"), files.path("gone.jpg"),
+       std::nullopt, UseMyWallpaper},
       {"wallpaper naming a folder: a picture from it", UseMyWallpaper, files.path("empty/"), files.path("pictures"),
        kFolderGreen, UseMyWallpaper},
       {"no wallpaper setting: the folder", UseMyWallpaper, files.path("pictures/"), std::nullopt, kFolderGreen,

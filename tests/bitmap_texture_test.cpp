@@ -60,16 +60,19 @@ TEST_F(BitmapTextureTest, TheShadowIsBlackAtItsBorderAndGreyInTheMiddle) {
 
 TEST_F(BitmapTextureTest, ThePictureOfAPackKeepsItsSizeAndTakesItsKeyFromTheBottomLeft) {
   const Rgb magenta{255, 0, 255};
-  std::string bytes = bmpBytes(256, 128, [&](int x, int y) { return (x + y) % 3 == 0 || (x == 0 && y == 127) ? magenta : Rgb{9, 9, 9}; });
+  std::string bytes = bmpBytes(256, 128, [&](int x, int y) {
+    return (x + y) % 3 == 0 || (x == 0 && y == 127) ? magenta : Rgb{9, 9, 9};
+  });
   TexturePixels pixels;
-  ASSERT_TRUE(decodePicturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), kAlphaColourKey, pixels));
+  ASSERT_TRUE(
+      decodePicturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), kAlphaColourKey, pixels));
   Texture texture;
   uploadTexturePixels(pixels, texture);
   EXPECT_EQ(texture.width, 256);
   EXPECT_EQ(texture.height, 128);
   auto image = readTexture(texture.glName);
   ASSERT_EQ(image.width, 256);
-  EXPECT_EQ(image.at(0, 0)[3], 0);    // the key itself (top row 127 of the picture)
+  EXPECT_EQ(image.at(0, 0)[3], 0);  // the key itself (top row 127 of the picture)
   EXPECT_EQ(image.at(1, 0)[3], 255);
   EXPECT_EQ(image.at(2, 0)[3], 0);    // picture (2, 127): 129 % 3 == 0, magenta
   EXPECT_EQ(image.at(0, 127)[3], 0);  // picture (0, 0)

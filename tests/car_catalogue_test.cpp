@@ -65,7 +65,9 @@ TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {
     const CatalogueEntry& entry = catalogue.entries[i];
     EXPECT_EQ(entry.fileName, expectedOrder[i]);
     EXPECT_EQ(entry.folder, data.folder());
-    EXPECT_EQ(entry.displayName, entry.fileName == "delta.car" ? "Delta" : entry.fileName == "alpha.car" ? "Alpha" : "Bravo");
+    EXPECT_EQ(entry.displayName, entry.fileName == "delta.car"   ? "Delta"
+                                 : entry.fileName == "alpha.car" ? "Alpha"
+                                                                 : "Bravo");
     EXPECT_EQ(entry.packFlags, entry.fileName == "delta.car" ? 8u : entry.fileName == "alpha.car" ? 4u : 0u);
     EXPECT_TRUE(entry.selected);
   }
@@ -122,9 +124,11 @@ TEST(CarCatalogue, SelectionExcludesTheNamedPacks) {
   };
   for (const Case& c : cases) {
     CarCatalogue catalogue;
-    for (const std::string& name : {"a.car"s, "b.car"s, "c.car"s, longName}) catalogue.entries.emplace_back().fileName = name;
+    for (const std::string& name : {"a.car"s, "b.car"s, "c.car"s, longName})
+      catalogue.entries.emplace_back().fileName = name;
     const std::vector<std::uint8_t> bytes = selectionBytes(c.stored);
-    EXPECT_TRUE(catalogue.applySelection(bytes.empty() ? nullptr : bytes.data(), static_cast<std::uint32_t>(bytes.size())))
+    EXPECT_TRUE(
+        catalogue.applySelection(bytes.empty() ? nullptr : bytes.data(), static_cast<std::uint32_t>(bytes.size())))
         << c.what;
     EXPECT_EQ(catalogue.selectedIndexes, c.selected) << c.what;
     for (std::int32_t i = 0; i < catalogue.entryCount(); ++i)

@@ -105,7 +105,8 @@ TEST(ModelCheck, FindsIndexesOutsideTheModelAndCarsWithoutTheirJoints) {
   Ms3dModel model;
   addCarSkeleton(model);
   const std::uint8_t group = addGroup(model);
-  addTriangle(model, group, {addVertex(model, {0, 0, 0}, 11), addVertex(model, {1, 0, 0}, -1), addVertex(model, {0, 1, 0}, 3)});
+  addTriangle(model, group,
+              {addVertex(model, {0, 0, 0}, 11), addVertex(model, {1, 0, 0}, -1), addVertex(model, {0, 1, 0}, 3)});
   EXPECT_EQ(findMeshFault(model), std::nullopt);
   EXPECT_EQ(findCarModelFault(model), std::nullopt);
 

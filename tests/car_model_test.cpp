@@ -52,8 +52,8 @@ TEST_F(CarModelTest, DrawsEachGroupUnderItsJointWithFlippedT) {
   model.joints.push_back(makeJoint("root", "", {1, 0, 0}));
   model.joints.push_back(makeJoint("wheel", "root", {0, 5, 0}));
   const std::uint8_t body = addGroup(model);
-  Ms3dTriangle& triangle =
-      addTriangle(model, body, {addVertex(model, {1, 2, 3}, 0), addVertex(model, {4, 2, 3}, 0), addVertex(model, {1, 6, 3}, -1)});
+  Ms3dTriangle& triangle = addTriangle(
+      model, body, {addVertex(model, {1, 2, 3}, 0), addVertex(model, {4, 2, 3}, 0), addVertex(model, {1, 6, 3}, -1)});
   triangle.s[0] = 0.5f;
   triangle.t[0] = 0.25f;
   const std::uint8_t loose = addGroup(model);  // first vertex without a joint: never drawn on a car
@@ -183,7 +183,8 @@ TEST_F(CarModelTest, UntexturedModelGeneratesCoordinatesForSphereMappedMaterials
   model.materials.resize(2);
   model.materials[1].mode = 0x80;
   const std::uint8_t plain = addGroup(model, 0);
-  addTriangle(model, plain, {addVertex(model, {3, 4, 0}, -1), addVertex(model, {5, 4, 0}, -1), addVertex(model, {3, 6, 0}, -1)});
+  addTriangle(model, plain,
+              {addVertex(model, {3, 4, 0}, -1), addVertex(model, {5, 4, 0}, -1), addVertex(model, {3, 6, 0}, -1)});
   const std::uint8_t shiny = addGroup(model, 1);
   addTriangle(model, shiny, {0, 1, 2});
   // Object-linear generation with the default planes gives s = x and t = y.

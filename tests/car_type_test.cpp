@@ -196,7 +196,8 @@ class SkyPackageTest : public testing::GlTest {
 
 TEST_F(SkyPackageTest, LoadsTheModelAsStoredAndATexturePerEntry) {
   Ms3dModel stored = carModel();
-  const std::string path = data_.write("b1.mrw", asText(buildSkyPack({{encodeMs3d(stored)}, tgaEntry(255), {{9}, kUnknownKind, 0}})));
+  const std::string path =
+      data_.write("b1.mrw", asText(buildSkyPack({{encodeMs3d(stored)}, tgaEntry(255), {{9}, kUnknownKind, 0}})));
   Ms3dModel model;
   std::vector<Texture> textures;
 

@@ -138,8 +138,9 @@ class ConfigDialogTest : public ::testing::Test {
 };
 
 TEST_F(ConfigDialogTest, OpensWithTheStoredSettingsAndTheCarTypes) {
-  open("NumCars = 500\nNumSkids = 40\nCarSize = 60\nBGType = 0\nBGPath = \"/pictures/\"\nWantSky = 0\n"
-       "PrimaryOnly = 1\nDataSelection = multi \"b.car\\0\\0\"\n");
+  open(
+      "NumCars = 500\nNumSkids = 40\nCarSize = 60\nBGType = 0\nBGPath = \"/pictures/\"\nWantSky = 0\n"
+      "PrimaryOnly = 1\nDataSelection = multi \"b.car\\0\\0\"\n");
   using Range = std::pair<std::int32_t, std::int32_t>;
   EXPECT_EQ(controls.ranges[dialog::kCarCount], Range(2, 100));
   EXPECT_EQ(controls.ranges[dialog::kSkidMarks], Range(10, 2000));
@@ -149,7 +150,8 @@ TEST_F(ConfigDialogTest, OpensWithTheStoredSettingsAndTheCarTypes) {
   EXPECT_EQ(record.NumCars, 500);
   EXPECT_EQ(controls.positions[dialog::kSkidMarks], 40);
   EXPECT_EQ(controls.positions[dialog::kCarSize], 60);
-  EXPECT_EQ(controls.comboItems, std::vector<std::string>({"Grab Current Screen", "Use My Wallpaper", "Load Random Image"}));
+  EXPECT_EQ(controls.comboItems,
+            std::vector<std::string>({"Grab Current Screen", "Use My Wallpaper", "Load Random Image"}));
   EXPECT_EQ(controls.comboIndex, 0);
   EXPECT_FALSE(controls.enabledControls[dialog::kImageFolder]);
   EXPECT_EQ(controls.texts[dialog::kImageFolder], "/pictures/");
@@ -271,7 +273,8 @@ TEST_F(ConfigDialogTest, HelpWebPageAndFolderBrowser) {
   open("BGPath = \"/pictures/\"\n");
   dialog.command(dialog::kHelp);
   dialog.command(dialog::kWebPage);
-  EXPECT_EQ(controls.opened, std::vector<std::string>({data.folder() + "readme.htm", "https://skidplane.example.org/"}));
+  EXPECT_EQ(controls.opened,
+            std::vector<std::string>({data.folder() + "readme.htm", "https://skidplane.example.org/"}));
 
   dialog.command(dialog::kImageFolder);  // the browser was cancelled
   EXPECT_EQ(record.BGPath, "/pictures/");

@@ -42,8 +42,9 @@ content::Image testPicture() {
 
 TEST(ContentFilesTest, TgaInEveryFormDecodesToThePictureBottomRowFirst) {
   const content::Image image = testPicture();
-  for (const auto& [bits, compression] : {std::pair{24, TgaCompression::None}, std::pair{24, TgaCompression::RunLength},
-                                          std::pair{32, TgaCompression::None}, std::pair{32, TgaCompression::RunLength}}) {
+  for (const auto& [bits, compression] :
+       {std::pair{24, TgaCompression::None}, std::pair{24, TgaCompression::RunLength},
+        std::pair{32, TgaCompression::None}, std::pair{32, TgaCompression::RunLength}}) {
     const std::vector<std::uint8_t> file = encodeTga(image, bits, compression);
     std::istringstream stream = streamOf(file);
     skid::Image decoded;
@@ -74,7 +75,9 @@ TEST(ContentFilesTest, BmpIsTwentyFourBitBottomUpWithPaddedRows) {
   content::Image image(3, 2, rgb(1, 2, 3));
   image.at(0, 1) = rgb(200, 100, 50);  // bottom-left
   const std::vector<std::uint8_t> file = encodeBmp(image);
-  const auto u32 = [&](std::size_t at) { return file[at] | file[at + 1] << 8 | file[at + 2] << 16 | file[at + 3] << 24; };
+  const auto u32 = [&](std::size_t at) {
+    return file[at] | file[at + 1] << 8 | file[at + 2] << 16 | file[at + 3] << 24;
+  };
   ASSERT_EQ(file.size(), 54u + 2 * 12);
   EXPECT_EQ(file[0], 'B');
   EXPECT_EQ(u32(2), file.size());
@@ -82,7 +85,7 @@ TEST(ContentFilesTest, BmpIsTwentyFourBitBottomUpWithPaddedRows) {
   EXPECT_EQ(u32(18), 3u);
   EXPECT_EQ(u32(22), 2u);
   EXPECT_EQ(file[28], 24);
-  EXPECT_EQ(u32(30), 0u);  // BI_RGB
+  EXPECT_EQ(u32(30), 0u);   // BI_RGB
   EXPECT_EQ(file[54], 50);  // first stored pixel: the bottom-left one, as B, G, R
   EXPECT_EQ(file[56], 200);
 }

@@ -89,7 +89,8 @@ TEST_P(DefaultCarTest, HasTheJointsDrivingTurnsWithEveryGroupUnderOneJoint) {
   const auto axis = [&](int joint, Vec3 local) { return rotateVector(model_.bindJoints[joint].absolute, local); };
   for (int pivot : {carjoint::kSteerLeft, carjoint::kSteerRight}) EXPECT_NEAR(axis(pivot, {0, 0, 1}).y, 1, 1e-6);
   for (int wheel : {carjoint::kRearLeft, carjoint::kRearRight}) EXPECT_NEAR(axis(wheel, {1, 0, 0}).x, 1, 1e-6);
-  for (int wheel : {carjoint::kFrontLeft, carjoint::kFrontRight}) EXPECT_NEAR(std::fabs(axis(wheel, {0, 1, 0}).x), 1, 1e-6);
+  for (int wheel : {carjoint::kFrontLeft, carjoint::kFrontRight})
+    EXPECT_NEAR(std::fabs(axis(wheel, {0, 1, 0}).x), 1, 1e-6);
   EXPECT_TRUE(equals(axis(carjoint::kBody, {1, 0, 0}), {1, 0, 0}));
   EXPECT_TRUE(equals(axis(carjoint::kBody, {0, 0, 1}), {0, 0, 1}));
 

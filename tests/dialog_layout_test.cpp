@@ -72,11 +72,13 @@ DialogUnits unitsAt(const std::vector<std::string>& fields, std::size_t first) {
 
 // One control statement of a dialog template.
 std::optional<ScriptControl> controlOf(const std::string& line) {
-  static const std::map<std::string, ControlKind> withText = {
-      {"DEFPUSHBUTTON", ControlKind::DefaultButton}, {"PUSHBUTTON", ControlKind::Button},
-      {"AUTOCHECKBOX", ControlKind::CheckBox},       {"GROUPBOX", ControlKind::GroupBox},
-      {"LTEXT", ControlKind::LeftText},              {"CTEXT", ControlKind::CentredText},
-      {"RTEXT", ControlKind::RightText}};
+  static const std::map<std::string, ControlKind> withText = {{"DEFPUSHBUTTON", ControlKind::DefaultButton},
+                                                              {"PUSHBUTTON", ControlKind::Button},
+                                                              {"AUTOCHECKBOX", ControlKind::CheckBox},
+                                                              {"GROUPBOX", ControlKind::GroupBox},
+                                                              {"LTEXT", ControlKind::LeftText},
+                                                              {"CTEXT", ControlKind::CentredText},
+                                                              {"RTEXT", ControlKind::RightText}};
   static const std::map<std::string, ControlKind> withoutText = {
       {"COMBOBOX", ControlKind::DropDown}, {"SCROLLBAR", ControlKind::ScrollBar}, {"LISTBOX", ControlKind::ListBox}};
   const std::size_t space = line.find(' ');

@@ -16,7 +16,7 @@ TEST(RotationToward, HeadingsFromTheNudgedDirection) {
   struct Case {
     Vec3 from, to, expected;
   } cases[] = {
-      {{0, 0, 0}, {0, 0, 5}, {0, 1.1457628f, 0}},    // same x: d.x becomes 0.1
+      {{0, 0, 0}, {0, 0, 5}, {0, 1.1457628f, 0}},  // same x: d.x becomes 0.1
       {{0, 0, 0}, {-3, 0, 0}, {0, -90, 0}},
       {{0, 0, 0}, {0, 0, -5}, {0, 178.854237f, 0}},  // the nudge makes the sign +
       {{2, 0, 7}, {2, 0, 7}, {0, 5.7105932f, 0}},    // both rules: (0.1, 0, 1)
@@ -66,9 +66,9 @@ TEST(WrapRange, FarAnglesLandWhereSteppingWouldInConstantTime) {
 }
 
 TEST(WithoutWholeTurns, LeavesWhatSteppingDownToPlusOrMinus360Leaves) {
-  const std::pair<float, float> cases[] = {{0.0f, 0.0f},      {360.0f, 360.0f},   {-360.0f, -360.0f}, {720.0f, 360.0f},
-                                           {-1080.0f, -360.0f}, {725.5f, 5.5f},     {-725.5f, -5.5f},   {359.0f, 359.0f},
-                                           {3601.25f, 1.25f}};
+  const std::pair<float, float> cases[] = {{0.0f, 0.0f},     {360.0f, 360.0f},    {-360.0f, -360.0f},
+                                           {720.0f, 360.0f}, {-1080.0f, -360.0f}, {725.5f, 5.5f},
+                                           {-725.5f, -5.5f}, {359.0f, 359.0f},    {3601.25f, 1.25f}};
   for (auto [degrees, expected] : cases) EXPECT_EQ(withoutWholeTurns(degrees), expected) << degrees;
   for (float far : {1e13f, -1e13f, 3e38f}) EXPECT_LE(std::fabs(withoutWholeTurns(far)), 360.0f) << far;
   EXPECT_TRUE(std::isnan(withoutWholeTurns(NAN)));

@@ -14,9 +14,9 @@
 namespace skid {
 namespace {
 
-using platform::MonitorInfo;
 using platform::Area;
 using platform::Edges;
+using platform::MonitorInfo;
 
 // A desktop of monitors in screen coordinates (the primary one at the origin) with
 // the saver window covering the whole virtual screen, as the saver library makes it.

@@ -33,9 +33,7 @@ CarPackLayout threeEntryCar() {
   layout.steerRate = 200;
   layout.maxSteer = 35;
   layout.mass = 1500;
-  layout.entries = {{bytesOf("model bytes"), 0, 0},
-                  {bytesOf("tga"), TgaImage, 1},
-                  {bytesOf("jpeg!"), PictureFile, 2}};
+  layout.entries = {{bytesOf("model bytes"), 0, 0}, {bytesOf("tga"), TgaImage, 1}, {bytesOf("jpeg!"), PictureFile, 2}};
   return layout;
 }
 
@@ -118,21 +116,21 @@ TEST_P(PackDamageTest, OpensOnlyWhenTheHeaderHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackDamageTest,
-    ::testing::Values(
-        DamageCase{"Intact", [](Bytes&, const HeaderPlaces&) {}, true},
-        DamageCase{"OneByteAppended", [](Bytes& p, const HeaderPlaces&) { p.push_back(0); }, false},
-        DamageCase{"LastByteMissing", [](Bytes& p, const HeaderPlaces&) { p.pop_back(); }, false},
-        DamageCase{"LengthCheckNotComplemented",
-                   [](Bytes& p, const HeaderPlaces& at) {
-                     patchU32(p, at.lengthCheckAt, static_cast<std::uint32_t>(p.size()));
-                   },
-                   false},
-        DamageCase{"MagicInLowerCase",
-                   [](Bytes& p, const HeaderPlaces& at) {
-                     for (std::size_t i = at.magicAt; i < at.magicAt + 4; ++i) p[i] = static_cast<std::uint8_t>(p[i] | 0x20);
-                   },
-                   false},
-        DamageCase{"HeaderCutShort", [](Bytes& p, const HeaderPlaces&) { p.resize(20); }, false}),
+    ::testing::Values(DamageCase{"Intact", [](Bytes&, const HeaderPlaces&) {}, true},
+                      DamageCase{"OneByteAppended", [](Bytes& p, const HeaderPlaces&) { p.push_back(0); }, false},
+                      DamageCase{"LastByteMissing", [](Bytes& p, const HeaderPlaces&) { p.pop_back(); }, false},
+                      DamageCase{"LengthCheckNotComplemented",
+                                 [](Bytes& p, const HeaderPlaces& at) {
+                                   patchU32(p, at.lengthCheckAt, static_cast<std::uint32_t>(p.size()));
+                                 },
+                                 false},
+                      DamageCase{"MagicInLowerCase",
+                                 [](Bytes& p, const HeaderPlaces& at) {
+                                   for (std::size_t i = at.magicAt; i < at.magicAt + 4; ++i)
+                                     p[i] = static_cast<std::uint8_t>(p[i] | 0x20);
+                                 },
+                                 false},
+                      DamageCase{"HeaderCutShort", [](Bytes& p, const HeaderPlaces&) { p.resize(20); }, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PackReaderTest, PackOfAThousandBytesCarriesTheComplementOfAThousand) {
@@ -192,8 +190,7 @@ TEST(PackReaderTest, EntryOfSizeZeroReadsAsAnEmptyBlock) {
 }
 
 // The table starts 16 bytes before the end, so only the first record is there.
-Bytes withTableAtTheEnd(Bytes pack, std::size_t countAt, std::size_t tableOffsetAt,
-                        std::uint32_t count) {
+Bytes withTableAtTheEnd(Bytes pack, std::size_t countAt, std::size_t tableOffsetAt, std::uint32_t count) {
   patchU32(pack, countAt, count);
   patchU32(pack, tableOffsetAt, static_cast<std::uint32_t>(pack.size() - 16));
   return pack;
@@ -204,15 +201,15 @@ TEST(PackReaderTest, TablePastTheEndRefusesACarPackButOpensTheSkyPackWithFailing
   layout.entries = {{bytesOf("model"), 0, 0}, {bytesOf("pixels"), TgaImage, 0}};
   for (std::uint32_t count : {2u, 4000000000u}) {
     CarPackReader car;
-    EXPECT_FALSE(car.open(writeTempFile("short-table.car",
-                                        withTableAtTheEnd(buildCarPack(layout), testing::kCarEntryCountAt,
-                                                          testing::kCarTableOffsetAt, count))))
+    EXPECT_FALSE(
+        car.open(writeTempFile("short-table.car", withTableAtTheEnd(buildCarPack(layout), testing::kCarEntryCountAt,
+                                                                    testing::kCarTableOffsetAt, count))))
         << count;
 
     SkyPackReader sky;
-    ASSERT_TRUE(sky.open(writeTempFile("short-table.mrw",
-                                       withTableAtTheEnd(buildSkyPack(layout.entries), testing::kSkyEntryCountAt,
-                                                         testing::kSkyTableOffsetAt, count))))
+    ASSERT_TRUE(sky.open(writeTempFile(
+        "short-table.mrw",
+        withTableAtTheEnd(buildSkyPack(layout.entries), testing::kSkyEntryCountAt, testing::kSkyTableOffsetAt, count))))
         << count;
     EXPECT_EQ(sky.header().entryCount, count);
     EXPECT_LE(sky.entryCount(), 1);  // only what the file holds

@@ -16,9 +16,7 @@ std::uint32_t u32At(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 std::vector<PackItem> modelAndTextures() {
-  return {{{'M', 'S', '3', 'D'}, kModelEntry, 0},
-          {{1, 2, 3}, TgaImage, 1},
-          {{}, PictureFile, 2}};
+  return {{{'M', 'S', '3', 'D'}, kModelEntry, 0}, {{1, 2, 3}, TgaImage, 1}, {{}, PictureFile, 2}};
 }
 
 TEST(PackWriter, CarPackHeaderTableAndEntriesAreLittleEndian) {
@@ -78,7 +76,8 @@ TEST(PackWriter, RefusesPacksTheSaverCouldNotUse) {
   EXPECT_EQ(skyPackProblem({modelAndTextures()[0]}), "");
 
   std::string error;
-  EXPECT_FALSE(writeCarPack(std::string(SKID_BINARY_DIR) + "/no/such/folder/x.car", {"Car"}, modelAndTextures(), error));
+  EXPECT_FALSE(
+      writeCarPack(std::string(SKID_BINARY_DIR) + "/no/such/folder/x.car", {"Car"}, modelAndTextures(), error));
   EXPECT_NE(error, "");
 }
 

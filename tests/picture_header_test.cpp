@@ -26,7 +26,9 @@ TEST(PictureHeader, KindAndSizeFromTheContent) {
   std::string topDown = bmp;
   topDown.replace(22, 4, std::string("\xe0\xff\xff\xff", 4));  // height -32
   std::string withApp = testing::jpegFile(kCells, false);
-  withApp.insert(2, std::string("\xff\xe1\x00\x06" "Exif", 8));  // metadata before the frame header
+  withApp.insert(2, std::string("\xff\xe1\x00\x06"
+                                "Exif",
+                                8));  // metadata before the frame header
   struct Case {
     const char* name;
     std::string bytes;
@@ -56,7 +58,7 @@ TEST(PictureHeader, OtherKindsAndDamagedHeadersAreUnknown) {
   noSize.replace(noSize.find("\xff\xc0") + 5, 2, std::string("\0\0", 2));  // height given later: refused
   const std::string kinds[] = {
       "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>",
-      std::string("II*\0\x08\0\0\0", 8),                             // TIFF
+      std::string("II*\0\x08\0\0\0", 8),  // TIFF
       "/* XPM */\nstatic char *p[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n",
       "",
       "BM",
@@ -97,13 +99,13 @@ TEST(PictureHeader, BoundsAndTheSizeDecoded) {
   const Case cases[] = {
       {header(PictureKind::Png, 4096, 4096), {512, 512}, {4096, 4096}, true},
       {header(PictureKind::Png, 8192, 8192), {512, 512}, {8192, 8192}, false},
-      {header(PictureKind::Jpeg, 8192, 8192), {512, 512}, {1024, 1024}, true},   // an eighth
-      {header(PictureKind::Jpeg, 8192, 8192), {0, 0}, {8192, 8192}, false},      // wanted whole
+      {header(PictureKind::Jpeg, 8192, 8192), {512, 512}, {1024, 1024}, true},  // an eighth
+      {header(PictureKind::Jpeg, 8192, 8192), {0, 0}, {8192, 8192}, false},     // wanted whole
       {header(PictureKind::Jpeg, 8192, 8192, true), {512, 512}, {1024, 1024}, false},
-      {header(PictureKind::Jpeg, 2000, 1100), {512, 512}, {1000, 550}, true},    // a half: a quarter is too small
+      {header(PictureKind::Jpeg, 2000, 1100), {512, 512}, {1000, 550}, true},  // a half: a quarter is too small
       {header(PictureKind::Jpeg, 1500, 1000), {512, 512}, {1500, 1000}, true},
       {header(PictureKind::Jpeg, 1000, 700), {512, 512}, {1000, 700}, true},
-      {header(PictureKind::Jpeg, 6001, 4001), {512, 512}, {1501, 1001}, true},   // rounded up, as libjpeg does
+      {header(PictureKind::Jpeg, 6001, 4001), {512, 512}, {1501, 1001}, true},  // rounded up, as libjpeg does
       {header(PictureKind::Gif, 4096, 4097), {16, 16}, {4096, 4097}, false},
       {header(PictureKind::Unknown, 4, 4), {0, 0}, {4, 4}, false},
   };

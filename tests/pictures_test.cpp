@@ -164,8 +164,7 @@ TEST(PicturesTest, HeadersPromisingTooMuchAreRefused) {
 TEST(PicturesTest, AJpegDrawnSmallIsDecodedSmallWithTheSameColours) {
   const IndexedPicture blocks = skid::testing::cells(256, 128, 64, kFour);
   const std::string bytes = jpegFile(blocks, false);
-  const auto picture =
-      Picture::openMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 64, 32);
+  const auto picture = Picture::openMemory(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 64, 32);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width(), 256);  // its own size, whatever it was decoded at
   EXPECT_EQ(picture->height(), 128);
@@ -175,7 +174,8 @@ TEST(PicturesTest, AJpegDrawnSmallIsDecodedSmallWithTheSameColours) {
     for (int x : {4, 20, 36, 52}) {
       const Rgb c = blocks.at(x * 4, (31 - y) * 4);
       const std::uint8_t* got = &bgrx[(static_cast<std::size_t>(y) * 64 + x) * 4];
-      EXPECT_LE(std::max({std::abs(got[2] - c.r), std::abs(got[1] - c.g), std::abs(got[0] - c.b)}), 12) << x << "," << y;
+      EXPECT_LE(std::max({std::abs(got[2] - c.r), std::abs(got[1] - c.g), std::abs(got[0] - c.b)}), 12)
+          << x << "," << y;
     }
 }
 
@@ -203,11 +203,11 @@ TEST(PicturesTest, ReadsEveryGoodBmpLikeItsReference) {
     const char* file;
     const char* reference;
   } cases[] = {
-      {"pal1.bmp", "pal1.png"},   {"pal1bg.bmp", "pal1bg.png"},      {"pal4.bmp", "pal4.png"},
-      {"pal4rle.bmp", "pal4.png"}, {"pal8.bmp", "pal8.png"},          {"pal8-0.bmp", "pal8.png"},
-      {"pal8os2.bmp", "pal8.png"}, {"pal8rle.bmp", "pal8.png"},       {"pal8topdown.bmp", "pal8.png"},
-      {"pal8v5.bmp", "pal8.png"},  {"pal8w124.bmp", "pal8w124.png"}, {"rgb16.bmp", "rgb16.png"},
-      {"rgb16-565.bmp", "rgb16-565.png"}, {"rgb24.bmp", "rgb24.png"}, {"rgb32.bmp", "rgb24.png"},
+      {"pal1.bmp", "pal1.png"},           {"pal1bg.bmp", "pal1bg.png"},     {"pal4.bmp", "pal4.png"},
+      {"pal4rle.bmp", "pal4.png"},        {"pal8.bmp", "pal8.png"},         {"pal8-0.bmp", "pal8.png"},
+      {"pal8os2.bmp", "pal8.png"},        {"pal8rle.bmp", "pal8.png"},      {"pal8topdown.bmp", "pal8.png"},
+      {"pal8v5.bmp", "pal8.png"},         {"pal8w124.bmp", "pal8w124.png"}, {"rgb16.bmp", "rgb16.png"},
+      {"rgb16-565.bmp", "rgb16-565.png"}, {"rgb24.bmp", "rgb24.png"},       {"rgb32.bmp", "rgb24.png"},
       {"rgb32bf.bmp", "rgb24.png"},
   };
   for (const Case& c : cases) {
@@ -298,12 +298,12 @@ TEST(PicturesTest, RendersUprightScaledAndTransparentPartsBlack) {
 // A 4 x 4 logical screen holding one 2 x 2 blue frame at (1, 1), the rest of the
 // screen left to the background: valid GIF, shown by picture viewers.
 std::string gifWithSmallFrame() {
-  const unsigned char bytes[] = {
-      'G', 'I', 'F', '8', '9', 'a', 4, 0, 4, 0, 0x80, 0, 0,  // screen 4 x 4, two global colours
-      255, 0, 0, 0, 0, 255,                                  // red, blue
-      0x2C, 1, 0, 1, 0, 2, 0, 2, 0, 0,                       // the frame: (1, 1), 2 x 2
-      2, 3, 0x4C, 0x98, 0x14, 0,                             // clear 1 1 clear 1 1 end, 3-bit codes
-      0x3B};
+  const unsigned char bytes[] = {'G',  'I', 'F',  '8',  '9',  'a', 4, 0, 4, 0,
+                                 0x80, 0,   0,                                  // screen 4 x 4, two global colours
+                                 255,  0,   0,    0,    0,    255,              // red, blue
+                                 0x2C, 1,   0,    1,    0,    2,   0, 2, 0, 0,  // the frame: (1, 1), 2 x 2
+                                 2,    3,   0x4C, 0x98, 0x14, 0,                // clear 1 1 clear 1 1 end, 3-bit codes
+                                 0x3B};
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 

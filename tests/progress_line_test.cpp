@@ -36,14 +36,10 @@ TEST(ProgressText, ClockRoundsUpToWholeSecondsAndStaysSaneForWildFigures) {
     double seconds;
     const char* text;
   } cases[] = {
-      {0.0, "0:00"},
-      {0.2, "0:01"},
-      {59.5, "1:00"},
-      {3600.0, "1:00:00"},
-      {3725.0, "1:02:05"},
-      {-4.0, "0:00"},
-      {1e300, "99:00:00"},
-      {std::numeric_limits<double>::infinity(), "99:00:00"},
+      {0.0, "0:00"},          {0.2, "0:01"},
+      {59.5, "1:00"},         {3600.0, "1:00:00"},
+      {3725.0, "1:02:05"},    {-4.0, "0:00"},
+      {1e300, "99:00:00"},    {std::numeric_limits<double>::infinity(), "99:00:00"},
       {std::nan(""), "0:00"},
   };
   for (const auto& c : cases) {

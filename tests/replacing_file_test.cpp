@@ -202,8 +202,7 @@ TEST(ReplacingFile, WritesWhereThePathLeadsAndKeepsWhatItReplaces) {
     const char* refusal = nullptr;  // part of the refusal; the file keeps kOld
     bool needsRoot = false;
   } cases[] = {
-      {"a regular file", [](auto& f) { return f.write("Skidplane.conf", kOld); }, Stdout::Untouched,
-       "Skidplane.conf"},
+      {"a regular file", [](auto& f) { return f.write("Skidplane.conf", kOld); }, Stdout::Untouched, "Skidplane.conf"},
       {"a link to a file in another folder",
        [](auto& f) {
          f.write("dotfiles/Skidplane.conf", kOld);

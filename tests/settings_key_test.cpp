@@ -120,7 +120,8 @@ TEST_F(SettingsKeyTest, WritesReachTheFileOnlyTogetherAndClearAwayKilledSavesLef
   isolated.writeSettings("NumCars = 5\nNumSkids = 500\n");
   // A save killed long ago left its temporary file; the user's own files only look alike.
   const std::string folder = isolated.config().path("config/Mirthwerk/");
-  const std::string killed = isolated.config().write("config/Mirthwerk/.skidplane-partial-Skidplane.conf.a1B2c3", "NumCars = 7\n");
+  const std::string killed =
+      isolated.config().write("config/Mirthwerk/.skidplane-partial-Skidplane.conf.a1B2c3", "NumCars = 7\n");
   const timespec longAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, killed.c_str(), longAgo, 0), 0);
   const std::vector<std::string> theUsers = {"Other.conf.a1B2c3", "Skidplane.conf.a1B2c3", "Skidplane.conf.backup",
@@ -134,12 +135,15 @@ TEST_F(SettingsKeyTest, WritesReachTheFileOnlyTogetherAndClearAwayKilledSavesLef
     ASSERT_TRUE(key.openForWrite("Skidplane"));
     EXPECT_TRUE(key.writeDword("NumCars", 9));
     EXPECT_TRUE(key.writeDword("NumSkids", 10 + save));
-    EXPECT_EQ(isolated.readSettings(), save == 0 ? "NumCars = 5\nNumSkids = 500\n" : "NumCars = 9\nNumSkids = " + std::to_string(9 + save) + "\n");  // nothing yet
+    EXPECT_EQ(isolated.readSettings(),
+              save == 0 ? "NumCars = 5\nNumSkids = 500\n"
+                        : "NumCars = 9\nNumSkids = " + std::to_string(9 + save) + "\n");  // nothing yet
     ASSERT_TRUE(key.commit());
   }
   EXPECT_EQ(isolated.readSettings(), "NumCars = 9\nNumSkids = 12\n");
   std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   std::vector<std::string> expected = theUsers;
   expected.push_back("Skidplane.conf");

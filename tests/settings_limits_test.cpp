@@ -16,9 +16,9 @@ TEST(SettingsLimitsTest, AnyStoredNumberGivesAUsableOne) {
   struct Case {
     std::int32_t stored, cars, skids, size;
   } cases[] = {
-      {lowest, 1, 0, 1},     {-3, 1, 0, 1},          {0, 1, 0, 1},
-      {2, 2, 2, 2},          {50, 50, 50, 50},       {500, 500, 500, 500},
-      {2000, 500, 2000, 500}, {2000000000, 500, 10000, 500}, {highest, 500, 10000, 500},
+      {lowest, 1, 0, 1},          {-3, 1, 0, 1},        {0, 1, 0, 1},           {2, 2, 2, 2},
+      {50, 50, 50, 50},           {500, 500, 500, 500}, {2000, 500, 2000, 500}, {2000000000, 500, 10000, 500},
+      {highest, 500, 10000, 500},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(usableCarCount(c.stored), c.cars) << c.stored;

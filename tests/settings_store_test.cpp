@@ -57,7 +57,8 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheDialogsRangesLoadAsStored) {
   const std::int32_t stored[] = {500, 0, -3, 2000000000};
   for (std::int32_t value : stored) {
     isolated.writeSettings("NumCars = " + std::to_string(value) + "\nNumSkids = " + std::to_string(value) +
-                           "\nCarSize = " + std::to_string(value) + "\nBGType = 7\nWantSky = 0\nTileBG = 2\n"
+                           "\nCarSize = " + std::to_string(value) +
+                           "\nBGType = 7\nWantSky = 0\nTileBG = 2\n"
                            "PrimaryOnly = 0\n");
     Settings record = load();
     EXPECT_EQ(record.NumCars, value);

@@ -62,8 +62,8 @@ class StartPreparationTest : public testing::GlTest {
     write(name + ".car", testing::buildCarPack(layout));
   }
   void writeSky(bool model, bool refusedTexture) {
-    write("b1.mrw", testing::buildSkyPack({{model ? modelBytes() : std::vector<std::uint8_t>(64, 7), 0, 0},
-                                           tgaEntry(refusedTexture)}));
+    write("b1.mrw", testing::buildSkyPack(
+                        {{model ? modelBytes() : std::vector<std::uint8_t>(64, 7), 0, 0}, tgaEntry(refusedTexture)}));
   }
   void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     data_.write(name, std::string(bytes.begin(), bytes.end()));

@@ -101,8 +101,8 @@ TEST(TgaDecodeTest, EveryOriginKeepsTheStoredRowOrder) {
       for (std::uint8_t origin : {0x00, 0x10, 0x20, 0x30}) {
         Image decoded;
         ASSERT_TRUE(decodeBytes(decoded, tgaHeader(type, 3, 2, bits, 0, origin).bytes(body).data()));
-        EXPECT_EQ(decoded.pixels, expected) << "type " << int(type) << ", " << int(bits) << " bits, origin "
-                                            << int(origin);
+        EXPECT_EQ(decoded.pixels, expected)
+            << "type " << int(type) << ", " << int(bits) << " bits, origin " << int(origin);
       }
     }
   }
@@ -113,8 +113,8 @@ struct RunLengthCase {
   const char* name;
   std::uint16_t width, height;
   Bytes body;
-  Bytes expectedPixels;   // when it decodes
-  const char* message;    // when it fails
+  Bytes expectedPixels;  // when it decodes
+  const char* message;   // when it fails
 };
 
 Bytes repeated(const Bytes& pixel, int times) {
@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunLengthCase{"PacketHeaderMissing", 2, 1, {0x80, 1, 2, 3}, {}, "Could not read RLE header"},
         RunLengthCase{"RunColourCut", 2, 1, {0x81, 1, 2}, {}, "Could not read from file"},
         RunLengthCase{"RawPixelCut", 2, 1, {0x01, 1, 2, 3, 4}, {}, "Could not read image data"},
-        RunLengthCase{"HugeImageFromAFewBytes", 65535, 65535, {0xFF, 1, 2, 3, 0xFF, 1, 2, 3}, {},
-                      "Could not read RLE header"}),
+        RunLengthCase{
+            "HugeImageFromAFewBytes", 65535, 65535, {0xFF, 1, 2, 3, 0xFF, 1, 2, 3}, {}, "Could not read RLE header"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whole files that fail before or while the pixels are read.
@@ -375,8 +375,9 @@ TEST(TgaCorpusGoldenTest, OriginBitsAreIgnoredAndRealAlphaKept) {
 }
 
 TEST(TgaCorpusGoldenTest, RefusedFilesGetTheirMessage) {
-  const char* typeRefused[] = {"utc24.tga", "ctc32.tga", "utc16.tga", "ucm8.tga", "cbw8.tga",
-                               "ubw8.tga", "rgb24_top_left.tga", "rgb24_top_left_colormap.tga", "chair.tga"};
+  const char* typeRefused[] = {"utc24.tga", "ctc32.tga", "utc16.tga",          "ucm8.tga",
+                               "cbw8.tga",  "ubw8.tga",  "rgb24_top_left.tga", "rgb24_top_left_colormap.tga",
+                               "chair.tga"};
   for (const char* file : typeRefused) {
     SKIP_WITHOUT_CORPUS_FILE(std::string("tga/refuse/") + file);
     MessageRecorder messages;

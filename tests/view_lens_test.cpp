@@ -45,7 +45,8 @@ class ViewLensGl : public testing::GlTest {};
 TEST_F(ViewLensGl, ExtentsAreBitForBitThoseOfTheGlProjection) {
   const struct {
     int width, height;
-  } sizes[] = {{800, 600}, {1280, 720}, {1920, 1080}, {320, 180}, {3840, 1080}, {1080, 1920}, {1, 1}, {7, 3001}, {640, 0}};
+  } sizes[] = {{800, 600},   {1280, 720}, {1920, 1080}, {320, 180}, {3840, 1080},
+               {1080, 1920}, {1, 1},      {7, 3001},    {640, 0}};
   for (const auto& size : sizes) {
     setProjection(size.width, size.height, 3000.0f);
     float clip[16];

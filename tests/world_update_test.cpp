@@ -88,9 +88,9 @@ TEST(UpdateWorld, WildDrivingNumbersStayFiniteAtEveryFrameTime) {
     const char* what;
     std::int32_t maxThrottle, mass, steerRate;
   } cases[] = {
-      {"huge throttle", INT32_MAX, 1500, 8},       {"throttle of ten million", 10000000, 1500, 8},
-      {"backward throttle", INT32_MIN, 1500, 8},  {"feather-light car", 100, 1, 8},
-      {"huge mass", 100, INT32_MAX, 8},           {"quickest steering", 100, 1500, 255},
+      {"huge throttle", INT32_MAX, 1500, 8},     {"throttle of ten million", 10000000, 1500, 8},
+      {"backward throttle", INT32_MIN, 1500, 8}, {"feather-light car", 100, 1, 8},
+      {"huge mass", 100, INT32_MAX, 8},          {"quickest steering", 100, 1500, 255},
       {"all at once", INT32_MAX, 1, 255},
   };
   for (const Case& c : cases) {

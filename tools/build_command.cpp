@@ -101,15 +101,24 @@ bool parseRequest(const Arguments& arguments, BuildRequest& request) {
     }
     const std::string& value = arguments[++i];
     bool ok = true;
-    if (a == "--model") request.model = value;
-    else if (a == "--name" && request.car) request.info.name = value;
-    else if (a == "--alpha") ok = parseNumber(value, alpha, 0, 2);
-    else if (a == "--scale" && request.car) ok = parseNumber(value, request.info.scalePercent, 1, 100000);
-    else if (a == "--throttle" && request.car) ok = parseNumber(value, request.info.maxThrottle, 2, 100000);
-    else if (a == "--mass" && request.car) ok = parseNumber(value, request.info.mass, 1, 1000000);
-    else if (a == "--steer" && request.car) ok = parseNumber(value, request.info.maxSteer, 0, 255);
-    else if (a == "--steer-rate" && request.car) ok = parseNumber(value, request.info.steerRate, 0, 255);
-    else if (a == "--flags" && request.car) ok = parseNumber(value, request.info.flags, 0, 0xffffffffLL);
+    if (a == "--model")
+      request.model = value;
+    else if (a == "--name" && request.car)
+      request.info.name = value;
+    else if (a == "--alpha")
+      ok = parseNumber(value, alpha, 0, 2);
+    else if (a == "--scale" && request.car)
+      ok = parseNumber(value, request.info.scalePercent, 1, 100000);
+    else if (a == "--throttle" && request.car)
+      ok = parseNumber(value, request.info.maxThrottle, 2, 100000);
+    else if (a == "--mass" && request.car)
+      ok = parseNumber(value, request.info.mass, 1, 1000000);
+    else if (a == "--steer" && request.car)
+      ok = parseNumber(value, request.info.maxSteer, 0, 255);
+    else if (a == "--steer-rate" && request.car)
+      ok = parseNumber(value, request.info.steerRate, 0, 255);
+    else if (a == "--flags" && request.car)
+      ok = parseNumber(value, request.info.flags, 0, 0xffffffffLL);
     else {
       std::cerr << "unknown option " << a << "\n";
       return false;

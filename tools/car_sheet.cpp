@@ -43,7 +43,8 @@ void drawGround(float extent) {
   glEnable(GL_TEXTURE_2D);
 }
 
-void drawCell(const CarModel& model, const CarSkeleton& pose, std::uint32_t paint, int x, int y, int size, bool fromAbove) {
+void drawCell(const CarModel& model, const CarSkeleton& pose, std::uint32_t paint, int x, int y, int size,
+              bool fromAbove) {
   glViewport(x, y, size, size);
   glScissor(x, y, size, size);
   glClearColor(0.93f, 0.94f, 0.96f, 1);

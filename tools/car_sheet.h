@@ -14,7 +14,7 @@
 namespace skid::tools {
 
 struct SheetCar {
-  const CarModel* model = nullptr;      // scaled as the saver scales it
+  const CarModel* model = nullptr;    // scaled as the saver scales it
   const CarSkeleton* pose = nullptr;  // its type's bind pose
   std::vector<std::uint32_t> paints;  // GL texture names, one per paint job
 };

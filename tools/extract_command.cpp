@@ -116,9 +116,7 @@ int extractPack(const Arguments& arguments) {
       status = extractEntries(reader, folder, command);
       break;
     }
-    case PackKind::Unknown:
-      std::cerr << path << ": " << notAPackReason(path) << "\n";
-      return 1;
+    case PackKind::Unknown: std::cerr << path << ": " << notAPackReason(path) << "\n"; return 1;
   }
   if (command.empty()) {
     std::cerr << path << ": the pack does not open (damaged, truncated or extended)\n";

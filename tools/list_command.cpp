@@ -27,8 +27,8 @@ void listEntries(const PackFile& pack) {
   for (std::size_t i = 0; i < pack.entries().size(); ++i) {
     const PackEntry& e = pack.entries()[i];
     std::cout << std::setw(3) << i << "  " << std::left << std::setw(14) << kindName(i, e.kind) << std::right
-              << std::setw(6) << (i == 0 ? std::string("-") : std::to_string(e.alphaMode)) << std::setw(12)
-              << e.offset << std::setw(12) << e.size << "\n";
+              << std::setw(6) << (i == 0 ? std::string("-") : std::to_string(e.alphaMode)) << std::setw(12) << e.offset
+              << std::setw(12) << e.size << "\n";
   }
 }
 
@@ -47,7 +47,11 @@ int listPack(const Arguments& arguments) {
       const CarPackHeader& h = reader.header();
       std::cout << "car pack " << printable(path) << "\n"
                 << "name: " << printable(reader.displayName()) << "\n"
-                << "flags: " << h.flags << ((h.flags & 4) ? " (no lean)" : (h.flags & 8) ? " (little lean)" : "") << "\n"
+                << "flags: " << h.flags
+                << ((h.flags & 4)   ? " (no lean)"
+                    : (h.flags & 8) ? " (little lean)"
+                                    : "")
+                << "\n"
                 << "scalePercent: " << h.scalePercent << "\n"
                 << "maxThrottle: " << h.maxThrottle << "\n"
                 << "mass: " << h.mass << "\n"
@@ -64,9 +68,7 @@ int listPack(const Arguments& arguments) {
       listEntries(reader);
       return 0;
     }
-    case PackKind::Unknown:
-      std::cerr << path << ": " << notAPackReason(path) << "\n";
-      return 1;
+    case PackKind::Unknown: std::cerr << path << ": " << notAPackReason(path) << "\n"; return 1;
   }
   std::cerr << path << ": the pack does not open (damaged, truncated or extended)\n";
   return 1;

@@ -21,8 +21,8 @@ int runBareWindow() {
     return 1;
   }
   const int screen = DefaultScreen(display);
-  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE, 1,
-                      GLX_DEPTH_SIZE, 24, None};
+  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1,   GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE,
+                      1,        GLX_DEPTH_SIZE,   24,           None};
   XVisualInfo* visual = glXChooseVisual(display, screen, attributes);
   if (visual == nullptr) {
     std::fputs("bare window: no GLX visual\n", stderr);
@@ -32,10 +32,9 @@ int runBareWindow() {
   XSetWindowAttributes windowAttributes{};
   windowAttributes.colormap = XCreateColormap(display, root, visual->visual, AllocNone);
   windowAttributes.override_redirect = True;
-  const Window window =
-      XCreateWindow(display, root, 0, 0, static_cast<unsigned>(DisplayWidth(display, screen)),
-                    static_cast<unsigned>(DisplayHeight(display, screen)), 0, visual->depth, InputOutput,
-                    visual->visual, CWColormap | CWOverrideRedirect, &windowAttributes);
+  const Window window = XCreateWindow(display, root, 0, 0, static_cast<unsigned>(DisplayWidth(display, screen)),
+                                      static_cast<unsigned>(DisplayHeight(display, screen)), 0, visual->depth,
+                                      InputOutput, visual->visual, CWColormap | CWOverrideRedirect, &windowAttributes);
   XMapWindow(display, window);
   GLXContext context = glXCreateContext(display, visual, nullptr, True);
   if (context == nullptr || !glXMakeCurrent(display, window, context)) {

@@ -20,8 +20,7 @@ namespace skid::bench {
 
 ChildProcess::~ChildProcess() { stop(); }
 
-bool ChildProcess::start(const std::vector<std::string>& arguments, const std::vector<std::string>& extra,
-                         int keepFd) {
+bool ChildProcess::start(const std::vector<std::string>& arguments, const std::vector<std::string>& extra, int keepFd) {
   std::vector<std::string> environment(extra);
   for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
   std::vector<char*> argv, envp;

@@ -68,8 +68,8 @@ double timeToFirstSwap(const std::vector<std::string>& arguments, const std::vec
   const bool started = program.start(arguments, extra, pipeFds[1]);
   close(pipeFds[1]);
   char byte = 0;
-  const bool signalled = started && skid::bench::waitForByte(pipeFds[0], kStartTimeoutMs) &&
-                         read(pipeFds[0], &byte, 1) == 1;
+  const bool signalled =
+      started && skid::bench::waitForByte(pipeFds[0], kStartTimeoutMs) && read(pipeFds[0], &byte, 1) == 1;
   const auto end = std::chrono::steady_clock::now();
   program.stop();
   close(pipeFds[0]);

@@ -18,9 +18,7 @@ constexpr std::uint32_t loadU32(const std::uint8_t* bytes) {
          (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
-constexpr std::int32_t loadI32(const std::uint8_t* bytes) {
-  return static_cast<std::int32_t>(loadU32(bytes));
-}
+constexpr std::int32_t loadI32(const std::uint8_t* bytes) { return static_cast<std::int32_t>(loadU32(bytes)); }
 
 constexpr float loadF32(const std::uint8_t* bytes) { return std::bit_cast<float>(loadU32(bytes)); }
 

@@ -224,8 +224,7 @@ struct Quaternion {
 
 // Rz(c) * Ry(b) * Rx(a) as a quaternion: X applied first, then Y, then Z.
 inline Quaternion quaternionFromEulerDegrees(float a, float b, float c) {
-  const double ha = a * kDegreesToRadians * 0.5, hb = b * kDegreesToRadians * 0.5,
-               hc = c * kDegreesToRadians * 0.5;
+  const double ha = a * kDegreesToRadians * 0.5, hb = b * kDegreesToRadians * 0.5, hc = c * kDegreesToRadians * 0.5;
   const double cx = std::cos(ha), sx = std::sin(ha);
   const double cy = std::cos(hb), sy = std::sin(hb);
   const double cz = std::cos(hc), sz = std::sin(hc);

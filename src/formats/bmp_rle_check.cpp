@@ -12,7 +12,8 @@ constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
 
 // Walks the runs; x and y count pixels from the left and rows from the bottom.
-bool runsStayInside(const std::uint8_t* data, std::size_t size, std::int64_t width, std::int64_t height, bool fourBits) {
+bool runsStayInside(const std::uint8_t* data, std::size_t size, std::int64_t width, std::int64_t height,
+                    bool fourBits) {
   std::int64_t x = 0;
   std::int64_t y = 0;
   std::size_t i = 0;
@@ -28,7 +29,7 @@ bool runsStayInside(const std::uint8_t* data, std::size_t size, std::int64_t wid
       ++y;
     } else if (code == 1) {  // end of bitmap
       return true;
-    } else if (code == 2) {  // move right and up
+    } else if (code == 2) {            // move right and up
       if (i + 1 >= size) return true;  // cut short: what is there is inside
       x += data[i];
       y += data[i + 1];

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace skid {
 
 struct CatalogueEntry {
@@ -20,7 +19,7 @@ struct CatalogueEntry {
 };
 
 struct CarCatalogue {
-  std::string folder;  // the data folder searched, with its final separator
+  std::string folder;                         // the data folder searched, with its final separator
   std::vector<std::int32_t> selectedIndexes;  // ascending
   std::vector<CatalogueEntry> entries;        // in directory search order
 

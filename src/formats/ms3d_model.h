@@ -57,7 +57,7 @@ struct Ms3dKeyframe {
 struct Ms3dJoint {
   std::uint8_t flags = 0;
   char name[32] = {};
-  char parentName[32] = {};  // empty = root
+  char parentName[32] = {};       // empty = root
   float rotation[3] = {0, 0, 0};  // radians as read; prepareJoints turns them into degrees
   float position[3] = {0, 0, 0};
   std::vector<Ms3dKeyframe> rotationKeys;
@@ -68,10 +68,10 @@ struct Ms3dJoint {
 struct BindJoint {
   std::int32_t parent = -1;
   std::uint8_t flags = 0;
-  Vec3 localRotation;     // degrees
+  Vec3 localRotation;  // degrees
   Vec3 localTranslation;
-  Matrix4 relative;       // relative to the parent
-  Matrix4 absolute;       // in model space
+  Matrix4 relative;  // relative to the parent
+  Matrix4 absolute;  // in model space
 };
 
 struct Ms3dModel {

@@ -24,19 +24,16 @@ bool PackFile::openAndReadHeader(const std::string& path, std::span<std::uint8_t
   stream_.seekg(0, std::ios::end);
   const std::ifstream::pos_type end = stream_.tellg();
   // The header records the length in 32 bits; a longer file cannot be a pack.
-  if (end == std::ifstream::pos_type(-1) ||
-      static_cast<std::uint64_t>(end) > std::numeric_limits<std::uint32_t>::max())
+  if (end == std::ifstream::pos_type(-1) || static_cast<std::uint64_t>(end) > std::numeric_limits<std::uint32_t>::max())
     return false;
   fileLength_ = static_cast<std::uint32_t>(end);
   stream_.seekg(0, std::ios::beg);
 
-  stream_.read(reinterpret_cast<char*>(headerBytes.data()),
-               static_cast<std::streamsize>(headerBytes.size()));
+  stream_.read(reinterpret_cast<char*>(headerBytes.data()), static_cast<std::streamsize>(headerBytes.size()));
   return static_cast<bool>(stream_);
 }
 
-bool PackFile::acceptHeader(const char (&magic)[4], const char* expectedMagic,
-                            std::uint32_t lengthCheck) {
+bool PackFile::acceptHeader(const char (&magic)[4], const char* expectedMagic, std::uint32_t lengthCheck) {
   if (std::memcmp(magic, expectedMagic, sizeof magic) != 0 || lengthCheck != ~fileLength_) {
     stream_.close();
     return false;
@@ -44,8 +41,7 @@ bool PackFile::acceptHeader(const char (&magic)[4], const char* expectedMagic,
   return true;
 }
 
-bool PackFile::loadTable(std::uint32_t tableOffset, std::uint32_t count, std::size_t recordSize,
-                         TableTail tail) {
+bool PackFile::loadTable(std::uint32_t tableOffset, std::uint32_t count, std::size_t recordSize, TableTail tail) {
   const std::uint64_t available = tableOffset <= fileLength_ ? fileLength_ - tableOffset : 0;
   const std::uint64_t whole = available / recordSize;
   if (count > whole && tail == TableTail::Refuse) {
@@ -76,9 +72,7 @@ bool PackFile::loadTable(std::uint32_t tableOffset, std::uint32_t count, std::si
   return true;
 }
 
-bool PackFile::validIndex(std::int32_t index) const {
-  return stream_.is_open() && index >= 0 && index < entryCount();
-}
+bool PackFile::validIndex(std::int32_t index) const { return stream_.is_open() && index >= 0 && index < entryCount(); }
 
 bool PackFile::seekToEntry(std::int32_t index) {
   if (!validIndex(index)) return false;

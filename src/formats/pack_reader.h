@@ -79,8 +79,7 @@ class PackFile {
   // pack opens anyway and keeps the records the file holds, with its stream left
   // failed so that every later entry access fails.
   enum class TableTail { Refuse, FailEntries };
-  bool loadTable(std::uint32_t tableOffset, std::uint32_t count, std::size_t recordSize,
-                 TableTail tail);
+  bool loadTable(std::uint32_t tableOffset, std::uint32_t count, std::size_t recordSize, TableTail tail);
 
  private:
   bool validIndex(std::int32_t index) const;

@@ -25,12 +25,12 @@ struct PackItem {
 
 // The header fields of a car pack, as the car type takes them.
 struct CarPackInfo {
-  std::string name;               // shown in the settings dialog; at most 39 characters
-  std::uint32_t flags = 0;        // 4: the body does not lean; 8: it leans less
+  std::string name;         // shown in the settings dialog; at most 39 characters
+  std::uint32_t flags = 0;  // 4: the body does not lean; 8: it leans less
   std::uint32_t scalePercent = 100;
   std::int32_t maxThrottle = 100;
   std::uint8_t steerRate = 5;
-  std::uint8_t maxSteer = 250;    // thousandths of a radian, so at most 0.255
+  std::uint8_t maxSteer = 250;  // thousandths of a radian, so at most 0.255
   std::int32_t mass = 1500;
 };
 

@@ -102,7 +102,7 @@ PictureHeader gif(const std::uint8_t* b, std::size_t n) {
       const std::uint8_t flags = b[at + 8];
       at += 9;
       if (flags & 0x80) at += 3u << ((flags & 7) + 1);  // its own colour table
-      ++at;  // the LZW code size
+      ++at;                                             // the LZW code size
       if (skipSubBlocks(b, n, at)) header.firstFrameEnd = at;
       return header;
     } else {

@@ -51,7 +51,8 @@ std::optional<std::string> parseQuoted(std::string_view& text) {
     }
     if (i >= text.size()) return std::nullopt;
     switch (char escape = text[i++]) {
-      case '\\': case '"': bytes.push_back(escape); break;
+      case '\\':
+      case '"': bytes.push_back(escape); break;
       case 'n': bytes.push_back('\n'); break;
       case 'r': bytes.push_back('\r'); break;
       case 't': bytes.push_back('\t'); break;

@@ -78,8 +78,7 @@ bool readUncompressed(Decoding& d, const ImageInfo& info) {
   if (imageSize > d.in.remaining()) return d.refuse(UserMessage::CouldNotReadImageData);
   if (!tryResize(pixels, imageSize)) return d.refuse(UserMessage::CouldNotAllocateImageMemory);
   if (!d.in.read(pixels.data(), imageSize)) return d.refuse(UserMessage::CouldNotReadImageData);
-  for (std::size_t at = 0; at < imageSize; at += info.bytesPerPixel)
-    std::swap(pixels[at], pixels[at + 2]);
+  for (std::size_t at = 0; at < imageSize; at += info.bytesPerPixel) std::swap(pixels[at], pixels[at + 2]);
   return true;
 }
 
@@ -105,8 +104,7 @@ bool readRunLength(Decoding& d, const ImageInfo& info) {
       for (std::size_t i = 0; i < count; ++i) appendPixel(pixels, packet, info.bytesPerPixel);
     } else {
       if (!d.in.read(packet, count * info.bytesPerPixel)) return d.refuse(UserMessage::CouldNotReadImageData);
-      for (std::size_t i = 0; i < count; ++i)
-        appendPixel(pixels, packet + i * info.bytesPerPixel, info.bytesPerPixel);
+      for (std::size_t i = 0; i < count; ++i) appendPixel(pixels, packet + i * info.bytesPerPixel, info.bytesPerPixel);
     }
     stored += count;
   }
@@ -124,8 +122,7 @@ bool decodeTga(Image& image, std::istream* stream, std::uint64_t entrySize, TgaR
   Header header;
   if (!in.read(header.data(), header.size())) return d.refuse(UserMessage::CouldNotReadFileHeader);
   const bool uncompressed = header == kUncompressedHeader;
-  if (!uncompressed && header != kRunLengthHeader)
-    return refuse(image, refusal, UserMessage::TgaNotType2Or10);
+  if (!uncompressed && header != kRunLengthHeader) return refuse(image, refusal, UserMessage::TgaNotType2Or10);
 
   ImageInfo info;
   if (!readInfo(d, info)) return false;

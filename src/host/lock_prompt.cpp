@@ -9,12 +9,9 @@ namespace skid {
 
 std::string promptStatusText(PromptStatus status, std::size_t dots) {
   switch (status) {
-    case PromptStatus::Verifying:
-      return "Verifying…";
-    case PromptStatus::Refused:
-      return "Wrong password. Try again.";
-    case PromptStatus::Typing:
-      break;
+    case PromptStatus::Verifying: return "Verifying…";
+    case PromptStatus::Refused: return "Wrong password. Try again.";
+    case PromptStatus::Typing: break;
   }
   return dots == 0 ? "Type your password, then Enter." : "Enter unlocks. Escape clears.";
 }

@@ -34,8 +34,7 @@ StartResult SaverHost::create(const Options& options) {
   const platform::Area placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
   // Without a seed the time in whole seconds since 1970 seeds the generator,
   // before the preparation's draws begin.
-  processState().random.seed(options.seed ? *options.seed
-                                          : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
+  processState().random.seed(options.seed ? *options.seed : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
   // A failed grab falls back to the wallpaper for this run only; a screen that

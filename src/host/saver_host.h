@@ -21,11 +21,11 @@ namespace skid {
 
 // How the saver's start ended. Whatever failed has told the user already; the
 // caller runs its loop only for Running, and otherwise ends with exitCodeOf.
-enum class [[nodiscard]] StartResult {
-  Running,       // the first frame is drawn and shown
-  EndedByInput,  // input came before the first frame: nothing is shown
-  DataUnusable,  // the data cannot make a world: its error was shown
-  NoWindow,      // the OpenGL window could not be made ("Sorry dude. ...")
+enum class [[nodiscard]] StartResult{
+    Running,       // the first frame is drawn and shown
+    EndedByInput,  // input came before the first frame: nothing is shown
+    DataUnusable,  // the data cannot make a world: its error was shown
+    NoWindow,      // the OpenGL window could not be made ("Sorry dude. ...")
 };
 
 // The process's exit code for a start that did not end Running; an unusable

@@ -17,7 +17,8 @@ void stretchToTexture(const PixelRows& source, int width, int height, std::vecto
   // The source column of each texture column, worked out once for all rows.
   std::vector<std::size_t> columnOffset(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x)
-    columnOffset[static_cast<std::size_t>(x)] = static_cast<std::size_t>(static_cast<std::int64_t>(x) * source.width / width) * 4;
+    columnOffset[static_cast<std::size_t>(x)] =
+        static_cast<std::size_t>(static_cast<std::int64_t>(x) * source.width / width) * 4;
   std::int64_t previousY = -1;
   for (int y = 0; y < height; ++y) {
     // Row 0 in memory is the picture's bottom row.

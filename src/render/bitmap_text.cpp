@@ -68,7 +68,8 @@ TextPicture drawBitmapText(std::string_view text, TextColour colour, int scale) 
         const int top = (kLetterTop + row) * scale;
         for (int y = top; y < top + scale; ++y) {
           std::uint8_t* pixel = &picture.bgra[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                                               static_cast<std::size_t>(left)) * 4];
+                                               static_cast<std::size_t>(left)) *
+                                              4];
           for (int x = 0; x < scale; ++x, pixel += 4) std::copy(dot.begin(), dot.end(), pixel);
         }
       }

@@ -8,8 +8,8 @@
 namespace skid {
 
 void lookThroughCamera(const CameraDirector& camera) {
-  gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z,
-            camera.up.x, camera.up.y, camera.up.z);
+  gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z, camera.up.x,
+            camera.up.y, camera.up.z);
 }
 
 }  // namespace skid

@@ -49,7 +49,7 @@ struct DecodedCarType {
   Ms3dModel model;  // scaled by the pack's percent times the car scale, joints prepared
   std::unique_ptr<CarSkeleton> skeleton;
   CarPackHeader header{};
-  std::int32_t textureCount = 0;       // the paint jobs the pack holds
+  std::int32_t textureCount = 0;        // the paint jobs the pack holds
   std::vector<TexturePixels> textures;  // those decoded, in order
   bool complete = false;
   HeldMessages failure;

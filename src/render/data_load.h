@@ -8,12 +8,12 @@
 
 namespace skid {
 
-enum class [[nodiscard]] DataLoad {
-  Loaded,
-  // Missing or unreadable where the saver runs on without it (the sky).
-  LeftOut,
-  // The saver cannot run on it ("Error!" has been shown): the start ends.
-  Unusable,
+enum class [[nodiscard]] DataLoad{
+    Loaded,
+    // Missing or unreadable where the saver runs on without it (the sky).
+    LeftOut,
+    // The saver cannot run on it ("Error!" has been shown): the start ends.
+    Unusable,
 };
 
 }  // namespace skid

@@ -74,14 +74,12 @@ DataLoad setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prep
 
   if (!createFleet(world, carCount, prepared)) return DataLoad::Unusable;
   switch (setUpSky(world, prepared.sky, settings.WantSky)) {
-    case DataLoad::Loaded:
-      break;
+    case DataLoad::Loaded: break;
     case DataLoad::LeftOut:
       // Without a sky the run goes on; the setting changes for this run only.
       settings.WantSky = false;
       break;
-    case DataLoad::Unusable:
-      return DataLoad::Unusable;
+    case DataLoad::Unusable: return DataLoad::Unusable;
   }
   setUpTrailRing(world, carCount, skidCount);
   world.shadowTexture = uploadMipmappedTexture(prepared.shadow);

@@ -54,9 +54,7 @@ void setViewport(int width, int height) {
   perspective(width, height, 1.0, 100.0);
 }
 
-void setProjection(int width, int height, float farDistance) {
-  perspective(width, height, kNearDistance, farDistance);
-}
+void setProjection(int width, int height, float farDistance) { perspective(width, height, kNearDistance, farDistance); }
 
 void flushDrawing() { glFlush(); }
 

@@ -36,7 +36,8 @@ Tile tileAt(int i, int j, float hx, float hz) {
   const float cx = static_cast<float>(i) * (2.0f * hx);
   const float cz = static_cast<float>(j) * (2.0f * hz);
   return {{{cx - hx, 0, cz + hz}, {cx + hx, 0, cz + hz}, {cx + hx, 0, cz - hz}, {cx - hx, 0, cz - hz}},
-          {i == -kReach || j == kReach, i == kReach || j == kReach, i == kReach || j == -kReach, i == -kReach || j == -kReach},
+          {i == -kReach || j == kReach, i == kReach || j == kReach, i == kReach || j == -kReach,
+           i == -kReach || j == -kReach},
           i == -kReach || i == kReach || j == -kReach || j == kReach};
 }
 

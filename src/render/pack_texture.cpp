@@ -34,14 +34,12 @@ bool decodePackTexture(PackFile& pack, std::int32_t entryIndex, TexturePixels& p
   const PackEntry& entry = pack.entries()[static_cast<std::size_t>(entryIndex)];
   const auto alphaMode = static_cast<std::int32_t>(entry.alphaMode);
   switch (entry.kind) {
-    case TgaImage:
-      return decodeTgaEntry(pack, entryIndex, alphaMode, pixels, messages);
+    case TgaImage: return decodeTgaEntry(pack, entryIndex, alphaMode, pixels, messages);
     case PictureFile: {
       std::vector<std::uint8_t> block;
       return pack.readEntry(entryIndex, block) && decodePicturePixels(block.data(), block.size(), alphaMode, pixels);
     }
-    default:
-      return true;
+    default: return true;
   }
 }
 

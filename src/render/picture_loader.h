@@ -18,8 +18,8 @@ namespace skid {
 
 struct PictureLoader {
   std::unique_ptr<platform::Picture> picture;
-  int targetWidth = 0;   // the texture's size: the picture's own unless the caller
-  int targetHeight = 0;  // sets another before rendering
+  int targetWidth = 0;               // the texture's size: the picture's own unless the caller
+  int targetHeight = 0;              // sets another before rendering
   std::vector<std::uint8_t> pixels;  // 4 bytes per pixel, bottom row first
   std::int32_t alphaMode = 0;
 

@@ -33,7 +33,9 @@ float distanceToTriangle(Vec3 a, Vec3 b, Vec3 c) {
   if (lengthSquared(normal) == 0) return edgeDistance;
   const float planeOffset = dot(a, normal) / lengthSquared(normal);
   const Vec3 foot = scale(normal, planeOffset);
-  const auto inside = [&](Vec3 from, Vec3 to) { return dot(cross(subtract(to, from), subtract(foot, from)), normal) >= 0; };
+  const auto inside = [&](Vec3 from, Vec3 to) {
+    return dot(cross(subtract(to, from), subtract(foot, from)), normal) >= 0;
+  };
   if (!inside(a, b) || !inside(b, c) || !inside(c, a)) return edgeDistance;
   return std::min(edgeDistance, length(foot));
 }
@@ -45,9 +47,9 @@ float nearestDistanceFromOrigin(const Ms3dModel& model) {
   for (const Ms3dTriangle& triangle : model.triangles) {
     for (const std::uint16_t index : triangle.vertexIndices)
       if (index >= model.vertices.size()) return 0;
-    nearest = std::min(nearest, distanceToTriangle(at(model, triangle.vertexIndices[0]),
-                                                   at(model, triangle.vertexIndices[1]),
-                                                   at(model, triangle.vertexIndices[2])));
+    nearest =
+        std::min(nearest, distanceToTriangle(at(model, triangle.vertexIndices[0]), at(model, triangle.vertexIndices[1]),
+                                             at(model, triangle.vertexIndices[2])));
   }
   return std::isfinite(nearest) ? nearest : 0;
 }

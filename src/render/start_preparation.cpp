@@ -67,7 +67,8 @@ PreparedStart prepareStart(const Settings& settings) {
 }
 
 StartPreparation::StartPreparation(const Settings& settings)
-    : prepared_(std::async(std::launch::async | std::launch::deferred, [settings] { return prepareStart(settings); })) {}
+    : prepared_(std::async(std::launch::async | std::launch::deferred, [settings] { return prepareStart(settings); })) {
+}
 
 StartPreparation::~StartPreparation() {
   if (prepared_.valid()) prepared_.wait();

@@ -15,8 +15,8 @@ namespace skid {
 
 bool tgaTexturePixels(Image& image, std::int32_t alphaMode, TexturePixels& pixels) {
   const std::size_t bytesPerPixel = image.bytesPerPixel();
-  const std::size_t pixelCount = static_cast<std::size_t>(std::max(image.width, 0)) *
-                                 static_cast<std::size_t>(std::max(image.height, 0));
+  const std::size_t pixelCount =
+      static_cast<std::size_t>(std::max(image.width, 0)) * static_cast<std::size_t>(std::max(image.height, 0));
   if (pixelCount == 0 || image.pixels.size() < pixelCount * bytesPerPixel) return false;
 
   std::vector<std::uint8_t> rgba;

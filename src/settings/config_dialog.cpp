@@ -12,7 +12,8 @@
 namespace skid {
 
 const ScrollBarRange* scrollBarRange(int id) {
-  auto found = std::find_if(kScrollBars.begin(), kScrollBars.end(), [id](const ScrollBarRange& bar) { return bar.id == id; });
+  auto found =
+      std::find_if(kScrollBars.begin(), kScrollBars.end(), [id](const ScrollBarRange& bar) { return bar.id == id; });
   return found == kScrollBars.end() ? nullptr : &*found;
 }
 

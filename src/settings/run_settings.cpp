@@ -48,8 +48,8 @@ bool readNumber(const NumberOption& option, ValueReader& reader, RunSettings& in
   const auto [at, problem] = std::from_chars(text->data(), end, number);
   if (text->empty() || problem != std::errc{} || at != end || number < option.range.lowest ||
       number > option.range.highest) {
-    reader.error = std::string(reader.name) + " takes a number from " + std::to_string(option.range.lowest) +
-                   " to " + std::to_string(option.range.highest);
+    reader.error = std::string(reader.name) + " takes a number from " + std::to_string(option.range.lowest) + " to " +
+                   std::to_string(option.range.highest);
     return false;
   }
   into.*option.field = number;
@@ -77,9 +77,10 @@ bool readFolder(const FolderOption& option, ValueReader& reader, RunSettings& in
 
 // "--sky" alone, or followed by "on" or "off" (attached or as the next argument).
 bool readSwitchOn(const SwitchOption& option, ValueReader& reader, RunSettings& into) {
-  const std::string_view following =
-      reader.attached ? std::string_view(*reader.attached)
-                      : reader.next < reader.arguments.size() ? std::string_view(reader.arguments[reader.next]) : "";
+  const std::string_view following = reader.attached ? std::string_view(*reader.attached)
+                                     : reader.next < reader.arguments.size()
+                                         ? std::string_view(reader.arguments[reader.next])
+                                         : "";
   const bool onOff = following == "on" || following == "off";
   if (reader.attached && !onOff) {
     reader.error = std::string(reader.name) + " takes on or off";

@@ -23,7 +23,7 @@ struct Settings {
   std::int32_t CarSize = kCarSizeRange.usual;
   bool TileBG = true;
   std::int32_t BGType = GrabCurrentScreen;
-  std::string BGPath;    // ends with the path separator once loaded
+  std::string BGPath;  // ends with the path separator once loaded
   bool WantSky = true;
   std::string dataPath;  // ends with the path separator once loaded; never written
   // "DataSelection" exactly as read (empty = none); handed to the car catalogue,

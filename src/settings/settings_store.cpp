@@ -31,7 +31,8 @@ void checkRandomFolder(Settings& record) {
 
 // Each unselected entry's file name and a zero byte, then one more zero byte.
 // With no item selected at all, every entry counts as unselected.
-std::vector<std::uint8_t> unselectedNames(const CarCatalogue& catalogue, const std::vector<std::int32_t>& selectedItems) {
+std::vector<std::uint8_t> unselectedNames(const CarCatalogue& catalogue,
+                                          const std::vector<std::int32_t>& selectedItems) {
   std::vector<std::uint8_t> bytes;
   for (std::int32_t i = 0; i < catalogue.entryCount(); ++i) {
     bool selected = std::find(selectedItems.begin(), selectedItems.end(), i) != selectedItems.end();

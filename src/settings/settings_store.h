@@ -30,6 +30,6 @@ void loadSettings(Settings& record, bool& spansAllMonitors);
 // selectedItems (all of them when none is selected). Saved as one document, so a
 // failure leaves the stored settings as they were; false then.
 [[nodiscard]] bool saveSettings(const Settings& record, bool spansAllMonitors, const CarCatalogue& catalogue,
-                  const std::vector<std::int32_t>& selectedItems);
+                                const std::vector<std::int32_t>& selectedItems);
 
 }  // namespace skid

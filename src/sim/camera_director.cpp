@@ -55,16 +55,12 @@ void placeCarMountedCamera(CameraDirector& camera, const FollowedCar& car) {
       camera.offset = {1.5f * side, 0.75f * mx.y, 0.5f * mn.z};
       break;
     }
-    case 1:
-      camera.offset = {0, 2 * mx.y, 1.5f * mn.z};
-      break;
+    case 1: camera.offset = {0, 2 * mx.y, 1.5f * mn.z}; break;
     case 2:
       camera.offset = {0, 1.5f * mx.y, 2.5f * mx.z};
       camera.aim = {0, 0, -mx.z};
       break;
-    case 3:
-      camera.offset = {0, 1.5f * mx.y, 2.5f * mn.z};
-      break;
+    case 3: camera.offset = {0, 1.5f * mx.y, 2.5f * mn.z}; break;
     default:
       camera.offset = {0, 0.1f, 0};
       camera.aim = {0, 0.1f, mx.z};
@@ -77,8 +73,7 @@ void placeRoadsideCamera(CameraDirector& camera, const FollowedCar& car, float c
   camera.aim.x = static_cast<float>(processState().random.below(50)) * 0.1f + 3.0f;
   const int d = processState().random.below(distanceRange);
   const int h = drawHeight ? processState().random.below(6) : 0;
-  const Vec3 local{0, static_cast<float>(h) * carScale + 0.5f * car.boundsMax.y,
-                   static_cast<float>(d + 10) * carScale};
+  const Vec3 local{0, static_cast<float>(h) * carScale + 0.5f * car.boundsMax.y, static_cast<float>(d + 10) * carScale};
   camera.eyeTarget = plus(car.position, rotateVector(car.rotation, local));
 }
 
@@ -128,8 +123,7 @@ void startShot(CameraDirector& camera, const World& world) {
       camera.targetSpeed = 7.5f;
       placeRoadsideCamera(camera, followedCar(world, camera.targetCar), world.carScale, 30, false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -171,8 +165,7 @@ void followShot(CameraDirector& camera, const World& world, float dt) {
       camera.lookTarget = plus(car.position, {0, 0.5f * car.boundsMax.y, 0});
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -29,9 +29,9 @@ struct CameraDirector {
   Vec3 lookTarget{0, 0, 0};
   Vec3 up{0, 0, -1};
   Vec3 upTarget{0, 0, -1};
-  Vec3 spinRate;      // degrees per second about x, y, z
-  Vec3 offset;        // eye offset from the followed car
-  Vec3 aim;           // car-mounted: point looked at in the body frame; roadside: x = countdown
+  Vec3 spinRate;  // degrees per second about x, y, z
+  Vec3 offset;    // eye offset from the followed car
+  Vec3 aim;       // car-mounted: point looked at in the body frame; roadside: x = countdown
   float speed = 0.0f;
   float targetSpeed = 0.0f;
   float modeTimer = 15.0f;

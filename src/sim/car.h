@@ -32,19 +32,19 @@ struct Car {
   float cgToRearAxle = 1.0f;
   float mass = 1500.0f;
   float inertia = 1500.0f;
-  Vec3 destination;           // car units, y = 0
-  Vec3 position;              // car units, y = 0
-  Vec3 velocity;              // car units per second
-  Vec3 orientation;           // degrees: (0, heading, 0)
-  Matrix4 rotation;           // matrixFromEulerDegrees(orientation)
-  float heading = 0.0f;       // radians from +Z toward +X, not wrapped
-  float yawRate = 0.0f;       // radians per second
-  Vec3 localVelocity;         // (longitudinal, 0, lateral)
-  Vec3 localAcceleration;     // (longitudinal, 0, lateral)
-  float steerAngle = 0.0f;    // radians
+  Vec3 destination;         // car units, y = 0
+  Vec3 position;            // car units, y = 0
+  Vec3 velocity;            // car units per second
+  Vec3 orientation;         // degrees: (0, heading, 0)
+  Matrix4 rotation;         // matrixFromEulerDegrees(orientation)
+  float heading = 0.0f;     // radians from +Z toward +X, not wrapped
+  float yawRate = 0.0f;     // radians per second
+  Vec3 localVelocity;       // (longitudinal, 0, lateral)
+  Vec3 localAcceleration;   // (longitudinal, 0, lateral)
+  float steerAngle = 0.0f;  // radians
   float throttle = 0.0f;
   float brake = 0.0f;
-  Vec3 slipKick;              // x front axle, z rear axle
+  Vec3 slipKick;  // x front axle, z rear axle
   std::int32_t state = Waiting;
   float destinationTimer = 0.0f;
   float steerTarget = 0.0f;

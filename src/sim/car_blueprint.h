@@ -14,10 +14,10 @@ namespace skid {
 
 struct CarBlueprint {
   std::unique_ptr<CarSkeleton> skeleton;
-  std::uint32_t flags = 0;        // bit 2 (4): no body lean; bit 3 (8): lean 0.15
+  std::uint32_t flags = 0;  // bit 2 (4): no body lean; bit 3 (8): lean 0.15
   std::int32_t maxThrottle = 0;
   std::int32_t mass = 0;
-  std::int32_t maxSteer = 0;      // thousandths of a radian
+  std::int32_t maxSteer = 0;  // thousandths of a radian
   std::int32_t steerRate = 0;
 
   CarBlueprint() = default;

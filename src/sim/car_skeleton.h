@@ -17,12 +17,12 @@ namespace skid {
 struct ModelJoint {
   std::int32_t parent = -1;  // parents precede their children
   std::uint8_t flags = 0;
-  Vec3 localRotation;        // bind rotation, degrees
+  Vec3 localRotation;  // bind rotation, degrees
   Vec3 localTranslation;
-  Vec3 animRotation;         // extra rotation in degrees (wheel spin, body lean)
+  Vec3 animRotation;  // extra rotation in degrees (wheel spin, body lean)
   Vec3 animTranslation;
   Matrix4 relative;
-  Matrix4 absolute;          // drawing multiplies by it
+  Matrix4 absolute;  // drawing multiplies by it
   Quaternion animQuaternion;
   Matrix4 animMatrix;
 };

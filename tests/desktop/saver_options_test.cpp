@@ -67,8 +67,8 @@ TEST(SaverOptions, ModesInEveryConvention) {
 
 TEST(SaverOptions, FrameOptionsAndRunSettings) {
   const SaverOptions options = parsed({"-fps", "-delay", "20000", "--cars", "12", "--skid-marks=2000", "--car-size",
-                                       "30", "--background", "random", "--image-folder", "/pictures",
-                                       "--no-sky", "--primary-only", "--seed", "7", "-install", "-visual", "default"});
+                                       "30", "--background", "random", "--image-folder", "/pictures", "--no-sky",
+                                       "--primary-only", "--seed", "7", "-install", "-visual", "default"});
   EXPECT_TRUE(options.showFps);
   EXPECT_EQ(options.delayMicroseconds, 20000);
   EXPECT_EQ(options.seed, 7u);

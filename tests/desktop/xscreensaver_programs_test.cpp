@@ -66,9 +66,12 @@ std::vector<std::string> listed(const std::string& file) {
       std::string word = entry.substr(i, wordEnd == std::string::npos ? std::string::npos : wordEnd - i);
       i = wordEnd == std::string::npos ? entry.size() : wordEnd;
       if (word.empty()) break;
-      if (word == "-") off = true;
-      else if (word.front() == '"') continue;  // a name, one word in these files
-      else if (word.back() == ':') continue;
+      if (word == "-")
+        off = true;
+      else if (word.front() == '"')
+        continue;  // a name, one word in these files
+      else if (word.back() == ':')
+        continue;
       else {
         name = word;
         break;

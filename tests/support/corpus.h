@@ -14,8 +14,8 @@ inline std::string corpusFile(const std::string& relative) { return std::string(
 }  // namespace skid::testing
 
 // Ends the running test as skipped when the corpus file (or folder) is absent.
-#define SKIP_WITHOUT_CORPUS_FILE(relative)                                                          \
-  if (const std::string corpusPath_ = skid::testing::corpusFile(relative);                         \
-      !std::filesystem::exists(corpusPath_))                                                        \
-  GTEST_SKIP() << corpusPath_ << " is absent: the corpus of real files is not beside this checkout " \
-                                 "(set SKID_CORPUS_DIR to where it is)"
+#define SKIP_WITHOUT_CORPUS_FILE(relative)                                                                        \
+  if (const std::string corpusPath_ = skid::testing::corpusFile(relative); !std::filesystem::exists(corpusPath_)) \
+  GTEST_SKIP() << corpusPath_                                                                                     \
+               << " is absent: the corpus of real files is not beside this checkout "                             \
+                  "(set SKID_CORPUS_DIR to where it is)"

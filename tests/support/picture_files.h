@@ -133,8 +133,7 @@ inline std::string gifFile(const IndexedPicture& picture, bool interlaced, int t
     const Rgb c = i < static_cast<int>(picture.palette.size()) ? picture.palette[i] : Rgb{0, 0, 0};
     bytes += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
   }
-  if (transparentIndex >= 0)
-    bytes += {'\x21', '\xF9', 4, 1, 0, 0, static_cast<char>(transparentIndex), 0};
+  if (transparentIndex >= 0) bytes += {'\x21', '\xF9', 4, 1, 0, 0, static_cast<char>(transparentIndex), 0};
   bytes.push_back(',');
   detail::putLittle(bytes, 0, 4);
   detail::putLittle(bytes, static_cast<std::uint32_t>(picture.width), 2);

@@ -35,7 +35,8 @@ void putBig(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
 // The frame header's height and width say 8192 x 8192; the data stay those of
 // the small picture.
 std::string claimingHugeJpeg(bool progressive) {
-  std::string bytes = skid::testing::jpegFile(skid::testing::cells(64, 64, 8, {{200, 40, 40}, {40, 40, 200}}), progressive);
+  std::string bytes =
+      skid::testing::jpegFile(skid::testing::cells(64, 64, 8, {{200, 40, 40}, {40, 40, 200}}), progressive);
   const std::size_t frame = bytes.find(progressive ? "\xff\xc2" : "\xff\xc0");
   putBig(bytes, frame + 5, 8192, 2);
   putBig(bytes, frame + 7, 8192, 2);
@@ -75,9 +76,8 @@ const char kSvg[] =
 // A 1 x 1 grey TIFF, little-endian, uncompressed.
 std::string tinyTiff() {
   std::string bytes("II*\0\x08\0\0\0", 8);
-  const std::uint16_t tags[][4] = {{256, 3, 1, 1},   {257, 3, 1, 1},   {258, 3, 1, 8},
-                                   {259, 3, 1, 1},   {262, 3, 1, 1},   {273, 4, 1, 0},
-                                   {277, 3, 1, 1},   {278, 3, 1, 1},   {279, 4, 1, 1}};
+  const std::uint16_t tags[][4] = {{256, 3, 1, 1}, {257, 3, 1, 1}, {258, 3, 1, 8}, {259, 3, 1, 1}, {262, 3, 1, 1},
+                                   {273, 4, 1, 0}, {277, 3, 1, 1}, {278, 3, 1, 1}, {279, 4, 1, 1}};
   const std::size_t count = sizeof tags / sizeof tags[0];
   const std::uint32_t pixelAt = static_cast<std::uint32_t>(8 + 2 + count * 12 + 4);
   bytes += {static_cast<char>(count), 0};
@@ -93,8 +93,7 @@ std::string tinyTiff() {
   return bytes;
 }
 
-const char kXpm[] =
-    "/* XPM */\nstatic char *p[] = {\n\"30000 30000 1 1\",\n\"a c #ff0000\",\n\"a\"\n};\n";
+const char kXpm[] = "/* XPM */\nstatic char *p[] = {\n\"30000 30000 1 1\",\n\"a c #ff0000\",\n\"a\"\n};\n";
 
 bool write(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary);
@@ -109,7 +108,8 @@ bool write(const std::string& path, const std::string& bytes) {
 std::string slowJpeg() {
   IndexedPicture noise{4096, 4096, {}, {}};
   for (int i = 0; i < 256; ++i)
-    noise.palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13)});
+    noise.palette.push_back(
+        {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13)});
   std::uint32_t state = 1;
   noise.indexes.resize(static_cast<std::size_t>(noise.width) * noise.height);
   for (std::uint8_t& index : noise.indexes) {

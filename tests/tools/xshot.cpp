@@ -54,7 +54,8 @@ bool sameHue(const Colour& a, const Colour& b) {
   const double peakB = std::max({b.red, b.green, b.blue});
   if (peakA < 24 || peakB <= 0) return false;
   const double tolerance = 0.2;
-  return std::abs(a.red / peakA - b.red / peakB) < tolerance && std::abs(a.green / peakA - b.green / peakB) < tolerance &&
+  return std::abs(a.red / peakA - b.red / peakB) < tolerance &&
+         std::abs(a.green / peakA - b.green / peakB) < tolerance &&
          std::abs(a.blue / peakA - b.blue / peakB) < tolerance;
 }
 
@@ -90,7 +91,8 @@ int fakeDesktop(Display* display) {
   const Window root = RootWindow(display, screen);
   const unsigned width = static_cast<unsigned>(DisplayWidth(display, screen));
   const unsigned height = static_cast<unsigned>(DisplayHeight(display, screen));
-  const Pixmap desktop = XCreatePixmap(display, root, width, height, static_cast<unsigned>(DefaultDepth(display, screen)));
+  const Pixmap desktop =
+      XCreatePixmap(display, root, width, height, static_cast<unsigned>(DefaultDepth(display, screen)));
   GC gc = XCreateGC(display, desktop, 0, nullptr);
   char colour[16];
   for (unsigned y = 0; y < height; y += 4) {
@@ -135,8 +137,9 @@ int offerScreenshot(Display* display, const std::string& windowText, const std::
     std::fputs(kUsage, stderr);
     return 2;
   }
-  const Pixmap pixmap = XCreatePixmap(display, window, static_cast<unsigned>(attributes.width),
-                                      static_cast<unsigned>(attributes.height), static_cast<unsigned>(attributes.depth));
+  const Pixmap pixmap =
+      XCreatePixmap(display, window, static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height),
+                    static_cast<unsigned>(attributes.depth));
   GC gc = XCreateGC(display, pixmap, 0, nullptr);
   XSetForeground(display, gc, pixel);
   XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(attributes.width),

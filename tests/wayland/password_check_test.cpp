@@ -32,11 +32,8 @@ TEST(PasswordCheck, OnlyTheRightPasswordOfTheUserPasses) {
     bool accepted;
   };
   const Case cases[] = {
-      {"tester", "open sesame", true},
-      {"tester", "open sesame ", false},
-      {"tester", "", false},
-      {"someone", "open sesame", false},
-      {"", "open sesame", false},
+      {"tester", "open sesame", true},   {"tester", "open sesame ", false}, {"tester", "", false},
+      {"someone", "open sesame", false}, {"", "open sesame", false},
   };
   PasswordCheck check("skidplane-test");
   for (const Case& c : cases) {

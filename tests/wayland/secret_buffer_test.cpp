@@ -14,8 +14,8 @@ TEST(SecretBuffer, TypingAndTakingBackWholeCharacters) {
   SecretBuffer secret;
   ASSERT_TRUE(secret.usable());
   EXPECT_TRUE(secret.append("p"));
-  EXPECT_TRUE(secret.append("ä"));   // two bytes
-  EXPECT_TRUE(secret.append("€"));   // three
+  EXPECT_TRUE(secret.append("ä"));  // two bytes
+  EXPECT_TRUE(secret.append("€"));  // three
   EXPECT_TRUE(secret.append("😀"));  // four
   EXPECT_EQ(secret.characters(), 4u);
   EXPECT_EQ(std::string(secret.text()), "pä€😀");

@@ -50,9 +50,9 @@ void runVersionInfoDump(const std::string& path) {
 
   // The texts of the first language the resource lists, as Explorer takes them.
   WORD* translation = nullptr;
-  const bool listed = VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation",
-                                     reinterpret_cast<void**>(&translation), &length) &&
-                      translation != nullptr && length >= 2 * sizeof(WORD);
+  const bool listed =
+      VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) &&
+      translation != nullptr && length >= 2 * sizeof(WORD);
   expect(listed, "the version resource names its language");
   if (!listed) return;
   wchar_t table[16];

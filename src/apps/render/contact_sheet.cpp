@@ -48,7 +48,8 @@ bool ContactSheet::add(const std::vector<std::uint8_t>& pixels, int width, int h
   // A box filter: every thumbnail pixel is the mean of factor x factor pixels. The
   // frame's bottom row comes first; the cell is stored top line first.
   for (int y = 0; y < cellHeight_; ++y) {
-    std::uint8_t* line = cellRow_.data() + (static_cast<std::size_t>(kGap + cellHeight_ - 1 - y) * sheetWidth_ + left) * 4;
+    std::uint8_t* line =
+        cellRow_.data() + (static_cast<std::size_t>(kGap + cellHeight_ - 1 - y) * sheetWidth_ + left) * 4;
     for (int x = 0; x < cellWidth_; ++x)
       for (int c = 0; c < 4; ++c) {
         unsigned sum = 0;

@@ -73,7 +73,8 @@ bool openMovingPictures(const skid::RenderOptions& options, RunOutputs& outputs)
   if (!options.animation.empty()) {
     const skid::platform::FrameShape frame{options.width, options.height};
     const skid::platform::FrameShape size =
-        options.animationWidth > 0 ? skid::platform::FrameShape{options.animationWidth, options.animationHeight} : frame;
+        options.animationWidth > 0 ? skid::platform::FrameShape{options.animationWidth, options.animationHeight}
+                                   : frame;
     outputs.animation = skid::platform::AnimationFile::open(
         {options.animation, frame, size, options.frameTime * options.animationEvery, options.videoQuality}, failure);
     if (!outputs.animation) return failed("cannot write " + options.animation + ": " + failure);
@@ -103,7 +104,8 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
     if (outputs.cameraTrace.get()) skid::writeCameraTrace(outputs.cameraTrace.get(), frame, world->camera);
     if (outputs.carTrace.get()) skid::writeCarTrace(outputs.carTrace.get(), frame, *world);
   }
-  if (outputs.cameraTrace.get() && !outputs.cameraTrace.good()) return traceFailed(outputs.cameraTrace, options.cameraTrace);
+  if (outputs.cameraTrace.get() && !outputs.cameraTrace.good())
+    return traceFailed(outputs.cameraTrace, options.cameraTrace);
   if (outputs.carTrace.get() && !outputs.carTrace.good()) return traceFailed(outputs.carTrace, options.carTrace);
   if (!encodeFrame(options, frame, context.pixels().data(), outputs)) return false;
   if (frame % options.every != 0) return true;
@@ -123,7 +125,8 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
 
 // The traces appear under their names only now, complete.
 bool finishTraces(const skid::RenderOptions& options, RunOutputs& outputs) {
-  for (auto [trace, path] : {std::pair{&outputs.cameraTrace, &options.cameraTrace}, std::pair{&outputs.carTrace, &options.carTrace}})
+  for (auto [trace, path] :
+       {std::pair{&outputs.cameraTrace, &options.cameraTrace}, std::pair{&outputs.carTrace, &options.carTrace}})
     if (trace->get() && !trace->finish()) {
       fail("cannot write " + *path + ": " + trace->failure());
       return false;
@@ -168,13 +171,10 @@ int run(const skid::RenderOptions& options) {
     skid::applyRunSettings(options.run, settings, spansAllMonitors);
   };
   switch (host.create(hostOptions)) {
-    case skid::StartResult::Running:
-      break;
-    case skid::StartResult::DataUnusable:
-      return fail("the saver ended after 0 frames");
+    case skid::StartResult::Running: break;
+    case skid::StartResult::DataUnusable: return fail("the saver ended after 0 frames");
     case skid::StartResult::EndedByInput:
-    case skid::StartResult::NoWindow:
-      return 1;
+    case skid::StartResult::NoWindow: return 1;
   }
 
   progress->start(options.frames, "frames");
@@ -192,8 +192,8 @@ int run(const skid::RenderOptions& options) {
   progress->clear();
   // Where an output is standard output ("-"), what the run says goes beside it.
   std::FILE* report = stdout;
-  for (const std::string* path : {&options.contactSheet, &options.cameraTrace, &options.carTrace, &options.video,
-                                  &options.animation})
+  for (const std::string* path :
+       {&options.contactSheet, &options.cameraTrace, &options.carTrace, &options.video, &options.animation})
     if (*path == "-" || *path == "/dev/stdout") report = stderr;
   std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
   if (outputs.video) std::fprintf(report, "Video: %s\n", options.video.c_str());

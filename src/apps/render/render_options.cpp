@@ -65,8 +65,8 @@ bool parseSeconds(std::string_view text, double& value) {
 bool parseSize(std::string_view text, int& width, int& height) {
   const auto x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 &&
-         height > 0 && width <= 8192 && height <= 8192;
+  return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 && height > 0 &&
+         width <= 8192 && height <= 8192;
 }
 
 // "0-90,300-390": spans in frame order, each first <= last.
@@ -87,10 +87,23 @@ bool parseSpans(std::string_view text, std::vector<RenderOptions::FrameSpan>& sp
 }
 
 // The renderer's own options, each of which takes a value.
-constexpr std::array<std::string_view, 17> kValueOptions = {
-    "--frames",        "--dt",           "--seed",          "--size",      "--out",          "--every",
-    "--trace",         "--settings",     "--desktop",       "--camera-trace", "--contact-sheet", "--video",
-    "--video-quality", "--animation",    "--animation-every", "--animation-size", "--animation-frames"};
+constexpr std::array<std::string_view, 17> kValueOptions = {"--frames",
+                                                            "--dt",
+                                                            "--seed",
+                                                            "--size",
+                                                            "--out",
+                                                            "--every",
+                                                            "--trace",
+                                                            "--settings",
+                                                            "--desktop",
+                                                            "--camera-trace",
+                                                            "--contact-sheet",
+                                                            "--video",
+                                                            "--video-quality",
+                                                            "--animation",
+                                                            "--animation-every",
+                                                            "--animation-size",
+                                                            "--animation-frames"};
 
 }  // namespace
 

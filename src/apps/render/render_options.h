@@ -24,12 +24,12 @@ struct RenderOptions {
   std::string contactSheet;
   std::string cameraTrace;
   std::string carTrace;
-  std::string settingsFile;  // read in place of the user's settings, never written
+  std::string settingsFile;    // read in place of the user's settings, never written
   std::string desktopPicture;  // what the screen showed; empty = the test card
 
   std::string video;  // every frame, encoded as the extension says; empty = none
   platform::MediaQuality videoQuality = platform::MediaQuality::Medium;  // the animation's too
-  std::string animation;  // an animated WebP; empty = none
+  std::string animation;                                                 // an animated WebP; empty = none
   int animationEvery = 1;
   int animationWidth = 0;  // 0: the frame size
   int animationHeight = 0;
@@ -38,7 +38,7 @@ struct RenderOptions {
     int last;
   };
   std::vector<FrameSpan> animationSpans;  // empty: the whole run
-  bool quiet = false;  // no progress line
+  bool quiet = false;                     // no progress line
 
   // Whether this frame goes into the animation.
   bool animates(int frame) const;

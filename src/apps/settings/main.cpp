@@ -52,22 +52,23 @@ int main(int argc, char** argv) {
   // Messages such as "No Data Files Found!" are shown as dialogs of their own,
   // unless SKIDPLANE_MESSAGES=stderr keeps them on standard error (scripts, tests).
   const char* choice = std::getenv("SKIDPLANE_MESSAGES");
-  if (choice == nullptr || std::strcmp(choice, "stderr") != 0) skid::processState().messages.setSink([](std::string_view text, std::string_view caption) {
-    const std::string title(caption);
-    const std::string body(text);
-    // Over the settings window when it is open (a failed save), so that the message
-    // sits in front of the dialog it is about.
-    GtkWindow* parent = nullptr;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* window = windows; window != nullptr && parent == nullptr; window = window->next)
-      if (gtk_widget_get_visible(GTK_WIDGET(window->data))) parent = GTK_WINDOW(window->data);
-    g_list_free(windows);
-    GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
-                                            body.c_str());
-    gtk_window_set_title(GTK_WINDOW(box), title.c_str());
-    gtk_dialog_run(GTK_DIALOG(box));
-    gtk_widget_destroy(box);
-  });
+  if (choice == nullptr || std::strcmp(choice, "stderr") != 0)
+    skid::processState().messages.setSink([](std::string_view text, std::string_view caption) {
+      const std::string title(caption);
+      const std::string body(text);
+      // Over the settings window when it is open (a failed save), so that the message
+      // sits in front of the dialog it is about.
+      GtkWindow* parent = nullptr;
+      GList* windows = gtk_window_list_toplevels();
+      for (GList* window = windows; window != nullptr && parent == nullptr; window = window->next)
+        if (gtk_widget_get_visible(GTK_WIDGET(window->data))) parent = GTK_WINDOW(window->data);
+      g_list_free(windows);
+      GtkWidget* box =
+          gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", body.c_str());
+      gtk_window_set_title(GTK_WINDOW(box), title.c_str());
+      gtk_dialog_run(GTK_DIALOG(box));
+      gtk_widget_destroy(box);
+    });
   skid::platform::runGtkConfigDialog();
   skid::processState().messages.setSink({});
   return 0;

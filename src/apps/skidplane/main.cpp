@@ -51,10 +51,11 @@ int main(int argc, char** argv) {
 #endif
   }
   if (options.locks()) {
-    std::fputs("skidplane: --lock and --lock-after work on Wayland only. On X11, locking the screen is "
-               "XScreenSaver's job: its \"Lock screen after\" setting runs the saver behind its own "
-               "password dialog.\n",
-               stderr);
+    std::fputs(
+        "skidplane: --lock and --lock-after work on Wayland only. On X11, locking the screen is "
+        "XScreenSaver's job: its \"Lock screen after\" setting runs the saver behind its own "
+        "password dialog.\n",
+        stderr);
     return 2;
   }
 #ifdef SKID_WITH_X11

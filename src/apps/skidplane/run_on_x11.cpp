@@ -28,20 +28,14 @@ using platform::SaverWindowKind;
 platform::SaverWindowPlan planFor(const SaverOptions& options) {
   platform::SaverWindowPlan plan;
   switch (options.mode) {
-    case SaverMode::FullScreen:
-      plan.kind = SaverWindowKind::FullScreen;
-      break;
-    case SaverMode::Root:
-      plan.kind = SaverWindowKind::Root;
-      break;
+    case SaverMode::FullScreen: plan.kind = SaverWindowKind::FullScreen; break;
+    case SaverMode::Root: plan.kind = SaverWindowKind::Root; break;
     case SaverMode::InWindow:
       plan.kind = SaverWindowKind::Handed;
       plan.handed = options.windowId;
       plan.desktopCovered = options.fromXScreenSaver;
       break;
-    default:
-      plan.kind = SaverWindowKind::Ordinary;
-      break;
+    default: plan.kind = SaverWindowKind::Ordinary; break;
   }
   return plan;
 }

@@ -197,8 +197,8 @@ struct Parser {
 
 }  // namespace
 
-bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow,
-                       SaverOptions& options, std::string& error) {
+bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow, SaverOptions& options,
+                       std::string& error) {
   Parser parser(arguments, options, error);
   while (parser.next < arguments.size()) {
     const std::string& argument = arguments[parser.next++];

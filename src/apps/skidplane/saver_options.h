@@ -37,7 +37,7 @@ inline constexpr std::int64_t kLongestDelayMicroseconds = 1'000'000;
 struct SaverOptions {
   SaverMode mode = SaverMode::Window;
   std::optional<DisplaySystem> displaySystem;  // forced by --x11 or --wayland
-  unsigned long windowId = 0;  // InWindow
+  unsigned long windowId = 0;                  // InWindow
   // The window came from XScreenSaver, which covered the screen before starting us.
   bool fromXScreenSaver = false;
   bool showFps = false;
@@ -57,8 +57,8 @@ struct SaverOptions {
 
 // xscreensaverWindow: the value of $XSCREENSAVER_WINDOW, or null. False with a
 // message in error for a command line that makes no sense.
-bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow,
-                       SaverOptions& options, std::string& error);
+bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow, SaverOptions& options,
+                       std::string& error);
 
 // A forced choice or --display wins; otherwise Wayland only where there is a
 // compositor and no X display. The arguments are the environment's DISPLAY and

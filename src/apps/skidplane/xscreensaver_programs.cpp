@@ -163,7 +163,8 @@ struct ListLine {
 
 std::vector<ListLine> listLines(const Lines& lines, const ListLines& list) {
   std::vector<ListLine> parts;
-  for (std::size_t i = list.first; i <= list.last; ++i) parts.emplace_back(lines[i], i == list.first ? list.colon + 1 : 0);
+  for (std::size_t i = list.first; i <= list.last; ++i)
+    parts.emplace_back(lines[i], i == list.first ? list.colon + 1 : 0);
   return parts;
 }
 

@@ -66,7 +66,8 @@ bool readSettingsFile(SettingsFile& file) {
     return false;
   }
   if (!platform::readWholeFile(file.path, file.text, kLargestSettingsFile)) {
-    std::fprintf(stderr, "skidplane: %s cannot be read, so it was left as it is; check that it is a file you may read.\n",
+    std::fprintf(stderr,
+                 "skidplane: %s cannot be read, so it was left as it is; check that it is a file you may read.\n",
                  file.path.c_str());
     return false;
   }
@@ -107,8 +108,7 @@ int addToXScreenSaver() {
       std::printf("skidplane is already in XScreenSaver's list in %s; nothing changed.%s\n", file.path.c_str(),
                   edit.switchedOff ? " It is switched off there: switch it on in xscreensaver-settings." : "");
       return 0;
-    case ProgramsEdit::Outcome::Changed:
-      break;
+    case ProgramsEdit::Outcome::Changed: break;
   }
   if (!write(file, edit.text)) return 1;
   std::printf("Added skidplane to XScreenSaver's list in %s", file.path.c_str());
@@ -127,8 +127,7 @@ int removeFromXScreenSaver() {
     case ProgramsEdit::Outcome::Unchanged:
       std::printf("skidplane is not in XScreenSaver's list in %s; nothing changed.\n", file.path.c_str());
       return 0;
-    case ProgramsEdit::Outcome::Changed:
-      break;
+    case ProgramsEdit::Outcome::Changed: break;
   }
   if (!write(file, edit.text)) return 1;
   std::printf("Took skidplane out of XScreenSaver's list in %s.\n", file.path.c_str());

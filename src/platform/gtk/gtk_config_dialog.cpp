@@ -106,9 +106,9 @@ class GtkConfigDialog final : public ConfigDialogControls {
     return items;
   }
   bool chooseFolder(std::string& folder) override {
-    GtkWidget* chooser = gtk_file_chooser_dialog_new("Select Folder", GTK_WINDOW(window_),
-                                                     GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel",
-                                                     GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkWidget* chooser =
+        gtk_file_chooser_dialog_new("Select Folder", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                    "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), TRUE);
     bool picked = false;
     if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
@@ -125,7 +125,8 @@ class GtkConfigDialog final : public ConfigDialogControls {
   // command; the desktop's handler for the address opens it.
   void openInShell(const std::string& target) override {
     GError* error = nullptr;
-    char* address = target.rfind('/', 0) == 0 ? g_filename_to_uri(target.c_str(), nullptr, &error) : g_strdup(target.c_str());
+    char* address =
+        target.rfind('/', 0) == 0 ? g_filename_to_uri(target.c_str(), nullptr, &error) : g_strdup(target.c_str());
     if (address != nullptr) gtk_show_uri_on_window(GTK_WINDOW(window_), address, GDK_CURRENT_TIME, &error);
     if (error != nullptr) {
       std::fprintf(stderr, "skidplane-settings: cannot open %s: %s\n", target.c_str(), error->message);
@@ -255,8 +256,8 @@ void GtkConfigDialog::addPicture(int id, const DialogUnits& units) {
   ResourceBitmap bitmap;
   if (loadResourceBitmap(kProductPicture, bitmap)) {
     GBytes* bytes = g_bytes_new(bitmap.rgb.data(), bitmap.rgb.size());
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, FALSE, 8, bitmap.width, bitmap.height,
-                                                  bitmap.width * 3);
+    GdkPixbuf* pixbuf =
+        gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, FALSE, 8, bitmap.width, bitmap.height, bitmap.width * 3);
     gtk_container_add(GTK_CONTAINER(frame), gtk_image_new_from_pixbuf(pixbuf));
     g_object_unref(pixbuf);
     g_bytes_unref(bytes);
@@ -325,7 +326,9 @@ void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
 
 void GtkConfigDialog::addLabel(const DialogControl& control) {
   GtkWidget* label = gtk_label_new(control.text);
-  const float across = control.kind == ControlKind::LeftText ? 0.0f : control.kind == ControlKind::CentredText ? 0.5f : 1.0f;
+  const float across = control.kind == ControlKind::LeftText      ? 0.0f
+                       : control.kind == ControlKind::CentredText ? 0.5f
+                                                                  : 1.0f;
   gtk_label_set_xalign(GTK_LABEL(label), across);
   place(label, control.place);
 }
@@ -393,7 +396,8 @@ gboolean GtkConfigDialog::onButtonRelease(GtkWidget* range, GdkEvent*, gpointer 
   const int id = dialog->idOf(range);
   if (dialog->draggedBar_ == id) {
     dialog->draggedBar_ = 0;
-    dialog->rules_.scroll(id, ScrollRequest::ThumbPosition, static_cast<std::int32_t>(std::lround(gtk_range_get_value(GTK_RANGE(range)))));
+    dialog->rules_.scroll(id, ScrollRequest::ThumbPosition,
+                          static_cast<std::int32_t>(std::lround(gtk_range_get_value(GTK_RANGE(range)))));
   }
   return FALSE;
 }

@@ -19,8 +19,8 @@ namespace skid::platform {
 
 struct AnimationRequest {
   std::string path;
-  FrameShape frame{0, 0};  // of the rendered frames
-  FrameShape size{0, 0};   // of the animation
+  FrameShape frame{0, 0};     // of the rendered frames
+  FrameShape size{0, 0};      // of the animation
   double frameSeconds = 0.1;  // how long each frame shows
   MediaQuality quality = MediaQuality::Medium;
 };

@@ -15,11 +15,11 @@ FrameConverter::FrameConverter(FrameShape frame, FrameShape used, FrameShape tar
   // from one frame to the next; at the same size it only converts.
   const bool shrinks = target.width < used.width || target.height < used.height;
   context_ = sws_getContext(used.width, used.height, AV_PIX_FMT_RGBA, target.width, target.height, format,
-                            (shrinks ? SWS_AREA : SWS_BICUBIC) | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
-                            nullptr, nullptr, nullptr);
+                            (shrinks ? SWS_AREA : SWS_BICUBIC) | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr,
+                            nullptr, nullptr);
   if (context_ != nullptr && format == AV_PIX_FMT_YUV420P)
-    sws_setColorspaceDetails(context_, sws_getCoefficients(SWS_CS_DEFAULT), 1, sws_getCoefficients(SWS_CS_ITU709),
-                             0, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(context_, sws_getCoefficients(SWS_CS_DEFAULT), 1, sws_getCoefficients(SWS_CS_ITU709), 0, 0,
+                             1 << 16, 1 << 16);
 }
 
 FrameConverter::~FrameConverter() { sws_freeContext(context_); }

@@ -214,8 +214,9 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
     return nullptr;
   }
   auto* buffer = static_cast<std::uint8_t*>(av_malloc(kWriteBufferSize));
-  e.format->pb = buffer ? avio_alloc_context(buffer, kWriteBufferSize, 1, &e, nullptr, &Encoding::write, &Encoding::seek)
-                        : nullptr;
+  e.format->pb = buffer
+                     ? avio_alloc_context(buffer, kWriteBufferSize, 1, &e, nullptr, &Encoding::write, &Encoding::seek)
+                     : nullptr;
   if (e.format->pb == nullptr) {
     av_free(buffer);
     failure = "out of memory";

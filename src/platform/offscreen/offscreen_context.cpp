@@ -8,7 +8,8 @@
 namespace skid::platform {
 
 OffscreenContext::OffscreenContext(int width, int height)
-    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1),
+    : width_(width > 0 ? width : 1),
+      height_(height > 0 ? height : 1),
       buffer_(static_cast<std::size_t>(width_) * height_ * 4) {
   // Depth 16 as the saver's pixel format asks; stencil and accumulation unused.
   OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
@@ -25,8 +26,8 @@ OffscreenContext::~OffscreenContext() {
 
 bool OffscreenContext::makeCurrent() {
   if (!context_) return false;
-  return OSMesaMakeCurrent(static_cast<OSMesaContext>(context_), buffer_.data(), GL_UNSIGNED_BYTE,
-                           width_, height_) == GL_TRUE;
+  return OSMesaMakeCurrent(static_cast<OSMesaContext>(context_), buffer_.data(), GL_UNSIGNED_BYTE, width_, height_) ==
+         GL_TRUE;
 }
 
 std::uint32_t OffscreenContext::pixelFromTop(int x, int y) const {

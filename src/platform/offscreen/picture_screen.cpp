@@ -97,7 +97,8 @@ bool PictureScreen::grab(int width, int height, std::vector<std::uint8_t>& pixel
       static_cast<std::int64_t>(width_) * height_ > kLargestPicturePixels)
     return false;
   if (testCard_.empty()) paintTestCard();
-  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, testCard_.data()}, width, height, pixels);
+  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, testCard_.data()}, width, height,
+                   pixels);
   return true;
 }
 

@@ -49,8 +49,8 @@ bool PngRowWriter::open() {
     return fail();
   }
   png_init_io(e.png, e.file.stream());
-  png_set_IHDR(e.png, e.info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(e.png, e.info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(e.png, 6);
   png_write_info(e.png, e.info);
   return true;
@@ -86,9 +86,7 @@ bool PngRowWriter::finish() {
 
 bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
               std::string* failure) {
-  if (width <= 0 || height <= 0 ||
-      rgbaBottomUp.size() < static_cast<std::size_t>(width) * height * 4)
-    return false;
+  if (width <= 0 || height <= 0 || rgbaBottomUp.size() < static_cast<std::size_t>(width) * height * 4) return false;
   PngRowWriter writer(path, width, height);
   bool written = writer.open();
   for (int y = height - 1; written && y >= 0; --y)

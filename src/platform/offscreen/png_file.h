@@ -14,8 +14,8 @@ namespace skid::platform {
 // upright 8-bit RGB PNG. The encoder settings are fixed, so the same pixels always
 // give the same bytes. The file appears whole under its name or not at all; on
 // failure, failure (when given) says why.
-[[nodiscard]] bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
-              std::string* failure = nullptr);
+[[nodiscard]] bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width,
+                            int height, std::string* failure = nullptr);
 
 // The same file written a row at a time, top row first, for a picture composed as
 // its parts arrive that need never be whole in memory. The same rows give the

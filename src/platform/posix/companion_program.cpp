@@ -48,7 +48,8 @@ std::string replaceProcessWith(const std::string& program, const std::vector<std
 int runCompanion(const std::string& program, const std::vector<std::string>& arguments, std::string& error) {
   const std::string path = companionPath(program);
   pid_t child = 0;
-  const int failed = ::posix_spawnp(&child, path.c_str(), nullptr, nullptr, argumentVector(path, arguments).data(), environ);
+  const int failed =
+      ::posix_spawnp(&child, path.c_str(), nullptr, nullptr, argumentVector(path, arguments).data(), environ);
   if (failed != 0) {
     error = std::strerror(failed);
     return -1;

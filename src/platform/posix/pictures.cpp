@@ -68,8 +68,7 @@ class Decoder {
   // False once the decoder failed, refused the picture, ran out of time or the
   // saver was asked to end.
   bool write(const std::uint8_t* bytes, std::size_t count) {
-    if (loader_ == nullptr || refused_ || std::chrono::steady_clock::now() > deadline_ ||
-        processState().quit.posted())
+    if (loader_ == nullptr || refused_ || std::chrono::steady_clock::now() > deadline_ || processState().quit.posted())
       return false;
     return gdk_pixbuf_loader_write(loader_, bytes, count, nullptr) && !refused_;
   }
@@ -89,8 +88,7 @@ class Decoder {
     GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader_);
     if (image == nullptr || !wholeImageDelivered(image) || gdk_pixbuf_get_bits_per_sample(image) != 8 ||
         gdk_pixbuf_get_colorspace(image) != GDK_COLORSPACE_RGB ||
-        static_cast<std::int64_t>(gdk_pixbuf_get_width(image)) * gdk_pixbuf_get_height(image) >
-            kLargestDecodedPixels) {
+        static_cast<std::int64_t>(gdk_pixbuf_get_width(image)) * gdk_pixbuf_get_height(image) > kLargestDecodedPixels) {
       return nullptr;
     }
     return GDK_PIXBUF(g_object_ref(image));
@@ -191,7 +189,8 @@ std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWid
   if (header.kind == PictureKind::Jpeg || header.kind == PictureKind::Png) {
     GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), &file);
     if (image == nullptr) return nullptr;
-    return std::unique_ptr<Picture>(new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
+    return std::unique_ptr<Picture>(
+        new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
   }
   if (info.st_size > kLargestPictureFile) return nullptr;
   bytes.resize(static_cast<std::size_t>(info.st_size));

@@ -64,8 +64,7 @@ bool ReplacingFile::open() {
   temporary_.clear();
   target_ = findWriteTarget(path_);
   switch (target_.kind) {
-    case WriteTarget::Kind::Refused:
-      return refuse(target_.reason);
+    case WriteTarget::Kind::Refused: return refuse(target_.reason);
     case WriteTarget::Kind::Descriptor: {
       // A copy of the descriptor, so that closing the stream leaves the original open.
       const int fd = ::fcntl(target_.descriptor, F_DUPFD_CLOEXEC, 3);
@@ -77,8 +76,7 @@ bool ReplacingFile::open() {
     case WriteTarget::Kind::InPlace:
       stream_ = std::fopen(target_.path.c_str(), "we");
       return stream_ != nullptr || fail();
-    case WriteTarget::Kind::Replace:
-      break;
+    case WriteTarget::Kind::Replace: break;
   }
   return openTemporary();
 }

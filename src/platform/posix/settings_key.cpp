@@ -163,9 +163,7 @@ bool SettingsKey::commit() {
 
 void SettingsKey::close() { state_.reset(); }
 
-void useSettingsFile(const std::string& path, bool readOnly) {
-  fileOverride() = {path, readOnly && !path.empty()};
-}
+void useSettingsFile(const std::string& path, bool readOnly) { fileOverride() = {path, readOnly && !path.empty()}; }
 
 std::string defaultPictureFolder() { return "/usr/share/backgrounds/"; }
 

@@ -19,7 +19,7 @@ struct WriteTarget {
     Refused,     // reason says why
   };
   Kind kind = Kind::Refused;
-  std::string path;  // the final target, links followed (InPlace, Replace)
+  std::string path;     // the final target, links followed (InPlace, Replace)
   int descriptor = -1;  // Descriptor: the number, not ours to close
   bool exists = false;  // Replace: a file is there now, with these:
   uid_t owner = 0;

@@ -68,7 +68,8 @@ class SaverWindowSystem {
 
   // Makes the OpenGL child window with its context current. Reports its own
   // failure to the user ("Sorry dude. ...") and returns false.
-  [[nodiscard]] virtual bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
+  [[nodiscard]] virtual bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width,
+                                            std::int32_t height) = 0;
   virtual void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
   virtual Area glClientRect() = 0;
   virtual void swapBuffers() = 0;

@@ -65,12 +65,9 @@ std::string dotsLine(std::size_t dots) {
 
 Colour statusColour(PromptStatus status) {
   switch (status) {
-    case PromptStatus::Verifying:
-      return kVerifying;
-    case PromptStatus::Refused:
-      return kRefused;
-    case PromptStatus::Typing:
-      break;
+    case PromptStatus::Verifying: return kVerifying;
+    case PromptStatus::Refused: return kRefused;
+    case PromptStatus::Typing: break;
   }
   return kHint;
 }

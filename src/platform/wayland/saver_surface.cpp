@@ -34,18 +34,17 @@ SaverSurface::SaverSurface(WaylandClient& client, const WaylandOutput* output, S
                                                    ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "skidplane");
     zwlr_layer_surface_v1_add_listener(layer_, &listener, this);
     zwlr_layer_surface_v1_set_size(layer_, 0, 0);
-    zwlr_layer_surface_v1_set_anchor(
-        layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
-                    ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                                                 ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT |
+                                                 ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
     // Over panels too: their exclusive zones do not push the saver aside.
     zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);
-    zwlr_layer_surface_v1_set_keyboard_interactivity(layer_,
-                                                     ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE);
   } else {
     static const xdg_surface_listener surfaceListener = {xdgConfigure};
-    static const xdg_toplevel_listener toplevelListener = {
-        toplevelConfigure, toplevelClose, [](void*, xdg_toplevel*, std::int32_t, std::int32_t) {},
-        [](void*, xdg_toplevel*, wl_array*) {}};
+    static const xdg_toplevel_listener toplevelListener = {toplevelConfigure, toplevelClose,
+                                                           [](void*, xdg_toplevel*, std::int32_t, std::int32_t) {},
+                                                           [](void*, xdg_toplevel*, wl_array*) {}};
     xdgSurface_ = xdg_wm_base_get_xdg_surface(client.wmBase(), surface_);
     xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(xdgSurface_);

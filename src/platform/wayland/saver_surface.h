@@ -70,8 +70,8 @@ class SaverSurface {
   static void xdgConfigure(void* data, xdg_surface* surface, std::uint32_t serial);
   static void toplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array*);
   static void toplevelClose(void* data, xdg_toplevel*);
-  static void lockConfigure(void* data, ext_session_lock_surface_v1* surface, std::uint32_t serial,
-                            std::uint32_t width, std::uint32_t height);
+  static void lockConfigure(void* data, ext_session_lock_surface_v1* surface, std::uint32_t serial, std::uint32_t width,
+                            std::uint32_t height);
   static void frameDone(void* data, wl_callback* callback, std::uint32_t);
   void applySize(int width, int height);
   void markOpaque();

@@ -22,8 +22,8 @@ struct CopyState {
   bool failed = false;
 };
 
-void offerBuffer(void* data, zwlr_screencopy_frame_v1*, std::uint32_t format, std::uint32_t width,
-                 std::uint32_t height, std::uint32_t stride) {
+void offerBuffer(void* data, zwlr_screencopy_frame_v1*, std::uint32_t format, std::uint32_t width, std::uint32_t height,
+                 std::uint32_t stride) {
   auto* state = static_cast<CopyState*>(data);
   // A hostile size must not make us ask for gigabytes.
   if (width == 0 || height == 0 || width > 16384 || height > 16384 || stride > 16384 * 8) return;

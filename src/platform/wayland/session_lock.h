@@ -14,11 +14,11 @@ namespace skid::platform {
 class SessionLock {
  public:
   enum class State {
-    Idle,       // not asked for
-    Asked,      // asked for, no answer yet
-    Locked,     // the session is locked and ours to unlock
-    Finished,   // refused (another locker holds it) or taken away
-    Unlocked,   // given back by us
+    Idle,      // not asked for
+    Asked,     // asked for, no answer yet
+    Locked,    // the session is locked and ours to unlock
+    Finished,  // refused (another locker holds it) or taken away
+    Unlocked,  // given back by us
   };
 
   explicit SessionLock(WaylandClient& client) : client_(client) {}

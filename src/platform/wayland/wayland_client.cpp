@@ -41,7 +41,8 @@ void outputScale(void* data, wl_output*, std::int32_t factor) {
   static_cast<WaylandOutput*>(data)->scale = std::clamp(factor, 1, 8);
 }
 void outputText(void*, wl_output*, const char*) {}
-const wl_output_listener kOutputListener = {outputGeometry, outputMode, outputDone, outputScale, outputText, outputText};
+const wl_output_listener kOutputListener = {outputGeometry, outputMode, outputDone,
+                                            outputScale,    outputText, outputText};
 
 void logicalPosition(void* data, zxdg_output_v1*, std::int32_t x, std::int32_t y) {
   auto* output = static_cast<WaylandOutput*>(data);
@@ -200,11 +201,10 @@ bool WaylandClient::dispatchUntil(const std::function<bool()>& done, int timeout
 
 bool WaylandClient::roundtrip(int timeoutMs) {
   bool answered = false;
-  static const wl_callback_listener listener = {
-      [](void* data, wl_callback* callback, std::uint32_t) {
-        *static_cast<bool*>(data) = true;
-        wl_callback_destroy(callback);
-      }};
+  static const wl_callback_listener listener = {[](void* data, wl_callback* callback, std::uint32_t) {
+    *static_cast<bool*>(data) = true;
+    wl_callback_destroy(callback);
+  }};
   wl_callback* callback = wl_display_sync(display_);
   wl_callback_add_listener(callback, &listener, &answered);
   const bool ok = dispatchUntil([&] { return answered; }, timeoutMs);

@@ -65,9 +65,16 @@ void WaylandInput::capabilities(void* data, wl_seat* seat, std::uint32_t caps) {
   }
   const bool pointer = (caps & WL_SEAT_CAPABILITY_POINTER) != 0;
   if (pointer && self->pointer_ == nullptr) {
-    static const wl_pointer_listener pointerListener = {
-        enter,          ignorePointerLeave, motion, button, ignoreAxis, ignoreFrame, ignoreAxisSource,
-        ignoreAxisStop, ignoreAxisDiscrete, ignoreAxisValue120};
+    static const wl_pointer_listener pointerListener = {enter,
+                                                        ignorePointerLeave,
+                                                        motion,
+                                                        button,
+                                                        ignoreAxis,
+                                                        ignoreFrame,
+                                                        ignoreAxisSource,
+                                                        ignoreAxisStop,
+                                                        ignoreAxisDiscrete,
+                                                        ignoreAxisValue120};
     self->pointer_ = wl_seat_get_pointer(seat);
     wl_pointer_add_listener(self->pointer_, &pointerListener, self);
   } else if (!pointer && self->pointer_ != nullptr) {
@@ -89,8 +96,8 @@ void WaylandInput::keymap(void* data, wl_keyboard*, std::uint32_t format, std::i
   // The compositor's string ends with a zero byte inside size; a hostile one
   // without it is bounded by size all the same.
   self->keymap_ = xkb_keymap_new_from_buffer(self->xkb_, static_cast<const char*>(text),
-                                             strnlen(static_cast<const char*>(text), size),
-                                             XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+                                             strnlen(static_cast<const char*>(text), size), XKB_KEYMAP_FORMAT_TEXT_V1,
+                                             XKB_KEYMAP_COMPILE_NO_FLAGS);
   munmap(text, size);
   if (self->keymap_ != nullptr) self->keyState_ = xkb_state_new(self->keymap_);
 }
@@ -122,8 +129,7 @@ void WaylandInput::passToLock(std::uint32_t key) {
   explicit_bzero(text, sizeof text);
 }
 
-void WaylandInput::key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
-                       std::uint32_t state) {
+void WaylandInput::key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key, std::uint32_t state) {
   auto* self = static_cast<WaylandInput*>(data);
   if (state != WL_KEYBOARD_KEY_STATE_PRESSED) return;
   if (self->lockKeys_ != nullptr) {
@@ -149,8 +155,7 @@ void WaylandInput::motion(void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, 
 
 void WaylandInput::button(void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t state) {
   auto* self = static_cast<WaylandInput*>(data);
-  if (self->window_.fullScreen() && self->lockKeys_ == nullptr && state == WL_POINTER_BUTTON_STATE_PRESSED)
-    postQuit(0);
+  if (self->window_.fullScreen() && self->lockKeys_ == nullptr && state == WL_POINTER_BUTTON_STATE_PRESSED) postQuit(0);
 }
 
 // Surface positions become layout positions, so moving from one output's

@@ -35,8 +35,8 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
   FramePacer pacer(minimumPeriod);
   const bool canLock = lockPlan.lock != nullptr && lockPlan.unlocker != nullptr;
   if (canLock && window.sessionLock() != nullptr) enterLocked(input, lockPlan);
-  const auto lockAt = std::chrono::steady_clock::now() +
-                      std::chrono::duration<double>(lockPlan.lockAfterSeconds.value_or(0.0));
+  const auto lockAt =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(lockPlan.lockAfterSeconds.value_or(0.0));
   while (!processState().quit.posted()) {
     const bool locked = window.sessionLock() != nullptr;
     if (!locked && (stopSignalled() || window.anyClosed())) {

@@ -49,8 +49,8 @@ WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaver
   layout_.root = Edges{0, 0, (right - layoutLeft_) * scale_, (bottom - layoutTop_) * scale_};
   for (const auto& output : client.outputs()) {
     const Edges area{(output->x - layoutLeft_) * scale_, (output->y - layoutTop_) * scale_,
-                    (output->x - layoutLeft_ + output->width) * scale_,
-                    (output->y - layoutTop_ + output->height) * scale_};
+                     (output->x - layoutLeft_ + output->width) * scale_,
+                     (output->y - layoutTop_ + output->height) * scale_};
     const bool atOrigin = output->x == 0 && output->y == 0;
     layout_.monitors.push_back(MonitorInfo{area, area, atOrigin ? kPrimaryMonitor : 0});
     outputs_.push_back(output.get());
@@ -139,7 +139,8 @@ bool WaylandSaverWindow::lockSurfaces(SessionLock& lock, std::vector<std::unique
     return false;
   }
   for (const WaylandOutput* output : outputs_)
-    made.push_back(std::make_unique<SaverSurface>(client_, output, SurfaceRole::Lock, plan_.title, scale_, lock.object()));
+    made.push_back(
+        std::make_unique<SaverSurface>(client_, output, SurfaceRole::Lock, plan_.title, scale_, lock.object()));
   if (!lock.waitLocked(kLockAnswerTimeoutMs)) {
     made.clear();
     return lockRefused(lock);

@@ -37,9 +37,7 @@ class Win32DialogControls final : public ConfigDialogControls {
     const LRESULT index = SendDlgItemMessageA(dialog_, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (selected && index >= 0) SendDlgItemMessageA(dialog_, id, LB_SETSEL, TRUE, index);
   }
-  void selectAllListItems(int id, bool selected) override {
-    SendDlgItemMessageA(dialog_, id, LB_SETSEL, selected, -1);
-  }
+  void selectAllListItems(int id, bool selected) override { SendDlgItemMessageA(dialog_, id, LB_SETSEL, selected, -1); }
   std::vector<std::int32_t> selectedListItems(int id) override {
     const LRESULT count = SendDlgItemMessageA(dialog_, id, LB_GETSELCOUNT, 0, 0);
     if (count <= 0) return {};
@@ -77,24 +75,15 @@ bool Win32DialogControls::chooseFolder(std::string& folder) {
 
 ScrollRequest scrollRequest(WORD code) {
   switch (code) {
-    case SB_LINELEFT:
-      return ScrollRequest::LineLeft;
-    case SB_LINERIGHT:
-      return ScrollRequest::LineRight;
-    case SB_PAGELEFT:
-      return ScrollRequest::PageLeft;
-    case SB_PAGERIGHT:
-      return ScrollRequest::PageRight;
-    case SB_THUMBPOSITION:
-      return ScrollRequest::ThumbPosition;
-    case SB_THUMBTRACK:
-      return ScrollRequest::ThumbTrack;
-    case SB_LEFT:
-      return ScrollRequest::LeftEnd;
-    case SB_RIGHT:
-      return ScrollRequest::RightEnd;
-    default:
-      return ScrollRequest::EndScroll;
+    case SB_LINELEFT: return ScrollRequest::LineLeft;
+    case SB_LINERIGHT: return ScrollRequest::LineRight;
+    case SB_PAGELEFT: return ScrollRequest::PageLeft;
+    case SB_PAGERIGHT: return ScrollRequest::PageRight;
+    case SB_THUMBPOSITION: return ScrollRequest::ThumbPosition;
+    case SB_THUMBTRACK: return ScrollRequest::ThumbTrack;
+    case SB_LEFT: return ScrollRequest::LeftEnd;
+    case SB_RIGHT: return ScrollRequest::RightEnd;
+    default: return ScrollRequest::EndScroll;
   }
 }
 
@@ -132,8 +121,7 @@ INT_PTR CALLBACK ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM wP
       setMessageOwner(nullptr);
       openDialog.reset();
       return FALSE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 

@@ -32,7 +32,8 @@ bool writeBmp(const std::string& path, int width, int height, const std::vector<
   const std::string partial = path + ".part";
   FILE* out = std::fopen(partial.c_str(), "wb");
   if (!out) return false;
-  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                       std::fwrite(&header, sizeof header, 1, out) == 1 &&
                        std::fwrite(bgra.data(), 1, bgra.size(), out) == bgra.size();
   if (std::fclose(out) != 0 || !written) return false;
   // Whoever waits for the file sees it only when it is whole.

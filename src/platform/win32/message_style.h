@@ -11,10 +11,8 @@ namespace skid::platform {
 
 constexpr UINT iconStyle(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Error:
-      return MB_ICONERROR;
-    case MessageIcon::NoIcon:
-      break;
+    case MessageIcon::Error: return MB_ICONERROR;
+    case MessageIcon::NoIcon: break;
   }
   return 0;
 }

@@ -34,9 +34,9 @@ const SystemMonitorFunctions& systemFunctions() {
     found.metrics = user32Function<MetricsFunction>(user32, "GetSystemMetrics");
     found.enumerate = user32Function<EnumFunction>(user32, "EnumDisplayMonitors");
     found.info = user32Function<InfoFunction>(user32, "GetMonitorInfoA");
-    found.present = found.metrics && found.enumerate && found.info && user32Function<FARPROC>(user32, "MonitorFromWindow") &&
-                    user32Function<FARPROC>(user32, "MonitorFromRect") &&
-                    user32Function<FARPROC>(user32, "MonitorFromPoint");
+    found.present =
+        found.metrics && found.enumerate && found.info && user32Function<FARPROC>(user32, "MonitorFromWindow") &&
+        user32Function<FARPROC>(user32, "MonitorFromRect") && user32Function<FARPROC>(user32, "MonitorFromPoint");
     return found;
   }();
   return functions;
@@ -52,17 +52,12 @@ HMONITOR pretendMonitor() { return reinterpret_cast<HMONITOR>(static_cast<std::u
 int pretendMetric(int index) {
   switch (index) {
     case SM_XVIRTUALSCREEN:
-    case SM_YVIRTUALSCREEN:
-      return 0;
-    case SM_CXVIRTUALSCREEN:
-      return GetSystemMetrics(SM_CXSCREEN);
-    case SM_CYVIRTUALSCREEN:
-      return GetSystemMetrics(SM_CYSCREEN);
+    case SM_YVIRTUALSCREEN: return 0;
+    case SM_CXVIRTUALSCREEN: return GetSystemMetrics(SM_CXSCREEN);
+    case SM_CYVIRTUALSCREEN: return GetSystemMetrics(SM_CYSCREEN);
     case SM_CMONITORS:
-    case SM_SAMEDISPLAYFORMAT:
-      return 1;
-    default:
-      return GetSystemMetrics(index);
+    case SM_SAMEDISPLAYFORMAT: return 1;
+    default: return GetSystemMetrics(index);
   }
 }
 

@@ -62,7 +62,8 @@ struct PictureSize {
 };
 
 bool measure(IPicture* picture, PictureSize& size) {
-  if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight))) return false;
+  if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight)))
+    return false;
   HDC screen = CreateCompatibleDC(nullptr);
   if (!screen) return false;
   size.width = MulDiv(size.himetricWidth, GetDeviceCaps(screen, LOGPIXELSX), 2540);
@@ -136,7 +137,8 @@ bool Picture::render(int width, int height, std::vector<std::uint8_t>& pixels) c
   if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kLargestPicturePixels) return false;
   PictureSize size;
   IPicture* picture = asPicture(image_);
-  if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight))) return false;
+  if (FAILED(picture->get_Width(&size.himetricWidth)) || FAILED(picture->get_Height(&size.himetricHeight)))
+    return false;
 
   MemoryBitmap target(nullptr, width, height);
   if (!target.valid()) return false;

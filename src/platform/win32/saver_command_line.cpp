@@ -41,22 +41,15 @@ SaverCommand parseSaverCommand(std::string_view arguments) {
   if (arguments.size() < 2 || (arguments.front() != '/' && arguments.front() != '-')) return command;
   const std::string_view rest = arguments.substr(2);
   switch (std::tolower(static_cast<unsigned char>(arguments[1]))) {
-    case 's':
-      command.mode = SaverCommand::Saver;
-      break;
+    case 's': command.mode = SaverCommand::Saver; break;
     case 'p':
     case 'l':
       command.mode = SaverCommand::Preview;
       command.window = windowNumber(rest);
       break;
-    case 'a':
-      command.mode = SaverCommand::ChangePassword;
-      break;
-    case 'c':
-      command.window = windowNumber(rest);
-      break;
-    default:
-      break;
+    case 'a': command.mode = SaverCommand::ChangePassword; break;
+    case 'c': command.window = windowNumber(rest); break;
+    default: break;
   }
   return command;
 }

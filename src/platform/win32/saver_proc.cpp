@@ -34,9 +34,7 @@ LRESULT CALLBACK ScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARA
         if (running.created) running.host.frame();
       });
       switch (const StartResult started = running.host.create({})) {
-        case StartResult::Running:
-          running.created = true;
-          break;
+        case StartResult::Running: running.created = true; break;
         case StartResult::NoWindow:
           // The user has seen why the OpenGL window could not be made.
           ExitProcess(static_cast<UINT>(exitCodeOf(started)));
@@ -59,8 +57,7 @@ LRESULT CALLBACK ScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SYSCOMMAND:
       if (wParam == SC_MONITORPOWER) PostQuitMessage(0);
       break;
-    default:
-      break;
+    default: break;
   }
   return DefScreenSaverProc(window, message, wParam, lParam);
 }

@@ -61,14 +61,14 @@ int runSaver(HWND previewParent) {
     fChildPreview = true;
     RECT parentArea{};
     GetClientRect(previewParent, &parentArea);
-    window = CreateWindowExA(0, kSaverClass, title, WS_CHILD | WS_VISIBLE, 0, 0, parentArea.right,
-                             parentArea.bottom, previewParent, nullptr, hMainInstance, nullptr);
+    window = CreateWindowExA(0, kSaverClass, title, WS_CHILD | WS_VISIBLE, 0, 0, parentArea.right, parentArea.bottom,
+                             previewParent, nullptr, hMainInstance, nullptr);
   } else {
     if (POINT cursor{}; GetCursorPos(&cursor)) pointerSlack.anchor(cursor.x, cursor.y);
-    window = CreateWindowExA(WS_EX_TOPMOST, kSaverClass, title, WS_POPUP | WS_VISIBLE,
-                             GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                             GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,
-                             nullptr, hMainInstance, nullptr);
+    window =
+        CreateWindowExA(WS_EX_TOPMOST, kSaverClass, title, WS_POPUP | WS_VISIBLE, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                        GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr, nullptr, hMainInstance, nullptr);
     if (window) SetForegroundWindow(window);
   }
   if (!window) return 1;
@@ -79,8 +79,8 @@ int runSettings(HWND owner) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   if (!RegisterDialogClasses(hMainInstance)) return 1;
-  const INT_PTR result = DialogBoxParamA(hMainInstance, MAKEINTRESOURCEA(kConfigureDialogId), owner,
-                                         ScreenSaverConfigureDialog, 0);
+  const INT_PTR result =
+      DialogBoxParamA(hMainInstance, MAKEINTRESOURCEA(kConfigureDialogId), owner, ScreenSaverConfigureDialog, 0);
   return result == -1 ? 1 : 0;
 }
 
@@ -89,9 +89,7 @@ int runSettings(HWND owner) {
 LRESULT DefScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!fChildPreview) {
     switch (message) {
-      case WM_SETCURSOR:
-        SetCursor(nullptr);
-        return TRUE;
+      case WM_SETCURSOR: SetCursor(nullptr); return TRUE;
       case WM_MOUSEMOVE:
         if (mouseMovedFar()) endSaver(window);
         break;
@@ -101,11 +99,8 @@ LRESULT DefScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       case WM_MBUTTONDOWN:
       case WM_RBUTTONDOWN:
       case WM_XBUTTONDOWN:
-      case WM_MOUSEWHEEL:
-        endSaver(window);
-        break;
-      default:
-        break;
+      case WM_MOUSEWHEEL: endSaver(window); break;
+      default: break;
     }
   }
   if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_SCREENSAVE) return 0;
@@ -120,14 +115,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const SaverCommand command = parseSaverCommand(argumentsOf(GetCommandLineA()));
   HWND window = reinterpret_cast<HWND>(command.window);
   switch (command.mode) {
-    case SaverCommand::Saver:
-      return runSaver(nullptr);
-    case SaverCommand::Preview:
-      return window ? runSaver(window) : 1;
-    case SaverCommand::ChangePassword:
-      return 0;  // no password of our own to change
-    case SaverCommand::Settings:
-      return runSettings(window);
+    case SaverCommand::Saver: return runSaver(nullptr);
+    case SaverCommand::Preview: return window ? runSaver(window) : 1;
+    case SaverCommand::ChangePassword: return 0;  // no password of our own to change
+    case SaverCommand::Settings: return runSettings(window);
   }
   return 0;
 }

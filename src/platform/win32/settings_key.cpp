@@ -62,7 +62,8 @@ std::int32_t SettingsKey::readDword(std::string_view name, std::int32_t fallback
 
 std::string SettingsKey::readString(std::string_view name, std::string_view fallback) {
   if (!state_) return std::string(fallback);
-  const std::optional<std::string> text = readRegistryText(state_->key, std::string(name).c_str(), kSettingsStringLimit);
+  const std::optional<std::string> text =
+      readRegistryText(state_->key, std::string(name).c_str(), kSettingsStringLimit);
   return text ? *text : std::string(fallback);
 }
 

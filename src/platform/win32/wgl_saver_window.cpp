@@ -84,10 +84,8 @@ bool isOwnUpkeep(UINT message) {
     case WM_SETTEXT:
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
-    case WM_GETMINMAXINFO:
-      return true;
-    default:
-      return false;
+    case WM_GETMINMAXINFO: return true;
+    default: return false;
   }
 }
 
@@ -238,12 +236,8 @@ LRESULT CALLBACK WglSaverWindow::glWindowProc(HWND window, UINT message, WPARAM 
 
 LRESULT WglSaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      timerId_ = SetTimer(window, kFrameTimer, kFrameTimerPeriod, nullptr);
-      return 0;
-    case WM_TIMER:
-      InvalidateRect(window, nullptr, FALSE);
-      return 0;
+    case WM_CREATE: timerId_ = SetTimer(window, kFrameTimer, kFrameTimerPeriod, nullptr); return 0;
+    case WM_TIMER: InvalidateRect(window, nullptr, FALSE); return 0;
     case WM_PAINT:
       // Never validated: the next paint request comes as soon as the queue is empty.
       if (paint_) paint_();
@@ -253,10 +247,8 @@ LRESULT WglSaverWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
       timerId_ = 0;
       PostQuitMessage(0);
       return 0;
-    case WM_QUERYNEWPALETTE:
-      return realisePalette();
-    case WM_PALETTECHANGED:
-      return reinterpret_cast<HWND>(wParam) == window ? 0 : realisePalette();
+    case WM_QUERYNEWPALETTE: return realisePalette();
+    case WM_PALETTECHANGED: return reinterpret_cast<HWND>(wParam) == window ? 0 : realisePalette();
     default:
       if (isOwnUpkeep(message)) return DefWindowProcA(window, message, wParam, lParam);
       return DefScreenSaverProc(saverWindow_, message, wParam, lParam);

@@ -24,8 +24,8 @@ std::unique_ptr<XVisualInfo, XFreeDeleter> chooseVisual(Display* display, int sc
   int eventBase = 0;
   if (!glXQueryExtension(display, &errorBase, &eventBase)) return nullptr;
   for (int depthBits : {24, 16}) {
-    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE, 1,
-                        GLX_DEPTH_SIZE, depthBits, None};
+    int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1,   GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE,
+                        1,        GLX_DEPTH_SIZE,   depthBits,    None};
     if (XVisualInfo* visual = glXChooseVisual(display, screen, attributes)) return {visual, XFreeDeleter{}};
   }
   return nullptr;
@@ -64,9 +64,8 @@ bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool 
   // Input over the OpenGL window reaches the saver window, as over the saver window.
   attributes.event_mask = ExposureMask | StructureNotifyMask;
   window_ = XCreateWindow(display_, parent, x, y, static_cast<unsigned>(width > 0 ? width : 1),
-                          static_cast<unsigned>(height > 0 ? height : 1), 0, visual->depth, InputOutput,
-                          visual->visual, CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask | CWOverrideRedirect,
-                          &attributes);
+                          static_cast<unsigned>(height > 0 ? height : 1), 0, visual->depth, InputOutput, visual->visual,
+                          CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask | CWOverrideRedirect, &attributes);
   XStoreName(display_, window_, "https://skidplane.example.org/");
   XMapWindow(display_, window_);
   if (trap.failed()) {

@@ -39,7 +39,8 @@ std::optional<DrawableShape> shapeOf(Display* display, Drawable drawable) {
   XErrorTrap trap(display);
   const Status status = XGetGeometry(display, drawable, &root, &x, &y, &width, &height, &border, &depth);
   if (trap.failed() || status == 0) return std::nullopt;
-  return DrawableShape{static_cast<int>(depth), static_cast<int>(depth) == DefaultDepth(display, DefaultScreen(display))};
+  return DrawableShape{static_cast<int>(depth),
+                       static_cast<int>(depth) == DefaultDepth(display, DefaultScreen(display))};
 }
 
 // The rectangle through a shared memory segment; nothing (and nothing left
@@ -47,11 +48,13 @@ std::optional<DrawableShape> shapeOf(Display* display, Drawable drawable) {
 XImage* readShared(Display* display, Drawable drawable, int x, int y, int width, int height, XShmSegmentInfo& segment) {
   if (!XShmQueryExtension(display)) return nullptr;
   const int screen = DefaultScreen(display);
-  XImage* image = XShmCreateImage(display, DefaultVisual(display, screen), static_cast<unsigned>(DefaultDepth(display, screen)),
-                                  ZPixmap, nullptr, &segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XImage* image =
+      XShmCreateImage(display, DefaultVisual(display, screen), static_cast<unsigned>(DefaultDepth(display, screen)),
+                      ZPixmap, nullptr, &segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
   if (image == nullptr) return nullptr;
-  segment.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height),
-                         IPC_CREAT | 0600);
+  segment.shmid =
+      shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height),
+             IPC_CREAT | 0600);
   if (segment.shmid < 0) {
     XDestroyImage(image);
     return nullptr;
@@ -146,8 +149,7 @@ void DrawableImage::takeLayout() {
       image.blue_mask = visual->blue_mask;
     }
   }
-  pixels_ = {image.width, image.height, image.bytes_per_line,
-             reinterpret_cast<const std::uint8_t*>(image.data)};
+  pixels_ = {image.width, image.height, image.bytes_per_line, reinterpret_cast<const std::uint8_t*>(image.data)};
   if (isPlainBgrx(image)) return;
   converted_.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
   std::uint8_t* to = converted_.data();

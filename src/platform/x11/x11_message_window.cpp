@@ -77,22 +77,21 @@ bool answers(XEvent& event, const Layout& layout, Atom closeRequest) {
       const KeySym symbol = XLookupKeysym(&event.xkey, 0);
       return symbol == XK_Return || symbol == XK_KP_Enter || symbol == XK_Escape || symbol == XK_space;
     }
-    case ButtonRelease:
-      return inside(layout.button, event.xbutton.x, event.xbutton.y);
-    case ClientMessage:
-      return static_cast<Atom>(event.xclient.data.l[0]) == closeRequest;
-    default:
-      return false;
+    case ButtonRelease: return inside(layout.button, event.xbutton.x, event.xbutton.y);
+    case ClientMessage: return static_cast<Atom>(event.xclient.data.l[0]) == closeRequest;
+    default: return false;
   }
 }
 
 void markAsDialog(Display* display, Window window) {
   const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
   const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  XChangeProperty(display, window, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog), 1);
+  XChangeProperty(display, window, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog),
+                  1);
   const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
   const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
-  XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&above), 1);
+  XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&above),
+                  1);
 }
 
 }  // namespace

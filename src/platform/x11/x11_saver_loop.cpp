@@ -31,17 +31,14 @@ class InputRules {
       case KeyPress:
         if (window_.kind() == SaverWindowKind::FullScreen) return true;
         return window_.kind() == SaverWindowKind::Ordinary && isCloseKey(event.xkey);
-      case ButtonPress:
-        return window_.kind() == SaverWindowKind::FullScreen;
+      case ButtonPress: return window_.kind() == SaverWindowKind::FullScreen;
       case MotionNotify:
         return window_.kind() == SaverWindowKind::FullScreen &&
                window_.pointerSlack().movedFarEnough(event.xmotion.x_root, event.xmotion.y_root);
       case ClientMessage:
         return window_.closeRequest() != 0 && static_cast<Atom>(event.xclient.data.l[0]) == window_.closeRequest();
-      case DestroyNotify:
-        return event.xdestroywindow.window == window_.saverWindow();
-      default:
-        return false;
+      case DestroyNotify: return event.xdestroywindow.window == window_.saverWindow();
+      default: return false;
     }
   }
 

@@ -34,8 +34,8 @@ Window virtualRoot(Display* display, Window root) {
       unsigned long items = 0;
       unsigned long remaining = 0;
       unsigned char* data = nullptr;
-      if (XGetWindowProperty(display, children[i], marker, 0, 1, False, XA_WINDOW, &type, &format, &items,
-                             &remaining, &data) == Success &&
+      if (XGetWindowProperty(display, children[i], marker, 0, 1, False, XA_WINDOW, &type, &format, &items, &remaining,
+                             &data) == Success &&
           type == XA_WINDOW && items == 1 && data != nullptr)
         found = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
       if (data != nullptr) XFree(data);
@@ -76,12 +76,8 @@ bool X11SaverWindow::open() {
   const Window root = RootWindow(display_, screenNumber_);
   switch (plan_.kind) {
     case SaverWindowKind::FullScreen:
-    case SaverWindowKind::Ordinary:
-      createOwnWindow();
-      break;
-    case SaverWindowKind::Root:
-      saver_ = virtualRoot(display_, root);
-      break;
+    case SaverWindowKind::Ordinary: createOwnWindow(); break;
+    case SaverWindowKind::Root: saver_ = virtualRoot(display_, root); break;
     case SaverWindowKind::Handed: {
       XErrorTrap trap(display_);
       XWindowAttributes attributes{};
@@ -113,8 +109,8 @@ void X11SaverWindow::createOwnWindow() {
   attributes.event_mask = KeyPressMask | ButtonPressMask | StructureNotifyMask | (fullScreen ? PointerMotionMask : 0);
   const Area area = fullScreen ? layout_.root.area() : Area{0, 0, plan_.width, plan_.height};
   saver_ = XCreateWindow(display_, root, area.x, area.y, static_cast<unsigned>(area.width),
-                         static_cast<unsigned>(area.height), 0, CopyFromParent, InputOutput,
-                         CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
+                         static_cast<unsigned>(area.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                         CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
   ownsSaver_ = true;
   XStoreName(display_, saver_, plan_.title);
   XClassHint classHint{const_cast<char*>("skidplane"), const_cast<char*>("Skidplane")};
@@ -211,9 +207,7 @@ void X11SaverWindow::moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t w
   gl_.move(x, y, width, height);
 }
 
-void X11SaverWindow::swapBuffers() {
-  gl_.swapBuffers();
-}
+void X11SaverWindow::swapBuffers() { gl_.swapBuffers(); }
 
 TimeSource& X11SaverWindow::timeSource() { return systemTimeSource(); }
 

@@ -23,8 +23,8 @@ Pixmap screenshotPixmap(Display* display, Window window) {
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
   XErrorTrap trap(display);
-  const int status = XGetWindowProperty(display, window, property, 0, 1, False, XA_PIXMAP, &type, &format, &count,
-                                        &remaining, &data);
+  const int status =
+      XGetWindowProperty(display, window, property, 0, 1, False, XA_PIXMAP, &type, &format, &count, &remaining, &data);
   Pixmap pixmap = 0;
   if (!trap.failed() && status == Success && type == XA_PIXMAP && format == 32 && count == 1 && data != nullptr)
     pixmap = static_cast<Pixmap>(*reinterpret_cast<unsigned long*>(data));
@@ -49,7 +49,11 @@ std::unique_ptr<DrawableImage> readPixmap(Display* display, Pixmap pixmap) {
 }  // namespace
 
 X11ScreenSource::X11ScreenSource(Display* display, int screen, Area primary, Window handedWindow, bool rootIsCovered)
-    : display_(display), screen_(screen), primary_(primary), handedWindow_(handedWindow), rootIsCovered_(rootIsCovered) {}
+    : display_(display),
+      screen_(screen),
+      primary_(primary),
+      handedWindow_(handedWindow),
+      rootIsCovered_(rootIsCovered) {}
 
 X11ScreenSource::~X11ScreenSource() = default;
 
