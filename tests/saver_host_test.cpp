@@ -146,6 +146,33 @@ TEST(SaverHost, AFailedStartIsTheResultWithItsMessageAndNoQuit) {
   }
 }
 
+// A locked session must still show its prompt when the data is unusable: the
+// frames go on, black, with what is drawn over them.
+TEST(SaverHost, WithoutItsSceneTheFramesAreBlackWithWhatIsDrawnOver) {
+  testing::IsolatedSettings isolated;
+  testing::TempFolder noData;
+  isolated.writeSettings("dataPath = \"" + noData.folder() + "\"\n");
+  testing::MessageRecorder messages;
+  BlankScreen screen;
+  platform::OffscreenSaverWindow window{64, 48, screen};
+  SaverHost host{window};
+  int drawnOver = 0;
+  SaverHost::Options options;
+  options.drawOver = [&drawnOver] { ++drawnOver; };
+  ASSERT_EQ(host.create(options), StartResult::DataUnusable);
+  EXPECT_EQ(host.scene(), nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    window.clock().advance(0.02);
+    host.frame();
+  }
+  EXPECT_EQ(drawnOver, 3);
+  const std::vector<std::uint8_t> pixels = window.context()->pixels();
+  for (std::size_t at = 0; at < pixels.size(); at += 4)
+    ASSERT_TRUE(pixels[at] == 0 && pixels[at + 1] == 0 && pixels[at + 2] == 0) << at / 4;
+  host.resize();
+  host.destroy();
+}
+
 // The last of 60 frames at 50 Hz, bottom row first.
 std::vector<std::uint8_t> lastFrame(bool showFrameRate) {
   HostRun run(showFrameRate);

@@ -66,8 +66,13 @@ StartResult SaverHost::create(const Options& options) {
 
   initGlFixedState();
   scene_ = std::make_unique<Scene>();
-  if (scene_->start(glRect_.width, glRect_.height, record, preparation.take()) == DataLoad::Unusable)
+  if (scene_->start(glRect_.width, glRect_.height, record, preparation.take()) == DataLoad::Unusable) {
+    // A caller that must go on (a locked session, which only the prompt drawn
+    // over the frames can unlock) gets black frames with that alone.
+    scene_->release();
+    scene_.reset();
     return StartResult::DataUnusable;
+  }
   setViewport(glRect_.width, glRect_.height);
 
   renderFrame();
@@ -88,16 +93,19 @@ void SaverHost::frame() {
 }
 
 void SaverHost::resize() {
-  if (!scene_) return;
+  if (!created_) return;
   glRect_ = windows_.glClientRect();
-  scene_->setViewportSize(glRect_.width, glRect_.height);
+  if (scene_) scene_->setViewportSize(glRect_.width, glRect_.height);
   setViewport(glRect_.width, glRect_.height);
 }
 
 void SaverHost::renderFrame() {
-  if (!scene_) return;
-  scene_->advance(frameDelta_);
-  scene_->draw();
+  if (scene_) {
+    scene_->advance(frameDelta_);
+    scene_->draw();
+  } else {
+    clearFrame();
+  }
   if (drawOver_) drawOver_();
   if (showFrameRate_) frameRateOverlay_.draw(frameRate_.line(), glRect_.width, glRect_.height, textScale_);
 }

@@ -58,4 +58,6 @@ void setProjection(int width, int height, float farDistance) { perspective(width
 
 void flushDrawing() { glFlush(); }
 
+void clearFrame() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+
 }  // namespace skid

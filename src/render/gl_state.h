@@ -19,5 +19,7 @@ void setViewport(int width, int height);
 void setProjection(int width, int height, float farDistance);
 // Sends the frame's drawing on its way before the buffers are swapped.
 void flushDrawing();
+// A black frame, for what is drawn over a frame that has no scene.
+void clearFrame();
 
 }  // namespace skid

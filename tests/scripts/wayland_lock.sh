@@ -7,7 +7,8 @@
 # PAM is pam_wrapper's pam_matrix with a test account, never the machine's own.
 #   --lock: the saver on every output with the picture, not the desktop, on the
 #   ground; a second locker refused; an output added while locked covered; a
-#   wrong password keeps the lock and says so; the right one unlocks and exits 0.
+#   wrong password keeps the lock and says so; the right one unlocks and exits 0;
+#   without car packs it stays locked, black, until the right password.
 #   --fullscreen --lock-after: input ends it in the grace period, unlocked; then
 #   it locks, the ground leaves the grabbed screen, and keys go to the prompt.
 #   A slow PAM does not stop the frames; the password is nowhere to be read; and
@@ -195,6 +196,20 @@ type_line "$right"
 ended_with 0
 wait_until 20 "the desktop after the unlock" shows_desktop unlocked "$first"
 echo "the right password: exit 0, the desktop is back"
+
+# --- --lock with no car packs: the saver says so, and the session stays locked
+# behind a black screen whose prompt still unlocks it.
+mkdir -p "$skid_work/no-cars"
+start_saver nodata "$skid_work/pam" --lock --data "$skid_work/no-cars"
+wait_until 30 "the message about the missing data" grep -q "No Data Files Found!" "$skid_work/nodata.log"
+wait_until 20 "a black lock over the desktop" eval \
+  'skid_wl_shot nodata "$first" $magenta 2>/dev/null && desktop_hidden nodata && [ $(figure nodata lit) -le 1 ]'
+sleep 1
+need_alive "with no car packs, while locked"
+type_line "$right"
+ended_with 0
+wait_until 20 "the desktop after unlocking the saver without data" shows_desktop nodata-unlocked "$first"
+echo "--lock without car packs: black and locked, the right password unlocks"
 
 # --- --fullscreen --lock-after: a key in the grace period ends the saver unlocked.
 printf 'BGPath = "%s/pictures/"\nWantSky = 0\nBGType = 0\n' "$skid_work" >"$skid_work/config/Mirthwerk/Skidplane.conf"

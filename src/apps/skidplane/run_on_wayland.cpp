@@ -61,7 +61,11 @@ int runOnWayland(const SaverOptions& options) {
       if (window.sessionLock() != nullptr) unlocker->draw(host.glRect(), window.primaryArea(), window.scale());
     };
   }
-  if (const StartResult started = host.create(hostOptions); started != StartResult::Running) {
+  const StartResult started = host.create(hostOptions);
+  // A session already locked has only the saver's prompt to unlock it, so the
+  // saver stays without its scene, and the user was told why it shows none.
+  const bool lockedWithoutScene = started == StartResult::DataUnusable && window.sessionLock() != nullptr;
+  if (started != StartResult::Running && !lockedWithoutScene) {
     if (unlocker) unlocker->release();
     host.destroy();
     return exitCodeOf(started);
