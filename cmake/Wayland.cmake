@@ -66,7 +66,10 @@ if(TARGET skidplane_desktop_tests)
   find_library(SKID_PAM_WRAPPER pam_wrapper)
   find_file(SKID_PAM_MATRIX pam_matrix.so PATH_SUFFIXES pam_wrapper
             PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} /usr/lib64 /usr/lib)
-  if(SKID_PAM_WRAPPER AND SKID_PAM_MATRIX)
+  if(SKID_SANITIZE)
+    # pam_wrapper opens PAM with RTLD_DEEPBIND, which the sanitizers' runtime refuses.
+    message(STATUS "The sanitizer build leaves out the password check's test: pam_wrapper cannot run under it")
+  elseif(SKID_PAM_WRAPPER AND SKID_PAM_MATRIX)
     set(_pam_services ${CMAKE_BINARY_DIR}/pam-test)
     file(WRITE ${_pam_services}/passdb "tester:open sesame:skidplane-test\n")
     file(WRITE ${_pam_services}/skidplane-test "auth required ${SKID_PAM_MATRIX} passdb=${_pam_services}/passdb\n")
