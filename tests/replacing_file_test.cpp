@@ -304,6 +304,29 @@ TEST(ReplacingFile, WritesDevicesInPlaceAndReportsTheirFailure) {
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
+// A file made in an output folder never goes where something already there
+// leads: a link or anything but a regular file is in the way.
+TEST(ReplacingFile, ANewFileInAFolderIsNeverWrittenThroughWhatIsInTheWay) {
+  testing::TempFolder folder;
+  const std::string victim = folder.write("victim", kOld);
+  std::filesystem::create_directories(folder.path("out"));
+  std::filesystem::create_symlink(victim, folder.path("out/link.png"));
+  std::filesystem::create_symlink(folder.path("nowhere"), folder.path("out/dangling.png"));
+  ASSERT_EQ(::mkfifo(folder.path("out/pipe.png").c_str(), 0600), 0);
+  for (const char* name : {"link.png", "dangling.png", "pipe.png"}) {
+    SCOPED_TRACE(name);
+    std::string failure;
+    EXPECT_FALSE(replaceFileWith(folder.path("out/") + name, kNew, failure, ReplacingFile::Links::NewInFolder));
+    EXPECT_NE(failure.find("it is in the way"), std::string::npos) << failure;
+  }
+  EXPECT_EQ(folder.read("victim"), kOld);
+  EXPECT_FALSE(std::filesystem::exists(folder.path("nowhere")));
+  std::string failure;
+  folder.write("out/frame.png", kOld);
+  EXPECT_TRUE(replaceFileWith(folder.path("out/frame.png"), kNew, failure, ReplacingFile::Links::NewInFolder));
+  EXPECT_EQ(folder.read("out/frame.png"), kNew);
+}
+
 // A killed save leaves its temporary file; only ours, and only once it is old
 // enough that no running save can own it, goes on the next save.
 TEST(ReplacingFile, RemovesOnlyAbandonedTemporaryFilesOfItsOwn) {
@@ -329,6 +352,15 @@ TEST(ReplacingFile, RemovesOnlyAbandonedTemporaryFilesOfItsOwn) {
     removeAbandonedTemporaries(path);
   }
   EXPECT_FALSE(std::filesystem::exists(abandoned));
+  for (const char* name : kept) EXPECT_EQ(folder.read(name), "the user's") << name;
+  EXPECT_TRUE(std::filesystem::exists(running));
+  EXPECT_TRUE(std::filesystem::exists(longer));
+
+  // A writer of many names clears the leftovers of every one of them.
+  const std::string frame = folder.write(temporaryPrefix("frame-000060.png") + "Qq7Ww6", "partial frame");
+  ::utimensat(AT_FDCWD, frame.c_str(), longAgo, 0);
+  removeAbandonedTemporariesIn(folder.folder());
+  EXPECT_FALSE(std::filesystem::exists(frame));
   for (const char* name : kept) EXPECT_EQ(folder.read(name), "the user's") << name;
   EXPECT_TRUE(std::filesystem::exists(running));
   EXPECT_TRUE(std::filesystem::exists(longer));

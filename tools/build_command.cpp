@@ -15,6 +15,7 @@
 #include "formats/regular_file.h"
 #include "output_path.h"
 #include "platform/posix/companion_program.h"
+#include "platform/posix/file_identity.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/terminal.h"
 
@@ -144,8 +145,12 @@ int buildPack(const Arguments& arguments) {
     return 2;
   }
   std::vector<std::string> inputs{request.model};
-  for (const auto& image : request.images) inputs.push_back(image.first);
-  if (const std::string problem = outputProblem(request.output, inputs); !problem.empty()) {
+  std::vector<NamedFile> named{platform::namedFile("--model", request.model)};
+  for (const auto& image : request.images) {
+    inputs.push_back(image.first);
+    named.push_back(platform::namedFile("picture", image.first));
+  }
+  if (const std::string problem = outputProblem(platform::namedFile("OUT", request.output), named); !problem.empty()) {
     std::cerr << "skidpack: " << problem << "\n";
     return 2;
   }
@@ -175,6 +180,7 @@ int buildPack(const Arguments& arguments) {
     return 1;
   }
   const std::vector<std::uint8_t> pack = request.car ? buildCarPack(request.info, items) : buildSkyPack(items);
+  platform::removeAbandonedTemporaries(request.output);
   std::string failure;
   if (!platform::replaceFileWith(request.output, std::string(pack.begin(), pack.end()), failure)) {
     std::cerr << "skidpack: cannot write " << request.output << ": " << failure << "\n";

@@ -14,9 +14,9 @@ namespace {
 // The car scale of the default car size; checking does not depend on it.
 constexpr float kDefaultCarScale = 0.5f;
 
-// The verdict on one pack: empty when the saver loads it, else why not.
-std::string checkOne(SaverLoading& loading, const std::string& path, std::string& summary) {
-  switch (packKindOf(path)) {
+// What the saver makes of a pack: empty when it loads it, else why not.
+std::string saverVerdict(SaverLoading& loading, const std::string& path, PackKind kind, std::string& summary) {
+  switch (kind) {
     case PackKind::Car: {
       LoadedCarType car;
       if (!loading.loadCar(path, kDefaultCarScale, car)) return "the saver cannot load this car pack";
@@ -38,7 +38,17 @@ std::string checkOne(SaverLoading& loading, const std::string& path, std::string
     }
     case PackKind::Unknown: break;
   }
-  return notAPackReason(path);
+  return {};
+}
+
+// The verdict on one pack: empty when it is sound and the saver loads it, else
+// why not. The saver loads even a pack that is broken anyway, for its messages.
+std::string checkOne(SaverLoading& loading, const std::string& path, std::string& summary) {
+  const PackKind kind = packKindOf(path);
+  const std::string fault = packFault(path, kind);
+  const std::string verdict = saverVerdict(loading, path, kind, summary);
+  if (fault.empty() || verdict.empty()) return fault + verdict;
+  return fault + "; " + verdict;
 }
 
 }  // namespace

@@ -23,5 +23,9 @@ enum class PackKind { Car, Sky, Unknown };
 PackKind packKindOf(const std::string& path);
 // Why a file of kind Unknown is no pack: a pipe or a folder is not even read.
 std::string notAPackReason(const std::string& path);
+// Why a car or sky pack is broken for every command alike: it does not open, it
+// has no model or no paint job, or its table claims entries the file does not
+// hold. Empty when it is none of these.
+std::string packFault(const std::string& path, PackKind kind);
 
 }  // namespace skid::tools

@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
 #include "commands.h"
+#include "core/file_identity.h"
 #include "formats/pack_reader.h"
+#include "platform/posix/companion_program.h"
+#include "platform/posix/file_identity.h"
 #include "platform/posix/replacing_file.h"
+#include "platform/posix/write_target.h"
 #include "printed_text.h"
 
 namespace skid::tools {
@@ -37,47 +39,96 @@ std::string entryFileName(std::size_t index, const PackEntry& entry, const std::
   return stem + ".bin";
 }
 
-// The entry's file in the folder, written under a temporary name and renamed into
-// place: the rename replaces a link of that name instead of writing where it
-// points. Anything but a regular file already there is left alone.
-bool writeEntryFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    std::cerr << file.string() << " is in the way: it is not a regular file\n";
-    return false;
-  }
-  std::string failure;
-  if (!platform::replaceFileWith(file.string(), std::string(bytes.begin(), bytes.end()), failure)) {
-    std::cerr << "cannot write " << file.string() << ": " << failure << "\n";
-    return false;
-  }
-  return true;
-}
-
-int extractEntries(PackFile& pack, const std::filesystem::path& folder, std::string& buildCommand) {
-  int alpha = -1;
+// Every entry's file in the folder, each read once to name it.
+bool entryFiles(PackFile& pack, const std::filesystem::path& folder, std::vector<std::string>& files) {
   for (std::size_t i = 0; i < pack.entries().size(); ++i) {
     std::vector<std::uint8_t> bytes;
     if (!pack.readEntry(static_cast<std::int32_t>(i), bytes)) {
       std::cerr << "entry " << i << " cannot be read\n";
+      return false;
+    }
+    files.push_back((folder / entryFileName(i, pack.entries()[i], bytes)).string());
+  }
+  return true;
+}
+
+// Before anything is written: no entry's file may be the pack itself, nor lie
+// where a link or anything but a regular file is in the way. 0 when all is clear,
+// else the exit status.
+int refuseOverlaps(const std::string& pack, const std::vector<std::string>& files) {
+  std::vector<NamedFile> outputs;
+  for (const std::string& file : files) {
+    if (const std::string reason = platform::whatIsInTheWay(file); !reason.empty()) {
+      std::cerr << printable(file) << " is in the way: " << reason << "; nothing was written\n";
       return 1;
     }
-    const PackEntry& entry = pack.entries()[i];
-    const std::filesystem::path file = folder / entryFileName(i, entry, bytes);
-    if (!writeEntryFile(file, bytes)) return 1;
-    std::cout << printable(file.string()) << "\n";
+    outputs.push_back(platform::namedFile("DIR", file));
+  }
+  if (const std::string problem = sharedFileProblem({platform::namedFile("FILE", pack)}, outputs); !problem.empty()) {
+    std::cerr << "skidpack: " << printable(problem) << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+// Written under a temporary name and renamed into place: the rename replaces
+// whatever was planted since, never writing where it points.
+int extractEntries(PackFile& pack, const std::vector<std::string>& files, std::string& buildCommand) {
+  int alpha = -1;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::vector<std::uint8_t> bytes;
+    std::string failure;
+    if (!pack.readEntry(static_cast<std::int32_t>(i), bytes)) {
+      std::cerr << "entry " << i << " cannot be read\n";
+      return 1;
+    }
+    if (!platform::replaceFileWith(files[i], std::string(bytes.begin(), bytes.end()), failure,
+                                   platform::ReplacingFile::Links::NewInFolder)) {
+      std::cerr << "cannot write " << printable(files[i]) << ": " << failure << "\n";
+      return 1;
+    }
+    std::cout << printable(files[i]) << "\n";
     if (i == 0) {
-      buildCommand += " --model " + shellWord(file.string());
+      buildCommand += " --model " + shellWord(files[i]);
       continue;
     }
+    const PackEntry& entry = pack.entries()[i];
     if (static_cast<int>(entry.alphaMode) != alpha) {
       alpha = static_cast<int>(entry.alphaMode);
       buildCommand += " --alpha " + std::to_string(alpha);
     }
-    buildCommand += " " + shellWord(file.string());
+    buildCommand += " " + shellWord(files[i]);
   }
   return 0;
+}
+
+int extractFrom(PackFile& pack, const std::string& path, const std::filesystem::path& folder,
+                std::string& buildCommand) {
+  std::vector<std::string> files;
+  if (!entryFiles(pack, folder, files)) return 1;
+  if (const int refused = refuseOverlaps(path, files); refused != 0) return refused;
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure) {
+    std::cerr << "cannot make " << printable(folder.string()) << ": " << failure.message() << "\n";
+    return 1;
+  }
+  platform::removeAbandonedTemporariesIn(folder.string());
+  return extractEntries(pack, files, buildCommand);
+}
+
+// A pack the saver refuses is not taken apart: its table could claim entries
+// beyond any bound, its entries be anything. The check is the one skidpack check
+// makes, so the two never disagree; it prints its verdict.
+bool saverAccepts(const std::string& path) {
+  std::string error;
+  const int verdict = platform::runCompanion("skidpack-gl", {"check", path}, error);
+  if (verdict < 0) {
+    std::cerr << "skidpack: cannot start skidpack-gl to check " << printable(path) << ": " << error << "\n";
+    return false;
+  }
+  if (verdict != 0) std::cerr << "skidpack: " << printable(path) << " was not extracted: the saver refuses it\n";
+  return verdict == 0;
 }
 
 }  // namespace
@@ -89,15 +140,15 @@ int extractPack(const Arguments& arguments) {
   }
   const std::string& path = arguments[0];
   const std::filesystem::path folder(arguments[1]);
-  std::error_code failure;
-  std::filesystem::create_directories(folder, failure);
-  if (failure) {
-    std::cerr << "cannot make " << folder.string() << ": " << failure.message() << "\n";
+  const PackKind kind = packKindOf(path);
+  if (const std::string fault = packFault(path, kind); !fault.empty()) {
+    std::cerr << printable(path) << ": " << fault << "\n";
     return 1;
   }
+  if (!saverAccepts(path)) return 1;
   std::string command;
   int status = 1;
-  switch (packKindOf(path)) {
+  switch (kind) {
     case PackKind::Car: {
       CarPackReader reader;
       if (!reader.open(path)) break;
@@ -106,20 +157,20 @@ int extractPack(const Arguments& arguments) {
                 std::to_string(h.scalePercent) + " --throttle " + std::to_string(h.maxThrottle) + " --mass " +
                 std::to_string(h.mass) + " --steer " + std::to_string(h.maxSteer) + " --steer-rate " +
                 std::to_string(h.steerRate) + " --flags " + std::to_string(h.flags);
-      status = extractEntries(reader, folder, command);
+      status = extractFrom(reader, path, folder, command);
       break;
     }
     case PackKind::Sky: {
       SkyPackReader reader;
       if (!reader.open(path)) break;
       command = "skidpack build sky OUT.mrw";
-      status = extractEntries(reader, folder, command);
+      status = extractFrom(reader, path, folder, command);
       break;
     }
-    case PackKind::Unknown: std::cerr << path << ": " << notAPackReason(path) << "\n"; return 1;
+    case PackKind::Unknown: break;
   }
   if (command.empty()) {
-    std::cerr << path << ": the pack does not open (damaged, truncated or extended)\n";
+    std::cerr << printable(path) << ": the pack does not open\n";  // changed since packFault read it
     return 1;
   }
   if (status == 0) std::cout << "to build it again:\n  " << command << "\n";

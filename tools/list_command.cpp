@@ -40,7 +40,12 @@ int listPack(const Arguments& arguments) {
     return 2;
   }
   const std::string& path = arguments[0];
-  switch (packKindOf(path)) {
+  const PackKind kind = packKindOf(path);
+  if (const std::string fault = packFault(path, kind); !fault.empty()) {
+    std::cerr << printable(path) << ": " << fault << "\n";
+    return 1;
+  }
+  switch (kind) {
     case PackKind::Car: {
       CarPackReader reader;
       if (!reader.open(path)) break;
@@ -68,9 +73,9 @@ int listPack(const Arguments& arguments) {
       listEntries(reader);
       return 0;
     }
-    case PackKind::Unknown: std::cerr << path << ": " << notAPackReason(path) << "\n"; return 1;
+    case PackKind::Unknown: break;
   }
-  std::cerr << path << ": the pack does not open (damaged, truncated or extended)\n";
+  std::cerr << printable(path) << ": the pack does not open\n";  // changed since packFault read it
   return 1;
 }
 

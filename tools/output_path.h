@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/file_identity.h"
+
 namespace skid::tools {
 
 // Why output cannot be written (empty when it can): it is one of the inputs, or
 // it is there and is no regular file. "-" (standard output) is always fine.
-std::string outputProblem(const std::string& output, const std::vector<std::string>& inputs);
+std::string outputProblem(const NamedFile& output, const std::vector<NamedFile>& inputs);
 
 }  // namespace skid::tools

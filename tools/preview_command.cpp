@@ -9,6 +9,8 @@
 #include "formats/pack_reader.h"
 #include "output_path.h"
 #include "platform/offscreen/png_file.h"
+#include "platform/posix/file_identity.h"
+#include "platform/posix/replacing_file.h"
 #include "saver_loading.h"
 
 namespace skid::tools {
@@ -25,8 +27,11 @@ int previewPacks(const Arguments& arguments) {
     std::cerr << "usage: skidpack preview OUT.png CAR-PACK...\n";
     return 2;
   }
-  const Arguments packs(arguments.begin() + 1, arguments.end());
-  if (const std::string problem = outputProblem(arguments[0], packs); !problem.empty()) {
+  std::vector<NamedFile> packs;
+  for (auto pack = arguments.begin() + 1; pack != arguments.end(); ++pack)
+    packs.push_back(platform::namedFile("CAR-PACK", *pack));
+  if (const std::string problem = outputProblem(platform::namedFile("OUT.png", arguments[0]), packs);
+      !problem.empty()) {
     std::cerr << "skidpack: " << problem << "\n";
     return 2;
   }
@@ -60,6 +65,7 @@ int previewPacks(const Arguments& arguments) {
     for (const Texture& texture : cars[i].type->textures) layout[i].paints.push_back(texture.glName);
   }
   drawCarSheet(layout, kCellSize);
+  platform::removeAbandonedTemporaries(arguments[0]);
   std::string failure;
   if (!platform::writePng(arguments[0], loading.context().pixels(), width, height, &failure)) {
     std::cerr << "skidpack: cannot write " << arguments[0] << ": " << failure << "\n";

@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "core/version.h"
 #include "platform/posix/companion_program.h"
+#include "platform/posix/partial_files.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const skid::tools::Arguments arguments(argv + 2, argv + argc);
+  // An interrupted build or extract leaves no partial file behind.
+  skid::platform::removePartialFilesOnStopSignals();
   if (command == "list") return skid::tools::listPack(arguments);
   if (command == "extract") return skid::tools::extractPack(arguments);
   if (command == "build") return skid::tools::buildPack(arguments);

@@ -9,12 +9,16 @@
 
 #include "commands.h"
 #include "core/version.h"
+#include "platform/posix/partial_files.h"
 
 int main(int argc, char** argv) {
   const std::string_view command = argc < 2 ? std::string_view() : argv[1];
   const skid::tools::Arguments arguments(argv + std::min(argc, 2), argv + argc);
   if (command == "check") return skid::tools::checkPacks(arguments);
-  if (command == "preview") return skid::tools::previewPacks(arguments);
+  if (command == "preview") {
+    skid::platform::removePartialFilesOnStopSignals();
+    return skid::tools::previewPacks(arguments);
+  }
   if (command == "--version") {
     std::cout << skid::versionLine("skidpack-gl");
     return 0;

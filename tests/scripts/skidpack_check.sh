@@ -129,9 +129,9 @@ expect_refused() {  # expect_refused WHAT MESSAGE OUTPUT
   cmp -s "$work/input.ms3d" "$model" || fail "$1: the input changed"
   echo "$1: $(cat "$work/err.txt")"
 }
-expect_refused "output is the model" "is also an input ($work/input.ms3d)" "$work/input.ms3d"
+expect_refused "output is the model" "is the same file as --model $work/input.ms3d" "$work/input.ms3d"
 ln -s input.ms3d "$work/link-to-input.car"
-expect_refused "output links to the model" "is also an input" "$work/link-to-input.car"
+expect_refused "output links to the model" "is the same file as --model" "$work/link-to-input.car"
 mkfifo "$work/out-pipe.car"
 expect_refused "output is a pipe" "is not a regular file" "$work/out-pipe.car"
 expect_refused "output folder is missing" "cannot write $work/no/such.car: No such file or directory" "$work/no/such.car"

@@ -10,6 +10,7 @@
 
 #include "core/progress_line.h"
 #include "apps/render/contact_sheet.h"
+#include "apps/render/output_files.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
 #include "sim/car_trace.h"
@@ -20,17 +21,12 @@
 #include "platform/offscreen/png_file.h"
 #include "platform/media/animation_file.h"
 #include "platform/media/video_file.h"
+#include "platform/posix/partial_files.h"
 #include "platform/posix/terminal.h"
 #include "platform/seam/settings_key.h"
 #include "settings/settings.h"
 
 namespace {
-
-std::string framePath(const std::string& folder, int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "frame-%06d.png", frame);
-  return (std::filesystem::path(folder) / name).string();
-}
 
 // The status line on a terminal; every message first takes it away.
 std::unique_ptr<skid::ProgressLine> progress;
@@ -109,9 +105,11 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
   if (outputs.carTrace.get() && !outputs.carTrace.good()) return traceFailed(outputs.carTrace, options.carTrace);
   if (!encodeFrame(options, frame, context.pixels().data(), outputs)) return false;
   if (frame % options.every != 0) return true;
-  const std::string path = framePath(options.outDir, frame);
+  const std::string path = skid::framePath(options.outDir, frame);
   std::string failure;
-  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height(), &failure)) {
+  // A link planted in the folder must not lead a frame elsewhere.
+  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height(), &failure,
+                                skid::platform::ReplacingFile::Links::NewInFolder)) {
     fail("cannot write " + path + ": " + failure);
     return false;
   }
@@ -217,6 +215,13 @@ int main(int argc, char** argv) {
   for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace,
                             &options.video, &options.animation})
     if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path).string();
+  if (const skid::OutputsVerdict verdict = skid::checkOutputs(options); verdict.status != 0) {
+    std::fprintf(stderr, "skidplane-render: %s\n", verdict.problem.c_str());
+    return verdict.status;
+  }
+  // An interrupted run leaves no partial file, and what a killed one left goes.
+  skid::platform::removePartialFilesOnStopSignals();
+  skid::removeAbandonedPartialFiles(options);
   progress = std::make_unique<skid::ProgressLine>(stderr, !options.quiet && skid::platform::isTerminal(stderr));
   const int status = run(options);
   progress.reset();

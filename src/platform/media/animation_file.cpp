@@ -27,7 +27,9 @@ struct Picture {
 }  // namespace
 
 AnimationFile::AnimationFile(const AnimationRequest& request)
-    : request_(request), converter_(request.frame, request.frame, request.size, AV_PIX_FMT_RGB24) {}
+    : request_(request),
+      converter_(request.frame, request.frame, request.size, AV_PIX_FMT_RGB24),
+      file_(request.path) {}
 
 AnimationFile::~AnimationFile() { WebPAnimEncoderDelete(encoder_); }
 
@@ -53,10 +55,8 @@ std::unique_ptr<AnimationFile> AnimationFile::open(const AnimationRequest& reque
     return nullptr;
   }
   file->rgb_.resize(static_cast<std::size_t>(request.size.width) * request.size.height * 3);
-  // A file that cannot be made should end the run before any frame, not after all.
-  ReplacingFile probe(request.path);
-  if (!probe.open()) {
-    failure = probe.failure();
+  if (!file->file_.open()) {
+    failure = file->file_.failure();
     return nullptr;
   }
   return file;
@@ -105,12 +105,11 @@ bool AnimationFile::finish() {
     WebPDataClear(&data);
     return false;
   }
-  ReplacingFile file(request_.path);
-  if (file.open()) std::fwrite(data.bytes, 1, data.size, file.stream());
+  std::fwrite(data.bytes, 1, data.size, file_.stream());
   WebPDataClear(&data);
   // A short write leaves the stream's error set, which commit() reports.
-  if (!file.commit()) {
-    failure_ = file.failure();
+  if (!file_.commit()) {
+    failure_ = file_.failure();
     return false;
   }
   return true;

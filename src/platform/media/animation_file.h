@@ -12,6 +12,7 @@
 
 #include "platform/media/frame_converter.h"
 #include "platform/media/media_quality.h"
+#include "platform/posix/replacing_file.h"
 
 struct WebPAnimEncoder;
 
@@ -51,6 +52,9 @@ class AnimationFile {
   FrameConverter converter_;
   WebPAnimEncoder* encoder_ = nullptr;
   std::vector<std::uint8_t> rgb_;
+  // Open from the start: a file that cannot be made ends the run before any
+  // frame, and a pipe is opened once, so its reader stays for the bytes.
+  ReplacingFile file_;
   int frames_ = 0;
   std::string failure_;
 };

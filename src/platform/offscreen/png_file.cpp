@@ -16,7 +16,7 @@ namespace {
 }  // namespace
 
 struct PngRowWriter::Encoder {
-  explicit Encoder(const std::string& path) : file(path) {}
+  Encoder(const std::string& path, ReplacingFile::Links links) : file(path, links) {}
   ~Encoder() { png_destroy_write_struct(&png, &info); }
   ReplacingFile file;
   png_structp png = nullptr;
@@ -24,8 +24,8 @@ struct PngRowWriter::Encoder {
   std::vector<std::uint8_t> row;
 };
 
-PngRowWriter::PngRowWriter(const std::string& path, int width, int height)
-    : encoder_(std::make_unique<Encoder>(path)), width_(width), height_(height) {}
+PngRowWriter::PngRowWriter(const std::string& path, int width, int height, ReplacingFile::Links links)
+    : encoder_(std::make_unique<Encoder>(path, links)), width_(width), height_(height) {}
 
 PngRowWriter::~PngRowWriter() = default;
 
@@ -33,7 +33,7 @@ bool PngRowWriter::fail() {
   if (failure_.empty())
     failure_ = encoder_->file.failure().empty() ? "the picture could not be encoded" : encoder_->file.failure();
   // What is left of a failed write is never finished or renamed into place.
-  encoder_ = std::make_unique<Encoder>(std::string());
+  encoder_ = std::make_unique<Encoder>(std::string(), ReplacingFile::Links::Follow);
   return false;
 }
 
@@ -85,9 +85,9 @@ bool PngRowWriter::finish() {
 }
 
 bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
-              std::string* failure) {
+              std::string* failure, ReplacingFile::Links links) {
   if (width <= 0 || height <= 0 || rgbaBottomUp.size() < static_cast<std::size_t>(width) * height * 4) return false;
-  PngRowWriter writer(path, width, height);
+  PngRowWriter writer(path, width, height, links);
   bool written = writer.open();
   for (int y = height - 1; written && y >= 0; --y)
     written = writer.writeRow(rgbaBottomUp.data() + static_cast<std::size_t>(y) * width * 4);

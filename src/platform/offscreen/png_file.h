@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix/replacing_file.h"
+
 namespace skid::platform {
 
 // Writes RGBA pixels stored bottom row first (as read back from OpenGL) as an
 // upright 8-bit RGB PNG. The encoder settings are fixed, so the same pixels always
 // give the same bytes. The file appears whole under its name or not at all; on
-// failure, failure (when given) says why.
+// failure, failure (when given) says why. links as ReplacingFile takes them.
 [[nodiscard]] bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width,
-                            int height, std::string* failure = nullptr);
+                            int height, std::string* failure = nullptr,
+                            ReplacingFile::Links links = ReplacingFile::Links::Follow);
 
 // The same file written a row at a time, top row first, for a picture composed as
 // its parts arrive that need never be whole in memory. The same rows give the
@@ -23,7 +26,8 @@ namespace skid::platform {
 // written and finish succeeded.
 class PngRowWriter {
  public:
-  PngRowWriter(const std::string& path, int width, int height);
+  PngRowWriter(const std::string& path, int width, int height,
+               ReplacingFile::Links links = ReplacingFile::Links::Follow);
   ~PngRowWriter();
   PngRowWriter(const PngRowWriter&) = delete;
   PngRowWriter& operator=(const PngRowWriter&) = delete;

@@ -3,6 +3,8 @@
 
 #include "platform/posix/replacing_file.h"
 
+#include "platform/posix/partial_files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -15,10 +17,13 @@
 #include <ctime>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace skid::platform {
 namespace {
 
+// Every temporary name starts so.
+constexpr std::string_view kPartialStart = ".skidplane-partial-";
 // The random part mkstemp fills in.
 constexpr std::string_view kRandomPart = "XXXXXX";
 // A temporary file untouched this long belongs to no running writer: a save takes
@@ -49,10 +54,36 @@ bool isRandomPart(std::string_view text) {
   return true;
 }
 
+// A temporary name of the shape temporaryPrefix gives, for any final name.
+bool isAnyTemporaryName(std::string_view name) {
+  const std::size_t dot = name.size() > kRandomPart.size() ? name.size() - kRandomPart.size() - 1 : 0;
+  return name.size() > kPartialStart.size() + kRandomPart.size() + 1 &&
+         name.substr(0, kPartialStart.size()) == kPartialStart && name[dot] == '.' &&
+         isRandomPart(name.substr(dot + 1));
+}
+
+// Leftovers in folder whose names isLeftover accepts: only regular files of ours,
+// untouched for long enough that no running writer can still own them.
+template <typename Accept>
+void removeAbandoned(const std::string& folder, Accept isLeftover) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return;
+  const std::time_t now = std::time(nullptr);
+  // Bounded by the folder's entries, read once.
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (!isLeftover(name)) continue;
+    const std::string leftover = folder + "/" + std::string(name);
+    struct stat info {};
+    if (::lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (now - info.st_mtime >= kAbandonedAfterSeconds) ::unlink(leftover.c_str());
+  }
+}
+
 }  // namespace
 
 std::string temporaryPrefix(const std::string& targetPath) {
-  return ".skidplane-partial-" + nameOf(targetPath).substr(0, kLongestNamePart) + ".";
+  return std::string(kPartialStart) + nameOf(targetPath).substr(0, kLongestNamePart) + ".";
 }
 
 ReplacingFile::~ReplacingFile() { discard(); }
@@ -62,7 +93,8 @@ bool ReplacingFile::open() {
   failure_.clear();
   written_ = false;
   temporary_.clear();
-  target_ = findWriteTarget(path_);
+  groupNotKept_.clear();
+  target_ = links_ == Links::Follow ? findWriteTarget(path_) : findNewFileTarget(path_);
   switch (target_.kind) {
     case WriteTarget::Kind::Refused: return refuse(target_.reason);
     case WriteTarget::Kind::Descriptor: {
@@ -88,19 +120,41 @@ bool ReplacingFile::openTemporary() {
     temporary_.clear();
     return fail();
   }
+  partialHandle_ = rememberPartialFile(temporary_);
   stream_ = ::fdopen(fd, "w");
   if (stream_ == nullptr) {
     ::close(fd);
     return fail();
   }
   if (!target_.exists) return ::fchmod(fd, newFileMode()) == 0 || fail();
-  // The new file is made ours; where the old one's group is one we may not give
-  // it, replacing would quietly change who may read the settings.
-  if (::fchown(fd, static_cast<uid_t>(-1), target_.group) != 0) {
-    const std::string reason = std::strerror(errno);
-    return refuse("its group " + groupName(target_.group) + " could not be kept (" + reason + ")");
-  }
-  return ::fchmod(fd, target_.mode) == 0 || fail();
+  return ::fchmod(fd, modeKeepingGroup(fd)) == 0 || fail();
+}
+
+// The new file is made ours, with our group. A file of ours whose group we are
+// not in (a root-made file given to the user with chown user) cannot get its
+// group back: it keeps ours, with no more rights than others have, so that nobody
+// may read what they could not read before.
+mode_t ReplacingFile::modeKeepingGroup(int fd) {
+  if (::fchown(fd, static_cast<uid_t>(-1), target_.group) == 0) return target_.mode;
+  const std::string reason = std::strerror(errno);
+  struct stat info {};
+  const gid_t group = ::fstat(fd, &info) == 0 ? info.st_gid : ::getegid();
+  const mode_t others = target_.mode & 07;
+  const mode_t mode = (target_.mode & ~mode_t{070}) | (target_.mode & 070 & (others << 3));
+  groupNotKept_ = "now has the group " + groupName(group) + ", as its group " + groupName(target_.group) +
+                  " could not be kept (" + reason + ")";
+  if (mode != target_.mode) groupNotKept_ += "; that group has no more rights to it than others";
+  return mode;
+}
+
+void ReplacingFile::sayWhatWasNotKept() const {
+  const char* program = program_invocation_short_name;
+  if (!groupNotKept_.empty()) std::fprintf(stderr, "%s: %s %s\n", program, target_.path.c_str(), groupNotKept_.c_str());
+  if (target_.links > 1)
+    std::fprintf(stderr,
+                 "%s: %s is a file of its own now: it had %lu hard links, and the other names keep the old "
+                 "content\n",
+                 program, target_.path.c_str(), static_cast<unsigned long>(target_.links));
 }
 
 bool ReplacingFile::finishWriting() {
@@ -119,6 +173,8 @@ bool ReplacingFile::moveIntoPlace() {
   if (temporary_.empty()) return true;
   if (::rename(temporary_.c_str(), target_.path.c_str()) != 0) return fail();
   written_ = true;
+  forgetPartialFile(std::exchange(partialHandle_, -1));
+  sayWhatWasNotKept();
   return true;
 }
 
@@ -147,11 +203,13 @@ void ReplacingFile::discard() {
   if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;
   if (!temporary_.empty() && !written_) ::unlink(temporary_.c_str());
+  forgetPartialFile(std::exchange(partialHandle_, -1));
   errno = error;
 }
 
-bool replaceFileWith(const std::string& path, const std::string& text, std::string& failure) {
-  ReplacingFile file(path);
+bool replaceFileWith(const std::string& path, const std::string& text, std::string& failure,
+                     ReplacingFile::Links links) {
+  ReplacingFile file(path, links);
   if (!file.open()) {
     failure = file.failure();
     return false;
@@ -166,20 +224,12 @@ bool replaceFileWith(const std::string& path, const std::string& text, std::stri
 void removeAbandonedTemporaries(const std::string& path) {
   const WriteTarget target = findWriteTarget(path);
   if (target.kind != WriteTarget::Kind::Replace) return;
-  const std::string folder = folderOf(target.path) + "/";
   const std::string prefix = temporaryPrefix(target.path);
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return;
-  const std::time_t now = std::time(nullptr);
-  // Bounded by the folder's entries, read once.
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (name.substr(0, prefix.size()) != prefix || !isRandomPart(name.substr(prefix.size()))) continue;
-    const std::string leftover = folder + std::string(name);
-    struct stat info {};
-    if (::lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    if (now - info.st_mtime >= kAbandonedAfterSeconds) ::unlink(leftover.c_str());
-  }
+  removeAbandoned(folderOf(target.path), [&prefix](std::string_view name) {
+    return name.substr(0, prefix.size()) == prefix && isRandomPart(name.substr(prefix.size()));
+  });
 }
+
+void removeAbandonedTemporariesIn(const std::string& folder) { removeAbandoned(folder, isAnyTemporaryName); }
 
 }  // namespace skid::platform

@@ -10,6 +10,11 @@
 // replaced; the owner, group and mode stay; a file that is read-only or belongs to
 // someone else is refused, not replaced. "-" is standard output, and /dev/stdout,
 // /proc/self/fd/N, pipes and devices are written in place.
+//
+// Two things cannot be kept, and standard error says so when the file is in
+// place: a group the user is not in (the file gets the user's own group, with no
+// more rights than others have), and a hard link (the new file has this name
+// only; the other names keep the old file).
 #pragma once
 #include <cstdio>
 #include <string>
@@ -20,7 +25,12 @@ namespace skid::platform {
 
 class ReplacingFile {
  public:
-  explicit ReplacingFile(std::string path) : path_(std::move(path)) {}
+  // Follow: the path is the one the user named, and a link there leads to the
+  // file it names. NewInFolder: a file the program makes in its output folder,
+  // where a link or anything but a regular file is in the way (see
+  // findNewFileTarget).
+  enum class Links { Follow, NewInFolder };
+  explicit ReplacingFile(std::string path, Links links = Links::Follow) : path_(std::move(path)), links_(links) {}
   ~ReplacingFile();  // an unfinished temporary file goes with it
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -51,18 +61,24 @@ class ReplacingFile {
   bool fail();
   bool refuse(std::string reason);
   bool openTemporary();
+  mode_t modeKeepingGroup(int fd);
+  void sayWhatWasNotKept() const;
   void discard();
 
   std::string path_;
+  Links links_;
   WriteTarget target_;
   std::string temporary_;  // empty when writing in place
+  int partialHandle_ = -1;
+  std::string groupNotKept_;  // what standard error says once the file is in place
   std::FILE* stream_ = nullptr;
   bool written_ = false;
   std::string failure_;
 };
 
 // The whole text through a ReplacingFile; false with the reason in failure.
-bool replaceFileWith(const std::string& path, const std::string& text, std::string& failure);
+bool replaceFileWith(const std::string& path, const std::string& text, std::string& failure,
+                     ReplacingFile::Links links = ReplacingFile::Links::Follow);
 
 // The start of the name of every temporary file made for the final file
 // targetPath: hidden, ours by its name, and the final name's own, followed by
@@ -73,5 +89,8 @@ std::string temporaryPrefix(const std::string& targetPath);
 // left behind: only files of exactly that shape, ours, and untouched for long
 // enough that no running writer can still own them.
 void removeAbandonedTemporaries(const std::string& path);
+// The same for every final name in folder: the start of a writer that makes many
+// files there (frames, extracted entries).
+void removeAbandonedTemporariesIn(const std::string& folder);
 
 }  // namespace skid::platform

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "formats/settings_document.h"
@@ -63,12 +64,35 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+// The caller's message says only that saving failed; this says why, and whose
+// file it is where that is the reason.
+bool notSaved(const std::string& path, const std::string& reason) {
+  std::fprintf(stderr, "skidplane: could not save %s: %s\n", path.c_str(), reason.c_str());
+  return false;
+}
+
 bool makeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
     std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+      return notSaved(path, "the folder " + folder + " cannot be made (" + std::strerror(errno) + ")");
   }
   return true;
+}
+
+// Why a settings file that is there cannot be read, so that saving would lose
+// what it holds.
+std::string whyUnreadable(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (S_ISFIFO(info.st_mode)) return "it is a pipe (FIFO), not a file";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "it is a device, not a file";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  if (info.st_size > kLargestSettingsFile)
+    return "it is too large (" + std::to_string(info.st_size) + " bytes) to be a settings file";
+  if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+  return "it cannot be read";
 }
 
 }  // namespace
@@ -88,13 +112,16 @@ bool SettingsKey::openForRead(std::string_view product) {
 bool SettingsKey::openForWrite(std::string_view product) {
   close();
   std::string path = settingsPath(product);
-  if (path.empty() || fileOverride().readOnly || !makeFolders(path)) return false;
+  if (fileOverride().readOnly) return false;
+  if (path.empty()) return notSaved("the settings", "there is no home folder (HOME is not set)");
+  if (!makeFolders(path)) return false;
   std::string text;
   SettingsDocument document;
   if (readWholeFile(path, text, kLargestSettingsFile)) {
     document = SettingsDocument::parse(text);
   } else if (fileExists(path)) {
-    return false;  // writing would lose the values it holds
+    // Writing would lose the values it holds.
+    return notSaved(path, whyUnreadable(path) + ", so it was left as it is");
   } else {
     document = SettingsDocument::withHeader(product);
   }
@@ -151,12 +178,7 @@ bool SettingsKey::commit() {
   // Through a link to the file it names (kept in ~/dotfiles, say), which keeps
   // its owner and mode; a read-only settings file is refused, not replaced.
   std::string failure;
-  if (!replaceFileWith(state_->path, state_->document.format(), failure)) {
-    // The caller's message says only that saving failed; this says why, and whose
-    // file it is where that is the reason.
-    std::fprintf(stderr, "skidplane: could not save %s: %s\n", state_->path.c_str(), failure.c_str());
-    return false;
-  }
+  if (!replaceFileWith(state_->path, state_->document.format(), failure)) return notSaved(state_->path, failure);
   removeAbandonedTemporaries(state_->path);
   return true;
 }

@@ -79,7 +79,14 @@ WriteTarget regularFile(const std::string& path, const struct stat& info) {
   target.owner = info.st_uid;
   target.group = info.st_gid;
   target.mode = info.st_mode & 07777;
+  target.links = info.st_nlink;
   return target;
+}
+
+std::string inTheWayReason(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return {};
+  return S_ISLNK(info.st_mode) ? "it is a link, and a file made here is never written through one"
+                               : "it is not a regular file";
 }
 
 }  // namespace
@@ -88,6 +95,24 @@ std::string folderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string whatIsInTheWay(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? inTheWayReason(info) : std::string();
+}
+
+WriteTarget findNewFileTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) return refusedForErrno();
+    WriteTarget target;
+    target.kind = WriteTarget::Kind::Replace;
+    target.path = path;
+    return target;
+  }
+  if (const std::string reason = inTheWayReason(info); !reason.empty()) return refused("it is in the way: " + reason);
+  return regularFile(path, info);
 }
 
 WriteTarget findWriteTarget(const std::string& path) {

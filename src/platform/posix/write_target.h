@@ -25,11 +25,20 @@ struct WriteTarget {
   uid_t owner = 0;
   gid_t group = 0;
   mode_t mode = 0;
+  nlink_t links = 1;  // its names: above one, replacing it leaves the others the old file
   std::string reason;
 };
 
 // Never opens anything; a refusal is a sentence to follow "could not write X: ".
 WriteTarget findWriteTarget(const std::string& path);
+// The same for a file a program makes inside its output folder (a frame, an
+// extracted entry): whoever may write into the folder could have put a link
+// there, so nothing but a regular file or nothing at all may stand at path.
+WriteTarget findNewFileTarget(const std::string& path);
+
+// What stands where findNewFileTarget wants a new file, as "it is a link" or "it
+// is not a regular file"; empty when nothing is in the way.
+std::string whatIsInTheWay(const std::string& path);
 
 // The folder that holds path: "/a/b/c" gives "/a/b", "/a" gives "/", "c" gives ".".
 std::string folderOf(const std::string& path);
