@@ -8,9 +8,13 @@
 # grab keeps every pixel of a one-pixel checker, and the settings dialog at 192
 # DPI is twice the one at 96, its product picture too, with no control cut off.
 #
-# Wine has one density for the whole desktop and never scales a window that is
-# not DPI-aware, so the monitors of different scales, a move between them
-# (WM_DPICHANGED) and the blur of a scaled grab happen on Windows alone.
+# Wine (8.0) has one density for the whole desktop and tells a program that is
+# not DPI-aware the same real pixels as an aware one, so these checks hold the
+# saver's own sizes to the screen, not the system's scaling: the smaller screen
+# an unaware program is told, the blur of its scaled frames and grab, monitors
+# of different scales, a move between them (WM_DPICHANGED) and a preview window
+# of another DPI awareness happen on Windows alone. Its virtual display has one
+# monitor; the span over several is checked with the monitor placement's tests.
 # A screen large enough for the dialog at 192 DPI.
 screen_width=1600
 screen_height=1200
@@ -42,7 +46,10 @@ click_after_measuring() { # the saver window on the X display, then a click to e
   size=$(xdotool search --name '^3D Skidplane$' getwindowgeometry 2>/dev/null | sed -n 's/.*Geometry: //p' | head -1)
   [ "$size" = "${screen_width}x$screen_height" ] && pass "the saver window at $dpi DPI covers the screen: $size" ||
     fail "the saver window at $dpi DPI is ${size:-not found}, the screen ${screen_width}x$screen_height"
-  xdotool click 1
+  xdotool mousemove $((screen_width / 2)) $((screen_height / 2)) click 1
+  # The first Wine program on a new display may miss a click that comes early.
+  sleep 2
+  kill -0 "$saver_pid" 2>/dev/null && xdotool click 1
 }
 
 [ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
