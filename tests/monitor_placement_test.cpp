@@ -83,6 +83,13 @@ TEST(MonitorPlacement, PrimaryMonitorAndSpanForEachLayout) {
        {0, -1024, 1280, 2048},
        {0, 1024, 1280, 1024},
        {0, 0, 1280, 2048}},
+      // In real pixels, as a per-monitor aware saver sees them: a 3840 x 2160
+      // primary at 200 % and a 1920 x 1080 monitor at 100 %, bottoms lined up.
+      {"monitors of different scales",
+       {secondary({-1920, 1080, 0, 2160}), primary({0, 0, 3840, 2160})},
+       {-1920, 0, 5760, 2160},
+       {1920, 0, 3840, 2160},
+       {0, 0, 5760, 2160}},
   };
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);

@@ -5,7 +5,8 @@
 # display. Sourcing it installs what is missing (as root), cross-builds the
 # Windows programs into $windows_build, starts Xvfb and makes a Wine prefix of
 # the script's own; all of it goes away, by process id, when the script ends.
-# A script that builds the setup program sets needs_makensis=yes first.
+# A script that builds the setup program sets needs_makensis=yes first; one that
+# needs another screen than 800x600 sets xvfb_screen (WxH) first.
 #   skip, fail, pass         report lines; $failures and $passes count them
 #   $saver, $checks          the built skidplane.scr and skidplane-win32-check.exe
 #   $work                    a scratch folder
@@ -66,7 +67,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number itself and says which.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${xvfb_screen:-800x600}x24" 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

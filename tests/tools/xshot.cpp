@@ -21,9 +21,11 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: skidplane-xshot fill-root RRGGBB\n"
+    "       skidplane-xshot checker-root\n"
     "       skidplane-xshot fake-desktop\n"
     "       skidplane-xshot offer-screenshot WINDOW RRGGBB\n"
     "       skidplane-xshot shot FILE.png [--window ID] [--like RRGGBB]\n"
+    "checker-root paints the root in black and white squares of one pixel.\n"
     "fake-desktop paints the root as a desktop with a few windows, for pictures.\n"
     "offer-screenshot leaves a pixmap of that colour in the window's\n"
     "_SCREENSAVER_SCREENSHOT property, as XScreenSaver leaves its grab of the desktop.\n"
@@ -80,6 +82,26 @@ int fillRoot(Display* display, const std::string& text) {
   }
   const Window root = RootWindow(display, DefaultScreen(display));
   XSetWindowBackground(display, root, pixel);
+  XClearWindow(display, root);
+  XSync(display, False);
+  return 0;
+}
+
+// The finest detail a screen can show, to tell a grab at full resolution from
+// one of a smaller, scaled screen.
+int checkerRoot(Display* display) {
+  const int screen = DefaultScreen(display);
+  const Window root = RootWindow(display, screen);
+  const Pixmap tile = XCreatePixmap(display, root, 2, 2, static_cast<unsigned>(DefaultDepth(display, screen)));
+  GC gc = XCreateGC(display, tile, 0, nullptr);
+  XSetForeground(display, gc, BlackPixel(display, screen));
+  XFillRectangle(display, tile, gc, 0, 0, 2, 2);
+  XSetForeground(display, gc, WhitePixel(display, screen));
+  XDrawPoint(display, tile, gc, 0, 0);
+  XDrawPoint(display, tile, gc, 1, 1);
+  XFreeGC(display, gc);
+  XSetWindowBackgroundPixmap(display, root, tile);
+  XFreePixmap(display, tile);
   XClearWindow(display, root);
   XSync(display, False);
   return 0;
@@ -223,6 +245,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (arguments[0] == "fake-desktop") return fakeDesktop(display.get());
+  if (arguments[0] == "checker-root") return checkerRoot(display.get());
   if (arguments[0] == "fill-root" && arguments.size() == 2) return fillRoot(display.get(), arguments[1]);
   if (arguments[0] == "offer-screenshot" && arguments.size() == 3)
     return offerScreenshot(display.get(), arguments[1], arguments[2]);

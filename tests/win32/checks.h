@@ -22,6 +22,10 @@ void runPreviewCheck(const std::string& saverPath);
 void runPowerOff();
 // Prints the car types in the list of the open settings dialog, "car: NAME" each.
 void runCarListDump();
+// Writes the open settings dialog as the screen shows it to a BMP at path, and
+// prints "dialog W H" and "picture X Y W H" (the product picture, from the
+// dialog's corner); checks that no control is cut off or covers the picture.
+void runDialogShot(const std::string& path);
 // Prints the version resource of the program at path as the file's properties
 // show it: "fixed: A.B.C.D", then "NAME: VALUE" for each text.
 void runVersionInfoDump(const std::string& path);

@@ -10,6 +10,8 @@
 //                                            powers down
 //   skidplane-win32-check.exe dialog-cars    the car types the open settings
 //                                            dialog lists
+//   skidplane-win32-check.exe dialog-shot FILE.bmp
+//                                            the open settings dialog as shown
 //   skidplane-win32-check.exe version-info FILE
 //                                            the version resource of FILE
 #include <cstdio>
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     runPowerOff();
   } else if (what == "dialog-cars") {
     runCarListDump();
+  } else if (what == "dialog-shot" && argc > 2) {
+    runDialogShot(argv[2]);
   } else if (what == "version-info" && argc > 2) {
     runVersionInfoDump(argv[2]);
   } else if (what == "pictures" && argc > 2) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/win32/dialog_picture.h"
 #include "platform/win32/message_owner.h"
 #include "platform/win32/screen_saver_library.h"
 #include "settings/config_dialog.h"
@@ -87,9 +88,14 @@ ScrollRequest scrollRequest(WORD code) {
   }
 }
 
+// Asks the dialog to fit its picture once the system has laid it out anew.
+constexpr UINT kFitPicture = WM_APP + 1;
+
 struct OpenDialog {
-  explicit OpenDialog(HWND window) : controls(window), rules(controls, settings, spansAllMonitors) {}
+  explicit OpenDialog(HWND window)
+      : controls(window), picture(window, dialog::kPicture), rules(controls, settings, spansAllMonitors) {}
   Win32DialogControls controls;
+  DialogPicture picture;
   // What the dialog edits; the rules load and save them.
   Settings settings;
   bool spansAllMonitors = true;
@@ -106,6 +112,7 @@ INT_PTR CALLBACK ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM wP
     case WM_INITDIALOG:
       openDialog = std::make_unique<OpenDialog>(dialog);
       openDialog->rules.initialise();
+      openDialog->picture.fitToDpi();
       // A save that fails says so over the dialog, which stays open behind it.
       setMessageOwner(dialog);
       return TRUE;
@@ -116,6 +123,13 @@ INT_PTR CALLBACK ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM wP
       return TRUE;
     case WM_COMMAND:
       if (openDialog) openDialog->rules.command(LOWORD(wParam));
+      return TRUE;
+    case WM_DPICHANGED:
+      // The system moves, sizes and re-fonts the dialog after this returns.
+      PostMessageA(dialog, kFitPicture, 0, 0);
+      return FALSE;
+    case kFitPicture:
+      if (openDialog) openDialog->picture.fitToDpi();
       return TRUE;
     case WM_DESTROY:
       setMessageOwner(nullptr);

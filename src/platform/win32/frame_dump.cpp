@@ -7,14 +7,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/seam/gl.h"
 
 namespace skid::platform {
-namespace {
 
-// A 32-bit bottom-up BMP: the rows as OpenGL reads them, B, G, R, A.
 bool writeBmp(const std::string& path, int width, int height, const std::vector<std::uint8_t>& bgra) {
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
@@ -40,7 +39,13 @@ bool writeBmp(const std::string& path, int width, int height, const std::vector<
   return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
-}  // namespace
+void dumpGrab(int width, int height, const std::vector<std::uint8_t>& rgba) {
+  const char* path = std::getenv("SKIDPLANE_GRAB_DUMP");
+  if (!path) return;
+  std::vector<std::uint8_t> bgra = rgba;
+  for (std::size_t i = 0; i + 3 < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
+  if (!writeBmp(path, width, height, bgra)) std::fprintf(stderr, "Cannot write the grab to %s\n", path);
+}
 
 FrameDump::FrameDump() {
   if (const char* path = std::getenv("SKIDPLANE_FRAME_DUMP")) path_ = path;

@@ -5,11 +5,20 @@
 // writes one frame it drew to that file, read back from OpenGL. Some window
 // systems (Wine among them) render OpenGL in a child window without showing it on
 // the screen, so a screenshot cannot tell whether the saver draws.
+// With SKIDPLANE_GRAB_DUMP=path.bmp it writes the grabbed screen as the ground
+// texture receives it, to show how much of the screen's detail the grab kept.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace skid::platform {
+
+// A 32-bit bottom-up BMP of pixels B, G, R, A; it appears at path only whole.
+bool writeBmp(const std::string& path, int width, int height, const std::vector<std::uint8_t>& bgra);
+
+// Writes a grab (R, G, B, A, the bottom row first) where SKIDPLANE_GRAB_DUMP says.
+void dumpGrab(int width, int height, const std::vector<std::uint8_t>& rgba);
 
 class FrameDump {
  public:

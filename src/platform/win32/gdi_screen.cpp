@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "platform/win32/frame_dump.h"
 #include "platform/win32/memory_bitmap.h"
 #include "platform/win32/registry_value.h"
 
@@ -38,6 +39,7 @@ bool GdiScreen::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
         std::swap(pixels[i], pixels[i + 2]);
         pixels[i + 3] = 255;
       }
+      dumpGrab(width, height, pixels);
       grabbed = true;
     }
   }

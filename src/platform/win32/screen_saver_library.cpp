@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "host/pointer_slack.h"
+#include "platform/win32/dpi_functions.h"
 #include "platform/win32/saver_command_line.h"
 
 namespace skid::platform {
@@ -59,6 +60,9 @@ int runSaver(HWND previewParent) {
   if (previewParent) {
     if (!IsWindow(previewParent)) return 1;
     fChildPreview = true;
+    // The preview's windows measure as the window they live in, whatever its
+    // owner's DPI awareness: its client area is then what they cover.
+    adoptDpiAwareness(previewParent);
     RECT parentArea{};
     GetClientRect(previewParent, &parentArea);
     window = CreateWindowExA(0, kSaverClass, title, WS_CHILD | WS_VISIBLE, 0, 0, parentArea.right, parentArea.bottom,
