@@ -8,9 +8,9 @@
 #include <iostream>
 
 #include "commands.h"
+#include "core/printed_text.h"
 #include "formats/pack_reader.h"
 #include "platform/posix/replacing_file.h"
-#include "printed_text.h"
 
 namespace skid::tools {
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/printed_text.h"
 #include "core/progress_line.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/render_options.h"
@@ -35,9 +36,10 @@ std::string framePath(const std::string& folder, int frame) {
 // The status line on a terminal; every message first takes it away.
 std::unique_ptr<skid::ProgressLine> progress;
 
+// File names are anyone's bytes: printed raw, they could work the terminal.
 int fail(const std::string& what) {
   if (progress) progress->clear();
-  std::fprintf(stderr, "skidplane-render: %s\n", what.c_str());
+  std::fprintf(stderr, "skidplane-render: %s\n", skid::printable(what).c_str());
   return 1;
 }
 
@@ -162,7 +164,7 @@ int run(const skid::RenderOptions& options) {
       options.desktopPicture.empty()
           ? std::make_unique<skid::platform::PictureScreen>(options.width, options.height)
           : std::make_unique<skid::platform::PictureScreen>(options.desktopPicture, options.width, options.height);
-  if (!screen->valid()) return fail("cannot read the picture " + options.desktopPicture);
+  if (!screen->valid()) return fail("cannot read the picture " + options.desktopPicture + ": " + screen->refusal());
   skid::platform::OffscreenSaverWindow window(options.width, options.height, *screen);
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
@@ -195,13 +197,14 @@ int run(const skid::RenderOptions& options) {
   for (const std::string* path :
        {&options.contactSheet, &options.cameraTrace, &options.carTrace, &options.video, &options.animation})
     if (*path == "-" || *path == "/dev/stdout") report = stderr;
-  std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
-  if (outputs.video) std::fprintf(report, "Video: %s\n", options.video.c_str());
+  std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, skid::printable(options.outDir).c_str());
+  if (outputs.video) std::fprintf(report, "Video: %s\n", skid::printable(options.video).c_str());
   if (outputs.animation)
-    std::fprintf(report, "Animation: %s (%d frames)\n", options.animation.c_str(), outputs.animation->frames());
+    std::fprintf(report, "Animation: %s (%d frames)\n", skid::printable(options.animation).c_str(),
+                 outputs.animation->frames());
   if (!options.contactSheet.empty()) {
     if (!outputs.sheet.finish()) return fail("cannot write " + options.contactSheet + ": " + outputs.sheet.failure());
-    std::fprintf(report, "Contact sheet: %s\n", options.contactSheet.c_str());
+    std::fprintf(report, "Contact sheet: %s\n", skid::printable(options.contactSheet).c_str());
   }
   return 0;
 }

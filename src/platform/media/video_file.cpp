@@ -14,10 +14,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/log.h>
 }
 
 #include "platform/media/frame_converter.h"
+#include "platform/media/library_log.h"
 #include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
@@ -161,12 +161,19 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
     failure = "a video needs frames of at least 2 x 2 pixels";
     return nullptr;
   }
-  // The encoders' chatter would bury the renderer's own lines; errors still show.
-  av_log_set_level(AV_LOG_ERROR);
+  // A frame rate the container can state: far below a second per frame counts.
+  const AVRational rate = av_d2q(1.0 / request.frameTime, 100000);
+  if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 100000.0) {
+    failure = "a video's frame time is at least 1/100000 s";
+    return nullptr;
+  }
+  // The encoders' chatter would bury the renderer's own lines; their errors go
+  // into our messages.
+  quietLibraryLog();
+  static_cast<void>(takeLibraryError());
 
   auto encoding = std::make_unique<Encoding>(request.path);
   Encoding& e = *encoding;
-  const AVRational rate = av_d2q(1.0 / request.frameTime, 100000);
   int error = avformat_alloc_output_context2(&e.format, nullptr, container->muxer, nullptr);
   e.codec = avcodec_alloc_context3(encoder);
   e.frame = av_frame_alloc();
@@ -189,7 +196,8 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
   error = avcodec_open2(e.codec, encoder, &options);
   av_dict_free(&options);
   if (error < 0) {
-    failure = std::string("cannot start the ") + container->codecName + " encoder: " + errorText(error);
+    failure =
+        withLibraryError(std::string("cannot start the ") + container->codecName + " encoder: " + errorText(error));
     return nullptr;
   }
   e.stream = avformat_new_stream(e.format, nullptr);
@@ -225,7 +233,7 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
   e.format->flags |= AVFMT_FLAG_CUSTOM_IO;
   error = avformat_write_header(e.format, nullptr);
   if (error < 0) {
-    failure = e.ioFailure.empty() ? errorText(error) : e.ioFailure;
+    failure = e.ioFailure.empty() ? withLibraryError(errorText(error)) : e.ioFailure;
     return nullptr;
   }
   return std::unique_ptr<VideoFile>(new VideoFile(std::move(encoding)));
@@ -273,7 +281,7 @@ bool VideoFile::finish() {
 }
 
 bool VideoFile::fail(int error) {
-  failure_ = encoding_->ioFailure.empty() ? errorText(error) : encoding_->ioFailure;
+  failure_ = encoding_->ioFailure.empty() ? withLibraryError(errorText(error)) : encoding_->ioFailure;
   return false;
 }
 
