@@ -11,6 +11,7 @@
 #include "core/printed_text.h"
 #include "core/progress_line.h"
 #include "apps/render/contact_sheet.h"
+#include "apps/render/render_memory.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
 #include "sim/car_trace.h"
@@ -21,6 +22,7 @@
 #include "platform/offscreen/png_file.h"
 #include "platform/media/animation_file.h"
 #include "platform/media/video_file.h"
+#include "platform/posix/available_memory.h"
 #include "platform/posix/terminal.h"
 #include "platform/seam/settings_key.h"
 #include "settings/settings.h"
@@ -220,6 +222,11 @@ int main(int argc, char** argv) {
   for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace,
                             &options.video, &options.animation})
     if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path).string();
+  if (const std::string problem = skid::renderMemoryProblem(options, skid::platform::availableMemoryBytes());
+      !problem.empty()) {
+    std::fprintf(stderr, "skidplane-render: %s\n", problem.c_str());
+    return 2;
+  }
   progress = std::make_unique<skid::ProgressLine>(stderr, !options.quiet && skid::platform::isTerminal(stderr));
   const int status = run(options);
   progress.reset();

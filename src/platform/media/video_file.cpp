@@ -47,14 +47,19 @@ const Container* containerFor(const std::string& path) {
 
 // Constant quality rather than a bit rate: a calm top view costs little, a
 // tumbling orbit what it needs. The steps follow each encoder's own scale.
-AVDictionary* encoderOptions(const Container& container, MediaQuality quality) {
+AVDictionary* encoderOptions(const Container& container, MediaQuality quality, bool largeFrames) {
   AVDictionary* options = nullptr;
   const int step = static_cast<int>(quality);
   if (std::string_view(container.encoder) == "libx264") {
     constexpr const char* kCrf[] = {"28", "23", "18"};
     av_dict_set(&options, "crf", kCrf[step], 0);
     av_dict_set(&options, "preset", "medium", 0);
+    if (largeFrames) {
+      av_dict_set(&options, "rc-lookahead", "8", 0);
+      av_dict_set(&options, "x264-params", "sync-lookahead=0", 0);
+    }
   } else {
+    if (largeFrames) av_dict_set(&options, "lag-in-frames", "8", 0);
     constexpr const char* kCrf[] = {"40", "32", "24"};
     av_dict_set(&options, "crf", kCrf[step], 0);
     av_dict_set(&options, "b", "0", 0);
@@ -192,7 +197,9 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
   e.codec->color_trc = AVCOL_TRC_BT709;
   e.codec->colorspace = AVCOL_SPC_BT709;
   if (e.format->oformat->flags & AVFMT_GLOBALHEADER) e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  AVDictionary* options = encoderOptions(*container, request.quality);
+  const bool largeFrames = std::int64_t{used.width} * used.height > kLargeVideoFramePixels;
+  if (largeFrames) e.codec->thread_count = 2;
+  AVDictionary* options = encoderOptions(*container, request.quality, largeFrames);
   error = avcodec_open2(e.codec, encoder, &options);
   av_dict_free(&options);
   if (error < 0) {
