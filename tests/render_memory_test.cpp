@@ -26,6 +26,13 @@ TEST(RenderMemory, OrdinaryRunsFitUnderTheFloorOnABusyMachine) {
   EXPECT_EQ(renderMemoryProblem(options, 0), "");
 }
 
+TEST(RenderMemory, TheLargeVideoOfTheMemoryScript) {
+  // tests/scripts/render_bounded_memory.sh holds the real run to this figure.
+  RenderOptions options = sized(2304, 2304);
+  options.video = "large.mp4";
+  EXPECT_EQ(renderMemoryEstimate(options) >> 20, 907);
+}
+
 TEST(RenderMemory, EightKIsPossibleWhereTheMemoryIsAndRefusedWithTheEstimateElsewhere) {
   RenderOptions frames = sized(8192, 8192);
   // The buffers alone, as measured: some 1.3 GB.

@@ -4,7 +4,8 @@
 
 # One row for each choice the programs no longer make quietly, and for each
 # message that now says why: the exact command, its exit status, the message on
-# standard error, and every input file byte-identical afterwards. Rows of a
+# standard error, and every input file byte-identical afterwards. (The memory
+# refusal is tried in render_bounded_memory.sh.) Rows of a
 # program this build lacks (skidplane, skidplane-settings) are skipped, saying so.
 set -uo pipefail
 bin=$SKID_BIN_DIR
@@ -98,11 +99,6 @@ for program in skidplane skidplane-settings skidplane-render skidpack skidpack-g
   row 0 "" "$bin/$program" --help
   [ ! -x "$bin/$program" ] || grep -qi "usage" out.txt || { echo "FAILED: $program --help printed no usage"; failed=1; }
 done
-
-# A size the machine cannot hold is refused before the first frame, with the estimate.
-row 2 "MB of memory, more than the" "${render[@]}" --frames 100000 --size 8192x8192 --video big.mp4 \
-  --animation big.webp
-[ ! -e big.mp4 ] && [ ! -e big.webp ] || { echo "FAILED: the refused run left an output"; failed=1; }
 
 sha256sum -c --quiet before.sha256 || { echo "FAILED: an input file changed"; failed=1; }
 [ "$failed" -eq 0 ] && echo "every refusal held, and every input is byte-identical"
