@@ -80,6 +80,12 @@ row 1 "cannot read the picture not-a-picture.png: it is not a picture the saver 
 row 1 "cannot read the picture cut.png: it is damaged or cut short" "${render[@]}" --desktop cut.png
 row 1 "cannot read the picture huge.png: it is too large: 60000 x 60000 pixels" "${render[@]}" --desktop huge.png
 row 1 "cannot read the picture folder: it is not a regular file" "${render[@]}" --desktop folder
+if [ -x "$bin/skidplane-picture-fixtures" ] && "$bin/skidplane-picture-fixtures" slow slow.jpg; then
+  row 1 "cannot read the picture slow.jpg: decoding it took too long: gave up after 5 s" \
+    "${render[@]}" --desktop slow.jpg
+else
+  echo "skipped (no skidplane-picture-fixtures in this build): the picture that decodes too slowly"
+fi
 # Control characters in a name are escaped, as skidpack prints them.
 row 1 'cannot read the picture missing\x1B[2J.png: No such file or directory' \
   "${render[@]}" --desktop $'missing\x1b[2J.png'
