@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 
 // Any arguments (the input split at zero bytes) on the command lines of the saver
-// and of the headless renderer: a refusal says why, and what is accepted lies
-// within the documented ranges. The first byte picks the program.
+// and of the headless renderer: a refusal says why, what is accepted lies within
+// the documented ranges, and no accepted command line quietly drops one side of
+// options that contradict each other. The first byte picks the program.
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,22 @@ bool runSettingsInRange(const skid::RunSettings& run) {
          (!run.background || (*run.background >= 0 && *run.background <= 2));
 }
 
+// Options that choose one thing of a kind and take no value: as the first two
+// arguments, neither can be another option's value.
+const std::vector<std::vector<std::string>> kChoices = {
+    {"--window", "--fullscreen", "--root", "--add-to-xscreensaver", "--remove-from-xscreensaver"},
+    {"--x11", "--wayland"},
+};
+
+bool contradictsAtTheStart(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2 || arguments[0] == arguments[1]) return false;
+  for (const std::vector<std::string>& kind : kChoices)
+    if (std::find(kind.begin(), kind.end(), arguments[0]) != kind.end() &&
+        std::find(kind.begin(), kind.end(), arguments[1]) != kind.end())
+      return true;
+  return false;
+}
+
 void saver(const std::vector<std::string>& arguments, const char* xscreensaverWindow) {
   skid::SaverOptions options;
   std::string error;
@@ -35,6 +55,9 @@ void saver(const std::vector<std::string>& arguments, const char* xscreensaverWi
   if (!ok) return;
   if (options.delayMicroseconds < 0 || !runSettingsInRange(options.run)) std::abort();
   if (options.mode == skid::SaverMode::InWindow && options.windowId == 0) std::abort();
+  if (options.mode != skid::SaverMode::Help && options.mode != skid::SaverMode::Version &&
+      contradictsAtTheStart(arguments))
+    std::abort();
 }
 
 void renderer(std::vector<std::string> arguments) {
@@ -49,6 +72,23 @@ void renderer(std::vector<std::string> arguments) {
       options.height > 8192 || !(options.frameTime >= 0.0 && options.frameTime <= 10.0) ||
       !runSettingsInRange(options.run))
     std::abort();
+  // No empty name quietly stands for none, no option that shapes the animation
+  // goes without one, and the animation's bytes never go under another kind's
+  // name. The first argument is an option for sure, whatever follows it.
+  // (arguments[0] is the program's name.)
+  if (arguments.size() < 2) return;
+  const std::string& first = arguments[1];
+  for (const std::string option :
+       {"--out", "--contact-sheet", "--camera-trace", "--trace", "--settings", "--desktop", "--video", "--animation"})
+    if (first == option + "=" || (first == option && arguments.size() > 2 && arguments[2].empty())) std::abort();
+  if (options.animation.empty() && first.rfind("--animation-", 0) == 0) std::abort();
+  std::string extension = options.animation.size() > 5 ? options.animation.substr(options.animation.size() - 5) : "";
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::error_code error;
+  const auto kind = std::filesystem::status(options.animation, error).type();
+  const bool stream = options.animation == "-" || kind == std::filesystem::file_type::fifo ||
+                      kind == std::filesystem::file_type::character || kind == std::filesystem::file_type::socket;
+  if (!options.animation.empty() && extension != ".webp" && !stream) std::abort();
 }
 
 }  // namespace

@@ -70,6 +70,15 @@ bool parseNumber(const std::string& text, Number& out, long long low, long long 
   return true;
 }
 
+// Every option but --quiet takes a value; the driving ones make sense for cars alone.
+bool buildOptionTakesValue(const std::string& option, bool car) {
+  for (const char* name : {"--model", "--alpha"})
+    if (option == name) return true;
+  for (const char* name : {"--name", "--scale", "--throttle", "--mass", "--steer", "--steer-rate", "--flags"})
+    if (option == name) return car;
+  return false;
+}
+
 struct BuildRequest {
   bool car = true;
   std::string output;
@@ -96,6 +105,10 @@ bool parseRequest(const Arguments& arguments, BuildRequest& request) {
       request.quiet = true;
       continue;
     }
+    if (!buildOptionTakesValue(a, request.car)) {
+      std::cerr << "unknown option " << a << "\n";
+      return false;
+    }
     if (i + 1 >= arguments.size()) {
       std::cerr << a << " needs a value\n";
       return false;
@@ -104,26 +117,22 @@ bool parseRequest(const Arguments& arguments, BuildRequest& request) {
     bool ok = true;
     if (a == "--model")
       request.model = value;
-    else if (a == "--name" && request.car)
+    else if (a == "--name")
       request.info.name = value;
     else if (a == "--alpha")
       ok = parseNumber(value, alpha, 0, 2);
-    else if (a == "--scale" && request.car)
+    else if (a == "--scale")
       ok = parseNumber(value, request.info.scalePercent, 1, 100000);
-    else if (a == "--throttle" && request.car)
+    else if (a == "--throttle")
       ok = parseNumber(value, request.info.maxThrottle, 2, 100000);
-    else if (a == "--mass" && request.car)
+    else if (a == "--mass")
       ok = parseNumber(value, request.info.mass, 1, 1000000);
-    else if (a == "--steer" && request.car)
+    else if (a == "--steer")
       ok = parseNumber(value, request.info.maxSteer, 0, 255);
-    else if (a == "--steer-rate" && request.car)
+    else if (a == "--steer-rate")
       ok = parseNumber(value, request.info.steerRate, 0, 255);
-    else if (a == "--flags" && request.car)
+    else  // --flags
       ok = parseNumber(value, request.info.flags, 0, 0xffffffffLL);
-    else {
-      std::cerr << "unknown option " << a << "\n";
-      return false;
-    }
     if (!ok) {
       std::cerr << "bad value for " << a << ": " << value << "\n";
       return false;

@@ -7,12 +7,12 @@
 
 #include "commands.h"
 #include "core/file_identity.h"
+#include "core/printed_text.h"
 #include "formats/pack_reader.h"
 #include "platform/posix/companion_program.h"
 #include "platform/posix/file_identity.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/write_target.h"
-#include "printed_text.h"
 
 namespace skid::tools {
 

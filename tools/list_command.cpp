@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "commands.h"
+#include "core/printed_text.h"
 #include "formats/pack_reader.h"
-#include "printed_text.h"
 
 namespace skid::tools {
 

@@ -11,6 +11,14 @@
 #include "core/version.h"
 #include "platform/posix/partial_files.h"
 
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: skidpack-gl check FILE... | skidpack-gl preview OUT.png FILE... | skidpack-gl --help | --version\n"
+    "  (skidpack runs it for its check and preview commands)\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::string_view command = argc < 2 ? std::string_view() : argv[1];
   const skid::tools::Arguments arguments(argv + std::min(argc, 2), argv + argc);
@@ -23,7 +31,8 @@ int main(int argc, char** argv) {
     std::cout << skid::versionLine("skidpack-gl");
     return 0;
   }
-  std::cerr << "usage: skidpack-gl check FILE... | skidpack-gl preview OUT.png FILE... | skidpack-gl --version\n"
-               "  (skidpack runs it for its check and preview commands)\n";
-  return 2;
+  // Asked for, the usage is the answer; after a wrong command line, the complaint.
+  const bool asked = command == "--help" || command == "-h";
+  (asked ? std::cout : std::cerr) << kUsage;
+  return asked ? 0 : 2;
 }

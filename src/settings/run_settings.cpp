@@ -76,13 +76,17 @@ bool readFolder(const FolderOption& option, ValueReader& reader, RunSettings& in
 }
 
 // "--sky" alone, or followed by "on" or "off" (attached or as the next argument).
+// Neither program takes a word that is no option, so one that follows is meant
+// as the switch's value.
 bool readSwitchOn(const SwitchOption& option, ValueReader& reader, RunSettings& into) {
+  const bool followed = reader.next < reader.arguments.size();
   const std::string_view following = reader.attached ? std::string_view(*reader.attached)
-                                     : reader.next < reader.arguments.size()
-                                         ? std::string_view(reader.arguments[reader.next])
-                                         : "";
+                                     : followed      ? std::string_view(reader.arguments[reader.next])
+                                                     : "";
   const bool onOff = following == "on" || following == "off";
-  if (reader.attached && !onOff) {
+  const bool meantAsValue =
+      reader.attached || (followed && (following.empty() || (following[0] != '-' && following[0] != '/')));
+  if (meantAsValue && !onOff) {
     reader.error = std::string(reader.name) + " takes on or off";
     return false;
   }

@@ -117,6 +117,43 @@ TEST(SaverOptions, RefusesWhatMakesNoSense) {
   EXPECT_FALSE(parseSaverOptions({}, "not-a-window", options, error));
 }
 
+TEST(SaverOptions, ContradictionsNameBothSides) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--add-to-xscreensaver", "--remove-from-xscreensaver"},
+       "--add-to-xscreensaver and --remove-from-xscreensaver cannot go together"},
+      {{"--add-to-xscreensaver", "-window"}, "--add-to-xscreensaver and --window cannot go together"},
+      {{"--window", "--fullscreen"}, "--window and --fullscreen cannot go together"},
+      {{"--fullscreen", "--window-id", "0x10"}, "--fullscreen and --window-id cannot go together"},
+      {{"--x11", "--wayland"}, "--x11 and --wayland cannot go together"},
+      {{"--root", "--window-id", "0x2a"}, "--root and --window-id cannot go together"},
+      {{"-window-id", "7", "--root"}, "--window-id and --root cannot go together"},
+      {{"/s", "--window"}, "/s and --window cannot go together"},
+      {{"--window", "--lock"}, "--lock runs full screen and takes no other mode"},
+      {{"--root", "--lock"}, "--lock runs full screen and takes no other mode"},
+      // The word after a switch is its value, so it is the switch that is named.
+      {{"--sky", "maybe"}, "--sky takes on or off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(refusal(c.arguments), c.error);
+  }
+  // The same choice twice is no contradiction; among the Windows switches the
+  // last one counts, as that command line's own rule has it.
+  EXPECT_EQ(parsed({"--window", "-window"}).mode, SaverMode::Window);
+  EXPECT_EQ(parsed({"--wayland", "--wayland"}).displaySystem, DisplaySystem::Wayland);
+  EXPECT_EQ(parsed({"/s", "/c"}).mode, SaverMode::Configure);
+  EXPECT_EQ(parsed({"/c", "/p", "12"}).mode, SaverMode::InWindow);
+  EXPECT_EQ(parsed({"--fullscreen", "/s", "--lock"}).mode, SaverMode::FullScreen);
+  // Help and the version answer whatever else is on the line.
+  EXPECT_EQ(parsed({"--window", "--help"}).mode, SaverMode::Help);
+  EXPECT_EQ(parsed({"--version", "--root"}).mode, SaverMode::Version);
+  EXPECT_EQ(parsed({"--sky", "--fps"}).run.sky, true);
+}
+
 TEST(SaverOptions, DisplaySystemFromEnvironmentUnlessForced) {
   struct Case {
     std::vector<std::string> arguments;

@@ -58,6 +58,11 @@ printf '*programs: qix --root \\n\\\n  "Maze" default: maze --root\n' >"$seeds/x
 printf '\0--fullscreen\0--cars\0009\0--delay=20000\0--sky\0off\0-window-id\0000x2a' >"$seeds/command_line/saver"
 printf '\2--frames\00030\0--size=320x180\0--dt\0000.05\0--trace\0-\0--background\0random\0--no-tile' \
   >"$seeds/command_line/render"
+# Contradictions and empty names, which are refused.
+printf '\0--add-to-xscreensaver\0--window\0--x11\0--wayland\0--root\0--window-id\0007\0--sky\0maybe' \
+  >"$seeds/command_line/saver-conflicts"
+printf '\2--video\0\0--animation\0a.png\0--animation-every\00002\0--video-quality\0high\0--desktop=' \
+  >"$seeds/command_line/render-refusals"
 
 # The pack target writes each input to a scratch file: keep it in memory.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm

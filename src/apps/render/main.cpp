@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "core/printed_text.h"
 #include "core/progress_line.h"
 #include "apps/render/contact_sheet.h"
 #include "apps/render/output_files.h"
+#include "apps/render/render_memory.h"
 #include "apps/render/render_options.h"
 #include "apps/render/trace_files.h"
 #include "sim/car_trace.h"
@@ -21,6 +23,7 @@
 #include "platform/offscreen/png_file.h"
 #include "platform/media/animation_file.h"
 #include "platform/media/video_file.h"
+#include "platform/posix/available_memory.h"
 #include "platform/posix/partial_files.h"
 #include "platform/posix/terminal.h"
 #include "platform/seam/settings_key.h"
@@ -31,9 +34,10 @@ namespace {
 // The status line on a terminal; every message first takes it away.
 std::unique_ptr<skid::ProgressLine> progress;
 
+// File names are anyone's bytes: printed raw, they could work the terminal.
 int fail(const std::string& what) {
   if (progress) progress->clear();
-  std::fprintf(stderr, "skidplane-render: %s\n", what.c_str());
+  std::fprintf(stderr, "skidplane-render: %s\n", skid::printable(what).c_str());
   return 1;
 }
 
@@ -160,7 +164,7 @@ int run(const skid::RenderOptions& options) {
       options.desktopPicture.empty()
           ? std::make_unique<skid::platform::PictureScreen>(options.width, options.height)
           : std::make_unique<skid::platform::PictureScreen>(options.desktopPicture, options.width, options.height);
-  if (!screen->valid()) return fail("cannot read the picture " + options.desktopPicture);
+  if (!screen->valid()) return fail("cannot read the picture " + options.desktopPicture + ": " + screen->refusal());
   skid::platform::OffscreenSaverWindow window(options.width, options.height, *screen);
   skid::SaverHost host(window);
   skid::SaverHost::Options hostOptions;
@@ -193,13 +197,14 @@ int run(const skid::RenderOptions& options) {
   for (const std::string* path :
        {&options.contactSheet, &options.cameraTrace, &options.carTrace, &options.video, &options.animation})
     if (*path == "-" || *path == "/dev/stdout") report = stderr;
-  std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, options.outDir.c_str());
-  if (outputs.video) std::fprintf(report, "Video: %s\n", options.video.c_str());
+  std::fprintf(report, "Wrote %d frames to %s\n", outputs.written, skid::printable(options.outDir).c_str());
+  if (outputs.video) std::fprintf(report, "Video: %s\n", skid::printable(options.video).c_str());
   if (outputs.animation)
-    std::fprintf(report, "Animation: %s (%d frames)\n", options.animation.c_str(), outputs.animation->frames());
+    std::fprintf(report, "Animation: %s (%d frames)\n", skid::printable(options.animation).c_str(),
+                 outputs.animation->frames());
   if (!options.contactSheet.empty()) {
     if (!outputs.sheet.finish()) return fail("cannot write " + options.contactSheet + ": " + outputs.sheet.failure());
-    std::fprintf(report, "Contact sheet: %s\n", options.contactSheet.c_str());
+    std::fprintf(report, "Contact sheet: %s\n", skid::printable(options.contactSheet).c_str());
   }
   return 0;
 }
@@ -216,8 +221,13 @@ int main(int argc, char** argv) {
                             &options.video, &options.animation})
     if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path).string();
   if (const skid::OutputsVerdict verdict = skid::checkOutputs(options); verdict.status != 0) {
-    std::fprintf(stderr, "skidplane-render: %s\n", verdict.problem.c_str());
+    std::fprintf(stderr, "skidplane-render: %s\n", skid::printable(verdict.problem).c_str());
     return verdict.status;
+  }
+  if (const std::string problem = skid::renderMemoryProblem(options, skid::platform::availableMemoryBytes());
+      !problem.empty()) {
+    std::fprintf(stderr, "skidplane-render: %s\n", problem.c_str());
+    return 2;
   }
   // An interrupted run leaves no partial file, and what a killed one left goes.
   skid::platform::removePartialFilesOnStopSignals();

@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string_view>
 #include <vector>
 
+#include "core/printed_text.h"
 #include "core/version.h"
 #include "formats/regular_file.h"
 #include "settings/run_settings.h"
@@ -105,6 +109,43 @@ constexpr std::array<std::string_view, 17> kValueOptions = {"--frames",
                                                             "--animation-size",
                                                             "--animation-frames"};
 
+bool namesAFile(std::string_view name) {
+  return name == "--out" || name == "--contact-sheet" || name == "--camera-trace" || name == "--trace" ||
+         name == "--settings" || name == "--desktop" || name == "--video" || name == "--animation";
+}
+
+bool endsWithWebp(const std::string& path) {
+  if (path.size() <= 5) return false;
+  std::string tail = path.substr(path.size() - 5);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".webp";
+}
+
+bool namesAStream(const std::string& path) {
+  if (path == "-") return true;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return std::filesystem::is_fifo(status) || std::filesystem::is_character_file(status) ||
+         std::filesystem::is_socket(status);
+}
+
+// Why options that each parse make no run together (empty when they do); given
+// holds the renderer's own options that were on the command line.
+std::string renderOptionConflict(const RenderOptions& options, const std::set<std::string>& given) {
+  if (options.animation.empty()) {
+    for (const char* shaping : {"--animation-every", "--animation-size", "--animation-frames"})
+      if (given.count(shaping) != 0) return std::string(shaping) + " shapes the animation: it needs --animation FILE";
+    if (options.video.empty() && given.count("--video-quality") != 0)
+      return "--video-quality is for --video and --animation: it needs one of them";
+    return {};
+  }
+  // The bytes are WebP whatever the name says; a pipe or standard output has no
+  // name of its own to mislead.
+  if (!endsWithWebp(options.animation) && !namesAStream(options.animation))
+    return "--animation writes an animated WebP: its file name ends in .webp";
+  return {};
+}
+
 }  // namespace
 
 bool RenderOptions::animates(int frame) const {
@@ -129,6 +170,7 @@ bool RenderOptions::animatesAny() const {
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& helpShown) {
   helpShown = false;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::set<std::string> given;  // the renderer's own options on this command line
   std::size_t next = 0;
   while (next < arguments.size()) {
     const std::string& argument = arguments[next++];
@@ -150,19 +192,25 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     std::string error;
     const RunSettingRead read = readRunSetting(name, attached, arguments, next, options.run, error);
     if (read == RunSettingRead::Refused) {
-      std::fprintf(stderr, "skidplane-render: %s\n", error.c_str());
+      std::fprintf(stderr, "skidplane-render: %s\n", printable(error).c_str());
       return false;
     }
     if (read == RunSettingRead::Read) continue;
     if (std::find(kValueOptions.begin(), kValueOptions.end(), name) == kValueOptions.end()) {
-      std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", name.c_str(), usage().c_str());
+      std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", printable(name).c_str(), usage().c_str());
       return false;
     }
     if (!attached && next >= arguments.size()) {
-      std::fprintf(stderr, "skidplane-render: %s needs a value\n%s", argument.c_str(), usage().c_str());
+      std::fprintf(stderr, "skidplane-render: %s needs a value\n%s", printable(argument).c_str(), usage().c_str());
       return false;
     }
+    given.insert(name);
     const std::string value = attached ? *attached : arguments[next++];
+    // An empty name would quietly mean "none", or the test card for --desktop.
+    if (value.empty() && namesAFile(name)) {
+      std::fprintf(stderr, "skidplane-render: %s needs a %s name\n", name.c_str(), name == "--out" ? "folder" : "file");
+      return false;
+    }
     bool ok = true;
     if (name == "--frames") {
       ok = parseNumber(value, options.frames) && options.frames > 0;
@@ -188,7 +236,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       options.settingsFile = value;
       // A misspelt name must not quietly run on the defaults.
       if (!isRegularFile(options.settingsFile)) {
-        std::fprintf(stderr, "skidplane-render: cannot read the settings file %s\n", value.c_str());
+        std::fprintf(stderr, "skidplane-render: cannot read the settings file %s\n", printable(value).c_str());
         return false;
       }
     } else if (name == "--video") {
@@ -209,9 +257,14 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       options.desktopPicture = value;  // --desktop
     }
     if (!ok) {
-      std::fprintf(stderr, "skidplane-render: bad value for %s: %s\n", name.c_str(), value.c_str());
+      std::fprintf(stderr, "skidplane-render: bad value for %s: %s\n", printable(name).c_str(),
+                   printable(value).c_str());
       return false;
     }
+  }
+  if (const std::string conflict = renderOptionConflict(options, given); !conflict.empty()) {
+    std::fprintf(stderr, "skidplane-render: %s\n", conflict.c_str());
+    return false;
   }
   // A typing slip in the spans must not cost a whole run before it shows.
   if (!options.animation.empty() && !options.animatesAny()) {

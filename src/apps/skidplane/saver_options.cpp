@@ -93,6 +93,32 @@ struct Parser {
   std::size_t next = 0;
   std::optional<SaverMode> explicitMode;
   bool rootAsked = false;
+  std::optional<SaverMode> helpAsked;  // --help or --version, whatever else is there
+  std::string modeOption;              // the option that chose the mode (--root included)
+  std::string systemOption;            // --x11 or --wayland
+
+  // Two options that choose different things each name the other: keeping either
+  // quietly would run something the user did not ask for. The Windows switches
+  // keep their own rule among themselves, the last one counts.
+  bool conflicts(std::string& earlier, const std::string& name, bool differs) {
+    const bool windowsSwitches = earlier.size() == 2 && earlier[0] == '/' && name.size() == 2 && name[0] == '/';
+    if (!earlier.empty() && differs && !windowsSwitches) {
+      error = earlier + " and " + name + " cannot go together";
+      return true;
+    }
+    earlier = name;
+    return false;
+  }
+
+  bool chooseMode(const std::string& name, std::optional<SaverMode> mode) {
+    const bool differs = mode != explicitMode || rootAsked != !mode.has_value();
+    if (conflicts(modeOption, name, differs)) return false;
+    if (mode)
+      explicitMode = mode;
+    else
+      rootAsked = true;
+    return true;
+  }
 
   bool value(const std::string& name, std::string& attached, std::string& out) {
     if (!attached.empty()) {
@@ -124,8 +150,7 @@ struct Parser {
       error = name + " takes a window id, in hex (0x...) or decimal";
       return false;
     }
-    explicitMode = mode;
-    return true;
+    return chooseMode(name, mode);
   }
 
   bool one(const std::string& argument) {
@@ -134,26 +159,25 @@ struct Parser {
     bool ok = true;
     std::string text;
     if (name == "--window") {
-      explicitMode = SaverMode::Window;
+      ok = chooseMode(name, SaverMode::Window);
     } else if (name == "--fullscreen" || name == "/s") {
-      explicitMode = SaverMode::FullScreen;
+      ok = chooseMode(name, SaverMode::FullScreen);
     } else if (name == "--root") {
-      rootAsked = true;
+      ok = chooseMode(name, std::nullopt);
     } else if (name == "--window-id" || name == "/p") {
       ok = windowId(name, attached, SaverMode::InWindow);
     } else if (name == "/c") {
-      explicitMode = SaverMode::Configure;
+      ok = chooseMode(name, SaverMode::Configure);
       attached.clear();  // the parent window of the Windows dialog means nothing here
     } else if (name == "--help" || name == "-h") {
-      explicitMode = SaverMode::Help;
+      helpAsked = SaverMode::Help;
     } else if (name == "--version") {
-      explicitMode = SaverMode::Version;
+      helpAsked = SaverMode::Version;
     } else if (name == "--add-to-xscreensaver") {
-      explicitMode = SaverMode::AddToXScreenSaver;
+      ok = chooseMode(name, SaverMode::AddToXScreenSaver);
     } else if (name == "--remove-from-xscreensaver") {
-      explicitMode = SaverMode::RemoveFromXScreenSaver;
+      ok = chooseMode(name, SaverMode::RemoveFromXScreenSaver);
     } else if (name == "--lock") {
-      explicitMode = SaverMode::FullScreen;
       options.lock = true;
     } else if (name == "--lock-after") {
       std::int64_t seconds = -1;
@@ -171,7 +195,9 @@ struct Parser {
     } else if (name == "--display") {
       ok = value(name, attached, options.display);
     } else if (name == "--x11" || name == "--wayland") {
-      options.displaySystem = name == "--x11" ? DisplaySystem::X11 : DisplaySystem::Wayland;
+      const DisplaySystem system = name == "--x11" ? DisplaySystem::X11 : DisplaySystem::Wayland;
+      ok = !conflicts(systemOption, name, options.displaySystem != system);
+      options.displaySystem = system;
     } else if (name == "--seed") {
       std::uint32_t seed = 0;
       ok = value(name, attached, text) && parseNumber(text, seed);
@@ -207,6 +233,11 @@ bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xs
       return false;
     }
   }
+  if (parser.helpAsked) {
+    options.mode = *parser.helpAsked;
+    return true;
+  }
+  if (options.lock && !parser.explicitMode && !parser.rootAsked) parser.explicitMode = SaverMode::FullScreen;
   if (parser.explicitMode) options.mode = *parser.explicitMode;
   if (options.lock && options.lockAfterSeconds) {
     error = "--lock locks at once; --lock-after goes with --fullscreen";

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "platform/media/library_log.h"
 #include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
@@ -42,6 +43,7 @@ std::unique_ptr<AnimationFile> AnimationFile::open(const AnimationRequest& reque
     failure = "an animation needs a frame time above 0";
     return nullptr;
   }
+  quietLibraryLog();  // the scaler's, which shrinks the frames
   std::unique_ptr<AnimationFile> file(new AnimationFile(request));
   WebPAnimEncoderOptions options;
   if (!WebPAnimEncoderOptionsInit(&options)) {

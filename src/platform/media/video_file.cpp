@@ -14,10 +14,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/log.h>
 }
 
 #include "platform/media/frame_converter.h"
+#include "platform/media/library_log.h"
 #include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
@@ -47,14 +47,19 @@ const Container* containerFor(const std::string& path) {
 
 // Constant quality rather than a bit rate: a calm top view costs little, a
 // tumbling orbit what it needs. The steps follow each encoder's own scale.
-AVDictionary* encoderOptions(const Container& container, MediaQuality quality) {
+AVDictionary* encoderOptions(const Container& container, MediaQuality quality, bool largeFrames) {
   AVDictionary* options = nullptr;
   const int step = static_cast<int>(quality);
   if (std::string_view(container.encoder) == "libx264") {
     constexpr const char* kCrf[] = {"28", "23", "18"};
     av_dict_set(&options, "crf", kCrf[step], 0);
     av_dict_set(&options, "preset", "medium", 0);
+    if (largeFrames) {
+      av_dict_set(&options, "rc-lookahead", "8", 0);
+      av_dict_set(&options, "x264-params", "sync-lookahead=0", 0);
+    }
   } else {
+    if (largeFrames) av_dict_set(&options, "lag-in-frames", "8", 0);
     constexpr const char* kCrf[] = {"40", "32", "24"};
     av_dict_set(&options, "crf", kCrf[step], 0);
     av_dict_set(&options, "b", "0", 0);
@@ -161,12 +166,19 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
     failure = "a video needs frames of at least 2 x 2 pixels";
     return nullptr;
   }
-  // The encoders' chatter would bury the renderer's own lines; errors still show.
-  av_log_set_level(AV_LOG_ERROR);
+  // A frame rate the container can state: far below a second per frame counts.
+  const AVRational rate = av_d2q(1.0 / request.frameTime, 100000);
+  if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) > 100000.0) {
+    failure = "a video's frame time is at least 1/100000 s";
+    return nullptr;
+  }
+  // The encoders' chatter would bury the renderer's own lines; their errors go
+  // into our messages.
+  quietLibraryLog();
+  static_cast<void>(takeLibraryError());
 
   auto encoding = std::make_unique<Encoding>(request.path);
   Encoding& e = *encoding;
-  const AVRational rate = av_d2q(1.0 / request.frameTime, 100000);
   int error = avformat_alloc_output_context2(&e.format, nullptr, container->muxer, nullptr);
   e.codec = avcodec_alloc_context3(encoder);
   e.frame = av_frame_alloc();
@@ -185,11 +197,14 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
   e.codec->color_trc = AVCOL_TRC_BT709;
   e.codec->colorspace = AVCOL_SPC_BT709;
   if (e.format->oformat->flags & AVFMT_GLOBALHEADER) e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  AVDictionary* options = encoderOptions(*container, request.quality);
+  const bool largeFrames = std::int64_t{used.width} * used.height > kLargeVideoFramePixels;
+  if (largeFrames) e.codec->thread_count = 2;
+  AVDictionary* options = encoderOptions(*container, request.quality, largeFrames);
   error = avcodec_open2(e.codec, encoder, &options);
   av_dict_free(&options);
   if (error < 0) {
-    failure = std::string("cannot start the ") + container->codecName + " encoder: " + errorText(error);
+    failure =
+        withLibraryError(std::string("cannot start the ") + container->codecName + " encoder: " + errorText(error));
     return nullptr;
   }
   e.stream = avformat_new_stream(e.format, nullptr);
@@ -225,7 +240,7 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
   e.format->flags |= AVFMT_FLAG_CUSTOM_IO;
   error = avformat_write_header(e.format, nullptr);
   if (error < 0) {
-    failure = e.ioFailure.empty() ? errorText(error) : e.ioFailure;
+    failure = e.ioFailure.empty() ? withLibraryError(errorText(error)) : e.ioFailure;
     return nullptr;
   }
   return std::unique_ptr<VideoFile>(new VideoFile(std::move(encoding)));
@@ -273,7 +288,7 @@ bool VideoFile::finish() {
 }
 
 bool VideoFile::fail(int error) {
-  failure_ = encoding_->ioFailure.empty() ? errorText(error) : encoding_->ioFailure;
+  failure_ = encoding_->ioFailure.empty() ? withLibraryError(errorText(error)) : encoding_->ioFailure;
   return false;
 }
 

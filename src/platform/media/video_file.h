@@ -13,6 +13,11 @@
 
 namespace skid::platform {
 
+// Above this many pixels a frame costs the encoders so much memory that they
+// look ahead only a few frames, on at most two threads: H.264 at 8192 x 8192
+// would otherwise hold some 13 GB.
+inline constexpr std::int64_t kLargeVideoFramePixels = std::int64_t{2048} * 2048;
+
 struct VideoRequest {
   std::string path;
   int width = 0;  // of the rendered frames

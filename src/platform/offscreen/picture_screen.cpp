@@ -69,7 +69,8 @@ void testCardColour(int x, int y, int width, int height, std::uint8_t rgb[3]) {
 
 PictureScreen::PictureScreen(int width, int height) : width_(width), height_(height) {}
 
-PictureScreen::PictureScreen(const std::string& path, int width, int height) : picture_(Picture::openFile(path)) {
+PictureScreen::PictureScreen(const std::string& path, int width, int height)
+    : picture_(Picture::openFile(path, 0, 0, &refusal_)) {
   if (!picture_) return;
   width_ = width > 0 ? width : picture_->width();
   height_ = height > 0 ? height : picture_->height();
@@ -96,16 +97,18 @@ bool PictureScreen::grab(int width, int height, std::vector<std::uint8_t>& pixel
   if (static_cast<std::int64_t>(width) * height > kLargestPicturePixels ||
       static_cast<std::int64_t>(width_) * height_ > kLargestPicturePixels)
     return false;
-  if (testCard_.empty()) paintTestCard();
-  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, testCard_.data()}, width, height,
+  // Painted for each grab and let go after it: at 8K x 8K the card alone is 256 MB,
+  // and the saver grabs once.
+  const std::vector<std::uint8_t> card = paintTestCard();
+  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, card.data()}, width, height,
                    pixels);
   return true;
 }
 
-// The test card as the screen shows it, painted once: B, G, R, x, top row first.
-void PictureScreen::paintTestCard() {
-  testCard_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
-  std::uint8_t* out = testCard_.data();
+// The test card as the screen shows it: B, G, R, x, top row first.
+std::vector<std::uint8_t> PictureScreen::paintTestCard() const {
+  std::vector<std::uint8_t> card(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  std::uint8_t* out = card.data();
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x, out += 4) {
       std::uint8_t rgb[3];
@@ -116,6 +119,7 @@ void PictureScreen::paintTestCard() {
       out[3] = 0;
     }
   }
+  return card;
 }
 
 }  // namespace skid::platform

@@ -27,14 +27,16 @@ class PictureScreen final : public ScreenSource {
   ~PictureScreen() override;
 
   bool valid() const { return width_ > 0 && height_ > 0; }
+  // Why the picture file was refused, when it was.
+  const std::string& refusal() const { return refusal_; }
   bool screenSize(int& width, int& height) override;
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
 
  private:
-  void paintTestCard();
+  std::vector<std::uint8_t> paintTestCard() const;
 
+  std::string refusal_;  // before picture_, which fills it as it is made
   std::unique_ptr<Picture> picture_;
-  std::vector<std::uint8_t> testCard_;
   int width_ = 0;
   int height_ = 0;
 };

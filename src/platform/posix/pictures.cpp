@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -66,11 +68,13 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
 
   // False once the decoder failed, refused the picture, ran out of time or the
-  // saver was asked to end.
+  // saver was asked to end; why() says which.
   bool write(const std::uint8_t* bytes, std::size_t count) {
-    if (loader_ == nullptr || refused_ || std::chrono::steady_clock::now() > deadline_ || processState().quit.posted())
-      return false;
-    return gdk_pixbuf_loader_write(loader_, bytes, count, nullptr) && !refused_;
+    if (loader_ == nullptr) return refuse("no decoder for its kind is installed");
+    if (refused_) return refuse(kDamaged);
+    if (std::chrono::steady_clock::now() > deadline_) return refuse("decoding it took too long: gave up after 5 s");
+    if (processState().quit.posted()) return refuse("the program is ending");
+    return (gdk_pixbuf_loader_write(loader_, bytes, count, nullptr) && !refused_) || refuse(kDamaged);
   }
 
   bool writeAll(const std::uint8_t* bytes, std::size_t count) {
@@ -82,17 +86,18 @@ class Decoder {
   // The first frame as a new reference, or none when the data were incomplete,
   // damaged or refused.
   GdkPixbuf* finish() {
-    if (loader_ == nullptr) return nullptr;
+    if (loader_ == nullptr) return refuse("no decoder for its kind is installed"), nullptr;
     closed_ = true;
-    if (!gdk_pixbuf_loader_close(loader_, nullptr) || refused_) return nullptr;
+    if (!gdk_pixbuf_loader_close(loader_, nullptr) || refused_) return refuse(kDamaged), nullptr;
     GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader_);
-    if (image == nullptr || !wholeImageDelivered(image) || gdk_pixbuf_get_bits_per_sample(image) != 8 ||
-        gdk_pixbuf_get_colorspace(image) != GDK_COLORSPACE_RGB ||
-        static_cast<std::int64_t>(gdk_pixbuf_get_width(image)) * gdk_pixbuf_get_height(image) > kLargestDecodedPixels) {
-      return nullptr;
-    }
+    if (image == nullptr || !wholeImageDelivered(image)) return refuse(kDamaged), nullptr;
+    if (gdk_pixbuf_get_bits_per_sample(image) != 8 || gdk_pixbuf_get_colorspace(image) != GDK_COLORSPACE_RGB ||
+        static_cast<std::int64_t>(gdk_pixbuf_get_width(image)) * gdk_pixbuf_get_height(image) > kLargestDecodedPixels)
+      return refuse("its decoder delivered pixels of a kind or size the saver does not take"), nullptr;
     return GDK_PIXBUF(g_object_ref(image));
   }
+
+  const std::string& why() const { return why_; }
 
  private:
   // A GIF's frame may cover only part of its logical screen, the rest staying
@@ -138,31 +143,71 @@ class Decoder {
   int rowsDelivered_ = 0;
   bool refused_ = false;
   bool closed_ = false;
+  std::string why_;
+
+  static constexpr const char* kDamaged = "it is damaged or cut short";
+  // The first reason counts: the later ones follow from it.
+  bool refuse(const char* why) {
+    if (why_.empty()) why_ = why;
+    return false;
+  }
 };
+
+// Whether the header promises a picture the saver decodes, and if not, why.
+bool withinBounds(const PictureHeader& header, PictureSize drawn, std::string& why) {
+  if (pictureWithinBounds(header, drawn)) return true;
+  if (header.kind == PictureKind::Unknown)
+    why = "it is not a picture the saver reads (BMP, GIF, JPEG or PNG), or its header is damaged";
+  else
+    why = "it is too large: " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+          " pixels, more than the saver decodes (" + std::to_string(kLargestDecodedPixels) + " pixels)";
+  return false;
+}
 
 // The picture from its header on: the bytes so far, then the rest of the file
 // when there is one. A GIF's decoder sees its first frame only, and then the end.
 GdkPixbuf* decode(const PictureHeader& header, PictureSize drawn, const std::uint8_t* bytes, std::size_t count,
-                  std::ifstream* rest) {
-  if (!pictureWithinBounds(header, drawn)) return nullptr;
+                  std::ifstream* rest, std::string& why) {
+  if (!withinBounds(header, drawn, why)) return nullptr;
   const PictureSize decoded = decodedPictureSize(header, drawn);
   Decoder decoder(header, decoded);
+  const auto refused = [&]() -> GdkPixbuf* {
+    why = decoder.why();
+    return nullptr;
+  };
   if (header.kind == PictureKind::Gif) {
     static constexpr std::uint8_t kTrailer = 0x3b;
-    if (!decoder.writeAll(bytes, header.firstFrameEnd)) return nullptr;
-    if (header.firstFrameEnd < count && !decoder.write(&kTrailer, 1)) return nullptr;
+    if (!decoder.writeAll(bytes, header.firstFrameEnd)) return refused();
+    if (header.firstFrameEnd < count && !decoder.write(&kTrailer, 1)) return refused();
   } else if (!decoder.writeAll(bytes, count)) {
-    return nullptr;
+    return refused();
   }
   if (rest != nullptr) {
     std::vector<std::uint8_t> chunk(kChunk);
     while (rest->read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size())) ||
            rest->gcount() > 0) {
-      if (!decoder.write(chunk.data(), static_cast<std::size_t>(rest->gcount()))) return nullptr;
+      if (!decoder.write(chunk.data(), static_cast<std::size_t>(rest->gcount()))) return refused();
     }
-    if (!rest->eof()) return nullptr;
+    if (!rest->eof()) {
+      why = "reading it failed";
+      return nullptr;
+    }
   }
-  return decoder.finish();
+  GdkPixbuf* image = decoder.finish();
+  return image != nullptr ? image : refused();
+}
+
+// A whole picture in memory, its run-length BMP runs checked first.
+GdkPixbuf* decodeBytes(const std::uint8_t* bytes, std::size_t count, PictureSize drawn, std::string& why) {
+  if (bytes == nullptr || count == 0) {
+    why = "it is empty";
+    return nullptr;
+  }
+  if (!bmpRunsStayInside(bytes, count)) {
+    why = "it is damaged: its runs of pixels reach outside the picture";
+    return nullptr;
+  }
+  return decode(readPictureHeader(bytes, count), drawn, bytes, count, nullptr, why);
 }
 
 // Colour c seen through alpha a over black, rounded.
@@ -175,37 +220,57 @@ Picture::Picture(void* image, int width, int height) : image_(image), width_(wid
 
 Picture::~Picture() { g_object_unref(image_); }
 
-std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWidth, int drawnHeight) {
+std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWidth, int drawnHeight, std::string* why) {
+  std::string ignored;
+  std::string& reason = why != nullptr ? *why : ignored;
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  if (::stat(path.c_str(), &info) != 0) {
+    reason = std::strerror(errno);
+    return nullptr;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = "it is not a regular file";
+    return nullptr;
+  }
   std::ifstream file(path, std::ios::binary);
   std::vector<std::uint8_t> bytes(std::min<std::size_t>(kHeaderBytes, static_cast<std::size_t>(info.st_size)));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return nullptr;
+  errno = 0;
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    reason = errno != 0 ? std::strerror(errno) : "it cannot be read";
+    return nullptr;
+  }
   const PictureHeader header = readPictureHeader(bytes.data(), bytes.size());
   const PictureSize drawn{drawnWidth, drawnHeight};
-  if (!pictureWithinBounds(header, drawn)) return nullptr;
+  if (!withinBounds(header, drawn, reason)) return nullptr;
   // JPEG and PNG stream through the decoder; BMP and GIF are checked whole
   // first, and need no more room than the pixels they hold.
   if (header.kind == PictureKind::Jpeg || header.kind == PictureKind::Png) {
-    GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), &file);
+    GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), &file, reason);
     if (image == nullptr) return nullptr;
     return std::unique_ptr<Picture>(
         new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
   }
-  if (info.st_size > kLargestPictureFile) return nullptr;
+  if (info.st_size > kLargestPictureFile) {
+    reason = "it is too large: " + std::to_string(info.st_size) + " bytes";
+    return nullptr;
+  }
   bytes.resize(static_cast<std::size_t>(info.st_size));
   const auto done = static_cast<std::streamsize>(std::min<std::size_t>(kHeaderBytes, bytes.size()));
-  if (!file.read(reinterpret_cast<char*>(bytes.data()) + done, static_cast<std::streamsize>(bytes.size()) - done))
+  if (!file.read(reinterpret_cast<char*>(bytes.data()) + done, static_cast<std::streamsize>(bytes.size()) - done)) {
+    reason = "reading it failed";
     return nullptr;
-  return openMemory(bytes.data(), bytes.size(), drawnWidth, drawnHeight);
+  }
+  GdkPixbuf* image = decodeBytes(bytes.data(), bytes.size(), drawn, reason);
+  if (image == nullptr) return nullptr;
+  return std::unique_ptr<Picture>(new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
 }
 
 std::unique_ptr<Picture> Picture::openMemory(const std::uint8_t* bytes, std::size_t count, int drawnWidth,
                                              int drawnHeight) {
-  if (bytes == nullptr || count == 0 || !bmpRunsStayInside(bytes, count)) return nullptr;
-  const PictureHeader header = readPictureHeader(bytes, count);
-  GdkPixbuf* image = decode(header, {drawnWidth, drawnHeight}, bytes, count, nullptr);
+  std::string ignored;
+  GdkPixbuf* image = decodeBytes(bytes, count, {drawnWidth, drawnHeight}, ignored);
   if (image == nullptr) return nullptr;
+  const PictureHeader header = readPictureHeader(bytes, count);
   return std::unique_ptr<Picture>(new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
 }
 

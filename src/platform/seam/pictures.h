@@ -24,7 +24,10 @@ class Picture {
   // (0 x 0: its own): a large picture may then be decoded at a smaller size of at
   // least that many pixels each way, which is all its drawing needs. Decoding
   // gives up after a few seconds, or at once when the saver is asked to end.
-  static std::unique_ptr<Picture> openFile(const std::string& path, int drawnWidth = 0, int drawnHeight = 0);
+  // why, when given, receives the reason for a refusal: not a regular file, not a
+  // picture, too large, damaged or cut short, too slow.
+  static std::unique_ptr<Picture> openFile(const std::string& path, int drawnWidth = 0, int drawnHeight = 0,
+                                           std::string* why = nullptr);
   static std::unique_ptr<Picture> openMemory(const std::uint8_t* bytes, std::size_t count, int drawnWidth = 0,
                                              int drawnHeight = 0);
   ~Picture();

@@ -110,7 +110,9 @@ Picture::Picture(void* image, int width, int height) : image_(image), width_(wid
 
 Picture::~Picture() { asPicture(image_)->Release(); }
 
-std::unique_ptr<Picture> Picture::openFile(const std::string& path, int, int) {
+std::unique_ptr<Picture> Picture::openFile(const std::string& path, int, int, std::string* why) {
+  // The picture object gives no reason of its own.
+  if (why != nullptr) *why = "it is no picture the system reads (BMP, GIF or JPEG within the size limit)";
   if (!acceptableFile(path)) return nullptr;
   joinCom();
   wchar_t widePath[MAX_PATH + 1] = L"";

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "printed_text.h"
+#include "core/printed_text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-namespace skid::tools {
+namespace skid {
 namespace {
 
 std::string hexEscape(unsigned char byte) {
@@ -78,4 +78,4 @@ std::string shellWord(const std::string& text) {
   return word + "'";
 }
 
-}  // namespace skid::tools
+}  // namespace skid

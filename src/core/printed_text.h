@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// Text from a pack (or anyone's command line) as it is printed: a pack's name is
-// anyone's bytes, and printed raw it could clear the terminal or set its title.
+// Text from a pack, a file name or anyone's command line as it is printed: such
+// text is anyone's bytes, and printed raw it could clear the terminal or set its title.
 #pragma once
 #include <string>
 
-namespace skid::tools {
+namespace skid {
 
 // Control characters (C0, DEL, C1) and bytes that are no UTF-8 as "\xNN"; a
 // backslash as "\\", so that the escapes read back unambiguously.
@@ -17,4 +17,4 @@ std::string printable(const std::string& text);
 // escapes, so that the printed command holds none.
 std::string shellWord(const std::string& text);
 
-}  // namespace skid::tools
+}  // namespace skid
