@@ -84,7 +84,16 @@ replaced_after() { # SIGNAL
   done
   [ -n "$new" ] && [ "$new" != "$old" ] || { echo "no new locker 2 s after SIG$1"; cat "$skid_work"/*.log; exit 1; }
   local started=$SECONDS
-  wait_until 60 "the new locker's saver after SIG$1" both_show_ground "after-$1"
+  # Until the new locker's first frame its surfaces are the compositor's to
+  # fill: never with the colour of an abandoned lock.
+  for i in $(seq 200); do
+    both_show_ground "after-$1" && break
+    for output in "$first" "$second"; do
+      skid_wl_shot "red-$1" "$output" ff0000
+      [ "$(figure "red-$1" like)" -lt 50 ] || { echo "$output shows the compositor's red after SIG$1"; exit 1; }
+    done
+  done
+  both_show_ground "after-$1" || { echo "no saver after SIG$1"; exit 1; }
   echo "SIG$1 to the locker: a new one within 2 s, its saver on both outputs $((SECONDS - started)) s later"
 }
 for deaths in "KILL SEGV" "ABRT"; do
