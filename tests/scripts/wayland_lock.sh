@@ -12,7 +12,7 @@
 #   --fullscreen --lock-after: input ends it in the grace period, unlocked; then
 #   it locks, the ground leaves the grabbed screen, and keys go to the prompt.
 #   A slow PAM does not stop the frames; the password is nowhere to be read; and
-#   kill -9 leaves the session locked.
+#   kill -9 of the guard and its locker leaves the session locked.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
 
@@ -114,11 +114,12 @@ if (tr '\0' '\n' <"/proc/$saver/environ") >/dev/null 2>&1; then
 fi
 echo "the password: in no log and no command line; the environment is closed to reading"
 
-# kill -9: the session stays locked, the desktop hidden on every output.
-kill -9 "$saver"
+# kill -9 of the guard and its locker at once: the session stays locked, the
+# desktop hidden on every output.
+kill -9 "$saver" $(pgrep -P "$saver")
 sleep 1
 for output in "$first" "$second" "$third"; do
   skid_wl_shot "killed-$output" "$output" $magenta
   desktop_hidden "killed-$output" || { echo "$output shows the desktop after kill -9"; exit 1; }
 done
-echo "kill -9 while locked: the session stays locked, no desktop pixel on any output"
+echo "kill -9 of both processes while locked: the session stays locked, no desktop pixel on any output"
