@@ -8,10 +8,11 @@
 #   skidplane process (as `pkill -x skidplane` does) 0.05, 0.1, 0.2 and 0.3 s
 #   after --lock starts and again while locked, end nothing: the same locker
 #   runs on and the password unlocks;
-#   the guard: kill -9, SIGSEGV and SIGABRT to the locker bring a new one, which
-#   draws the saver on every output and unlocks, the guard exiting 0; a locker
-#   that cannot make its OpenGL context ends on the minimal lock, whose prompt
-#   unlocks;
+#   the guard: the locker's OOM score is above the guard's; kill -9, SIGSEGV
+#   and SIGABRT to the locker bring a new one within 2 s, which draws the saver
+#   on every output (no output shows the compositor's red meanwhile) and
+#   unlocks, the guard exiting 0; a locker that cannot make its OpenGL context
+#   ends on the minimal lock, whose prompt unlocks;
 #   keys: a dead key and a compose sequence type what they type elsewhere;
 #   memory: with no memory lock allowed (ulimit -l 0) the saver says so once
 #   and locks and unlocks all the same.
@@ -99,6 +100,9 @@ replaced_after() { # SIGNAL
 for deaths in "KILL SEGV" "ABRT"; do
   start_saver "guard-${deaths%% *}" "$skid_work/pam" --lock
   wait_until 60 "the locked saver" both_show_ground guard-start
+  # Memory pressure takes the locker before its guard.
+  [ "$(cat "/proc/$(locker)/oom_score_adj")" -gt "$(cat "/proc/$saver/oom_score_adj")" ] ||
+    { echo "the locker's OOM score is not above the guard's"; exit 1; }
   for signal in $deaths; do replaced_after "$signal"; done
   unlock_with "$right"
   echo "the password unlocks the new locker's lock; the guard exits 0"

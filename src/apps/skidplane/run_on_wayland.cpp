@@ -97,10 +97,6 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   return platform::runWaylandSaverLoop(client, window, host, delay, lockPlan);
 }
 
-}  // namespace skid
-
-namespace skid {
-
 int runGuardedLock(const SaverOptions& options) {
   return platform::guardLock(options.lock, [&options](platform::LockerStart start, const platform::GuardLink& guard) {
     if (start == platform::LockerStart::Minimal) return platform::runMinimalLock(guard);
