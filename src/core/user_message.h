@@ -52,9 +52,14 @@ enum class UserMessage {
   LockSurfacesNeverSized,
   UnlockUnconfirmed,
   CompositorConnectionBroke,
+  // The lock's own troubles: the password's memory is not kept out of swap; the
+  // saver behind the lock keeps failing, then the lock's guard gives up.
+  PasswordNotLockedInMemory,
+  LockerKeepsFailing,
+  LockGuardGivesUp,
 };
 
-inline constexpr std::size_t kUserMessageCount = static_cast<std::size_t>(UserMessage::CompositorConnectionBroke) + 1;
+inline constexpr std::size_t kUserMessageCount = static_cast<std::size_t>(UserMessage::LockGuardGivesUp) + 1;
 
 // The icon beside the text: each window system shows its own picture for it.
 enum class MessageIcon { NoIcon, Error };

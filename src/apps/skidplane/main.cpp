@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   if (skid::chooseDisplaySystem(options, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")) ==
       skid::DisplaySystem::Wayland) {
 #ifdef SKID_WITH_WAYLAND
-    return skid::runOnWayland(options);
+    return options.locks() ? skid::runGuardedLock(options) : skid::runOnWayland(options);
 #else
     std::fputs("skidplane: this build has no Wayland support; use --x11 with an X display.\n", stderr);
     return 1;

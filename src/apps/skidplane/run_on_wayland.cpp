@@ -11,6 +11,8 @@
 
 #include "apps/skidplane/saver_runs.h"
 #include "host/saver_host.h"
+#include "platform/wayland/locked_process.h"
+#include "platform/wayland/minimal_lock.h"
 #include "platform/wayland/password_check.h"
 #include "platform/seam/messages.h"
 #include "platform/wayland/wayland_client.h"
@@ -21,16 +23,21 @@
 
 namespace skid {
 
-int runOnWayland(const SaverOptions& options) {
+int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) {
   if (options.mode == SaverMode::Root || options.mode == SaverMode::InWindow) {
     std::fprintf(stderr, "skidplane: --root and --window-id need an X display; on Wayland use --fullscreen.\n");
     return 2;
+  }
+  if (options.lock) {
+    platform::protectLockedProcess();
+    guard.locking();
   }
   platform::WaylandClient client(nullptr);
   if (!client.connected() || client.broken()) {
     const char* name = std::getenv("WAYLAND_DISPLAY");
     std::fprintf(stderr, "skidplane: cannot connect to the Wayland compositor \"%s\". Use --x11 for an X display.\n",
                  name != nullptr ? name : "wayland-0");
+    guard.nothingToGuard();
     return 1;
   }
   platform::SessionLock lock(client);
@@ -38,9 +45,16 @@ int runOnWayland(const SaverOptions& options) {
   plan.fullScreen = options.mode == SaverMode::FullScreen;
   if (options.lock) plan.lock = &lock;
   platform::WaylandSaverWindow window(client, plan);
-  if (!window.open()) return 1;
+  // A compositor without a session lock or surfaces will not have them for
+  // another locker either.
+  const bool canNeverLock = client.sessionLock() == nullptr || client.compositor() == nullptr;
+  if (!window.open()) {
+    if (canNeverLock) guard.nothingToGuard();
+    return 1;
+  }
   if (options.lockAfterSeconds && client.sessionLock() == nullptr) {
     platform::messageBox(UserMessage::NoSessionLockForLockAfter);
+    guard.nothingToGuard();
     return 1;
   }
 
@@ -66,6 +80,7 @@ int runOnWayland(const SaverOptions& options) {
   // saver stays without its scene, and the user was told why it shows none.
   const bool lockedWithoutScene = started == StartResult::DataUnusable && window.sessionLock() != nullptr;
   if (started != StartResult::Running && !lockedWithoutScene) {
+    if (lock.state() == platform::SessionLock::State::Finished) guard.nothingToGuard();
     if (unlocker) unlocker->release();
     host.destroy();
     return exitCodeOf(started);
@@ -76,9 +91,22 @@ int runOnWayland(const SaverOptions& options) {
   if (options.locks()) {
     lockPlan.lock = &lock;
     lockPlan.unlocker = &*unlocker;
+    lockPlan.guard = guard;
     if (options.lockAfterSeconds) lockPlan.lockAfterSeconds = static_cast<double>(*options.lockAfterSeconds);
   }
   return platform::runWaylandSaverLoop(client, window, host, delay, lockPlan);
+}
+
+int runGuardedLock(const SaverOptions& options) {
+  return platform::guardLock(options.lock, [&options](platform::LockerStart start, const platform::GuardLink& guard) {
+    if (start == platform::LockerStart::Minimal) return platform::runMinimalLock(guard);
+    if (start == platform::LockerStart::First) return runOnWayland(options, guard);
+    // The lock was asked for: the new locker takes it over at once.
+    SaverOptions takeOver = options;
+    takeOver.lock = true;
+    takeOver.lockAfterSeconds.reset();
+    return runOnWayland(takeOver, guard);
+  });
 }
 
 }  // namespace skid

@@ -6,13 +6,20 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
-#include <initializer_list>
 
 namespace skid::platform {
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+// Signals whose default action ends the process and that only ever come from
+// outside: someone asks the process to end, or tells it of something it does
+// not use.
+constexpr std::array kAskingSignals = {SIGTERM, SIGINT,  SIGHUP,    SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2,  SIGPIPE,
+                                       SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPWR,  SIGSTKFLT};
+// Signals that report a fault of the process itself (or imitate one).
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // How long the ordinary way out may take once a stop was asked for: the rest of
 // the second is for the process to end.
 constexpr suseconds_t kStopGraceMicroseconds = 750000;
@@ -34,8 +41,11 @@ void requestStop(int number) {
   }
 }
 
+// Only the grace period's own alarm ends the process; an alarm sent from outside
+// is no request to stop.
 void stopNow(int) {
-  const int number = stopRequested != 0 ? static_cast<int>(stopRequested) : SIGTERM;
+  if (stopRequested == 0) return;
+  const int number = static_cast<int>(stopRequested);
   std::signal(number, SIG_DFL);
   std::raise(number);
   ::_exit(128 + number);
@@ -56,9 +66,21 @@ void catchStopSignals() {
 bool stopSignalled() { return stopRequested != 0; }
 
 void ignoreStopSignals() {
-  for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(number, SIG_IGN);
+  for (const int number : kAskingSignals) std::signal(number, SIG_IGN);
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) std::signal(number, SIG_IGN);
   armStopAlarm(0, 0);
   stopRequested = 0;
+}
+
+void restoreDefaultSignals() {
+  for (const int number : kAskingSignals) std::signal(number, SIG_DFL);
+  for (const int number : kCrashSignals) std::signal(number, SIG_DFL);
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) std::signal(number, SIG_DFL);
+}
+
+void ignoreEverySignalThatEnds() {
+  ignoreStopSignals();
+  for (const int number : kCrashSignals) std::signal(number, SIG_IGN);
 }
 
 void giveTeardownItsOwnSecond() {

@@ -15,10 +15,19 @@ bool stopSignalled();
 // The frames have stopped in time after a signal; the teardown has a second of
 // its own.
 void giveTeardownItsOwnSecond();
-// From here on the signals that would end the saver (SIGTERM, SIGINT, SIGHUP,
-// SIGQUIT) are ignored, and a stop already asked for is called off: a locked
-// saver ends only when the password unlocks, since ending would leave the
-// session locked with nothing to unlock it.
+// From here on every signal that would end the saver when sent to it (SIGTERM,
+// SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, the real-time
+// ones and the rest) is ignored, and a stop already asked for is called off: a
+// locked saver ends only when the password unlocks, since ending would leave the
+// session locked with nothing to unlock it. The signals of a crash (SIGSEGV,
+// SIGABRT and the like) keep ending it: a process in that state cannot go on,
+// and its guard starts another in its place.
 void ignoreStopSignals();
+// The same, and the signals of a crash too when they are sent: for the lock's
+// guard, which has nothing that could break.
+void ignoreEverySignalThatEnds();
+// Every one of those signals back to its default action: for a child of the
+// guard, which then chooses its own.
+void restoreDefaultSignals();
 
 }  // namespace skid::platform

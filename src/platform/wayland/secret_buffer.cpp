@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "platform/seam/messages.h"
+
 namespace skid::platform {
 namespace {
 
@@ -26,6 +28,7 @@ SecretBuffer::SecretBuffer() {
   }
   bytes_ = static_cast<char*>(memory);
   lockedInMemory_ = ::mlock(bytes_, mapped_) == 0;
+  if (!lockedInMemory_) messageBox(UserMessage::PasswordNotLockedInMemory);
   ::madvise(bytes_, mapped_, MADV_DONTDUMP);
   ::madvise(bytes_, mapped_, MADV_DONTFORK);
 }

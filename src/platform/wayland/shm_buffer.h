@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// A wl_buffer in shared memory that we map too: for the screen copy to fill and
-// for the black of outputs the scene does not cover.
+// A wl_buffer in shared memory that we map too: for the screen copy to fill, for
+// the black of outputs the scene does not cover and for the minimal lock.
 #pragma once
 #include <wayland-client.h>
 
@@ -23,6 +23,7 @@ class ShmBuffer {
 
   wl_buffer* buffer() const { return buffer_; }
   const std::uint8_t* bytes() const { return static_cast<const std::uint8_t*>(memory_); }
+  std::uint8_t* pixels() { return static_cast<std::uint8_t*>(memory_); }
   std::size_t size() const { return size_; }
 
  private:

@@ -26,6 +26,8 @@ class Unlocker final : public LockKeys {
   // Over the scene just drawn in a window of window's size, centred on the part
   // primary shows, at scale pixels per logical unit. Needs the context current.
   void draw(const Area& window, const Area& primary, int scale);
+  // What the prompt shows now, for a lock that draws it without OpenGL.
+  const PromptView& view() const { return prompt_.view(); }
   // Frees the prompt's texture; needs the context current.
   void release() { overlay_.release(); }
 

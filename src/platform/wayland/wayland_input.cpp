@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/seam/messages.h"
@@ -24,10 +25,23 @@ void ignoreAxisStop(void*, wl_pointer*, std::uint32_t, std::uint32_t) {}
 void ignoreAxisDiscrete(void*, wl_pointer*, std::uint32_t, std::int32_t) {}
 void ignoreAxisValue120(void*, wl_pointer*, std::uint32_t, std::int32_t) {}
 
+// The locale whose compose table the user's other programs use.
+const char* userLocale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return value;
+  }
+  return "C";
+}
+
 }  // namespace
 
-WaylandInput::WaylandInput(WaylandClient& client, const WaylandSaverWindow& window)
+WaylandInput::WaylandInput(WaylandClient& client, const WaylandSaverWindow* window)
     : window_(window), xkb_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
+  if (xkb_ != nullptr) {
+    composeTable_ = xkb_compose_table_new_from_locale(xkb_, userLocale(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+    if (composeTable_ != nullptr) compose_ = xkb_compose_state_new(composeTable_, XKB_COMPOSE_STATE_NO_FLAGS);
+  }
   static const wl_seat_listener listener = {capabilities, [](void*, wl_seat*, const char*) {}};
   if (client.seat() != nullptr) {
     wl_seat_add_listener(client.seat(), &listener, this);
@@ -39,6 +53,8 @@ WaylandInput::~WaylandInput() {
   if (keyboard_ != nullptr) wl_keyboard_release(keyboard_);
   if (pointer_ != nullptr) wl_pointer_release(pointer_);
   forgetKeymap();
+  if (compose_ != nullptr) xkb_compose_state_unref(compose_);
+  if (composeTable_ != nullptr) xkb_compose_table_unref(composeTable_);
   if (xkb_ != nullptr) xkb_context_unref(xkb_);
 }
 
@@ -116,14 +132,32 @@ bool WaylandInput::isCloseKey(std::uint32_t key) const {
 }
 
 // The text a key types passes through a small buffer on the stack, wiped before
-// it goes: it may be part of the password.
+// it goes: it may be part of the password. A dead key or the first keys of a
+// compose sequence type nothing yet; the key that ends the sequence types what
+// the sequence makes, and one that breaks it off types nothing.
 void WaylandInput::passToLock(std::uint32_t key) {
   if (keyState_ == nullptr) return;
   const xkb_keycode_t code = key + 8;
-  const xkb_keysym_t symbol = xkb_state_key_get_one_sym(keyState_, code);
+  xkb_keysym_t symbol = xkb_state_key_get_one_sym(keyState_, code);
   const bool control = xkb_state_mod_name_is_active(keyState_, XKB_MOD_NAME_CTRL, XKB_STATE_MODS_EFFECTIVE) > 0;
   char text[64];
-  const int length = xkb_state_key_get_utf8(keyState_, code, text, sizeof text);
+  int length = -1;
+  const xkb_compose_status status =
+      compose_ != nullptr && xkb_compose_state_feed(compose_, symbol) == XKB_COMPOSE_FEED_ACCEPTED
+          ? xkb_compose_state_get_status(compose_)
+          : XKB_COMPOSE_NOTHING;
+  if (status == XKB_COMPOSE_COMPOSING) return;
+  if (status == XKB_COMPOSE_CANCELLED) {
+    xkb_compose_state_reset(compose_);
+    return;
+  }
+  if (status == XKB_COMPOSE_COMPOSED) {
+    symbol = xkb_compose_state_get_one_sym(compose_);
+    length = xkb_compose_state_get_utf8(compose_, text, sizeof text);
+    xkb_compose_state_reset(compose_);
+  } else {
+    length = xkb_state_key_get_utf8(keyState_, code, text, sizeof text);
+  }
   if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) text[0] = '\0';
   lockKeys_->pressed(symbol, control, text);
   explicit_bzero(text, sizeof text);
@@ -136,26 +170,26 @@ void WaylandInput::key(void* data, wl_keyboard*, std::uint32_t, std::uint32_t, s
     self->passToLock(key);
     return;
   }
-  if (self->window_.fullScreen() || self->isCloseKey(key)) postQuit(0);
+  if (self->fullScreen() || self->isCloseKey(key)) postQuit(0);
 }
 
 void WaylandInput::enter(void* data, wl_pointer* pointer, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,
                          wl_fixed_t y) {
   auto* self = static_cast<WaylandInput*>(data);
   self->pointerSurface_ = surface;
-  if (!self->window_.fullScreen()) return;
+  if (!self->fullScreen()) return;
   wl_pointer_set_cursor(pointer, serial, nullptr, 0, 0);
   if (self->lockKeys_ == nullptr) self->pointerAt(x, y);
 }
 
 void WaylandInput::motion(void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
   auto* self = static_cast<WaylandInput*>(data);
-  if (self->window_.fullScreen() && self->lockKeys_ == nullptr) self->pointerAt(x, y);
+  if (self->fullScreen() && self->lockKeys_ == nullptr) self->pointerAt(x, y);
 }
 
 void WaylandInput::button(void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t state) {
   auto* self = static_cast<WaylandInput*>(data);
-  if (self->window_.fullScreen() && self->lockKeys_ == nullptr && state == WL_POINTER_BUTTON_STATE_PRESSED) postQuit(0);
+  if (self->fullScreen() && self->lockKeys_ == nullptr && state == WL_POINTER_BUTTON_STATE_PRESSED) postQuit(0);
 }
 
 // Surface positions become layout positions, so moving from one output's
@@ -163,7 +197,7 @@ void WaylandInput::button(void* data, wl_pointer*, std::uint32_t, std::uint32_t,
 void WaylandInput::pointerAt(wl_fixed_t x, wl_fixed_t y) {
   int originX = 0;
   int originY = 0;
-  if (!window_.surfaceOrigin(pointerSurface_, originX, originY)) return;
+  if (window_ == nullptr || !window_->surfaceOrigin(pointerSurface_, originX, originY)) return;
   if (slack_.movedFarEnough(originX + wl_fixed_to_int(x), originY + wl_fixed_to_int(y))) postQuit(0);
 }
 

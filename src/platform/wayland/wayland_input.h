@@ -7,6 +7,7 @@
 // session is locked, keys go to the password prompt and nothing ends the saver.
 #pragma once
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include "host/pointer_slack.h"
@@ -26,7 +27,9 @@ class LockKeys {
 
 class WaylandInput {
  public:
-  WaylandInput(WaylandClient& client, const WaylandSaverWindow& window);
+  // window: null for a lock without the saver, whose keys are all the
+  // password's from the start.
+  WaylandInput(WaylandClient& client, const WaylandSaverWindow* window);
   ~WaylandInput();
   WaylandInput(const WaylandInput&) = delete;
   WaylandInput& operator=(const WaylandInput&) = delete;
@@ -40,6 +43,7 @@ class WaylandInput {
   static void keymap(void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size);
   static void modifiers(void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
                         std::uint32_t locked, std::uint32_t group);
+  bool fullScreen() const { return window_ == nullptr || window_->fullScreen(); }
   bool isCloseKey(std::uint32_t key) const;
   void passToLock(std::uint32_t key);
   void forgetKeymap();
@@ -49,7 +53,7 @@ class WaylandInput {
   static void button(void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t state);
   void pointerAt(wl_fixed_t x, wl_fixed_t y);
 
-  const WaylandSaverWindow& window_;
+  const WaylandSaverWindow* window_;
   wl_keyboard* keyboard_ = nullptr;
   wl_pointer* pointer_ = nullptr;
   wl_surface* pointerSurface_ = nullptr;
@@ -57,6 +61,10 @@ class WaylandInput {
   xkb_context* xkb_ = nullptr;
   xkb_keymap* keymap_ = nullptr;
   xkb_state* keyState_ = nullptr;
+  // Dead keys and compose sequences, as the user's locale writes them; null
+  // where the locale has no compose table.
+  xkb_compose_table* composeTable_ = nullptr;
+  xkb_compose_state* compose_ = nullptr;
   LockKeys* lockKeys_ = nullptr;
 };
 

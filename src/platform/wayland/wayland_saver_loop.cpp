@@ -21,20 +21,22 @@ constexpr int kLongestWaitMs = 250;
 // How long the compositor may take to see the unlock before the process ends.
 constexpr int kUnlockTimeoutMs = 3000;
 
-// Locked: keys are the password's, and the process guards what it holds.
-void enterLocked(WaylandInput& input, const WaylandLockPlan& plan) {
+// Before the lock is asked for, the process guards what it will hold, and its
+// guard learns that a death from now on leaves a lock to take over.
+void prepareToLock(const WaylandLockPlan& plan) {
   protectLockedProcess();
-  input.lockKeys(plan.unlocker);
+  plan.guard.locking();
 }
 
 }  // namespace
 
 int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod,
                         const WaylandLockPlan& lockPlan) {
-  WaylandInput input(client, window);
+  WaylandInput input(client, &window);
   FramePacer pacer(minimumPeriod);
   const bool canLock = lockPlan.lock != nullptr && lockPlan.unlocker != nullptr;
-  if (canLock && window.sessionLock() != nullptr) enterLocked(input, lockPlan);
+  // Locked, keys are the password's.
+  if (canLock && window.sessionLock() != nullptr) input.lockKeys(lockPlan.unlocker);
   const auto lockAt =
       std::chrono::steady_clock::now() + std::chrono::duration<double>(lockPlan.lockAfterSeconds.value_or(0.0));
   while (!processState().quit.posted()) {
@@ -45,23 +47,29 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
     }
     if (!locked && canLock && lockPlan.lockAfterSeconds && std::chrono::steady_clock::now() >= lockAt) {
       host.hideGrabbedScreen();
+      prepareToLock(lockPlan);
       if (!window.lockSession(*lockPlan.lock)) {
+        if (lockPlan.lock->state() == SessionLock::State::Finished) lockPlan.guard.nothingToGuard();
         postQuit(1);
         break;
       }
-      enterLocked(input, lockPlan);
+      input.lockKeys(lockPlan.unlocker);
     }
     // The compositor may take the lock back (another way of unlocking): the
     // session is no longer ours to show.
     if (locked && window.sessionLock()->state() == SessionLock::State::Finished) {
+      lockPlan.guard.nothingToGuard();
       postQuit(0);
       break;
     }
     if (locked && lockPlan.unlocker->poll()) {
+      // The guard hears of it once the compositor confirmed: a locker that dies
+      // in between leaves its guard to lock again, the safe side.
       if (!lockPlan.lock->unlock(kUnlockTimeoutMs)) {
         messageBox(UserMessage::UnlockUnconfirmed);
         postQuit(1);
       } else {
+        lockPlan.guard.unlocked();
         postQuit(0);
       }
       break;

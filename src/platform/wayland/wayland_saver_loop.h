@@ -6,6 +6,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/posix/lock_guard.h"
 #include "platform/wayland/session_lock.h"
 #include "platform/wayland/unlocker.h"
 #include "platform/wayland/wayland_client.h"
@@ -23,6 +24,9 @@ struct WaylandLockPlan {
   SessionLock* lock = nullptr;
   Unlocker* unlocker = nullptr;
   std::optional<double> lockAfterSeconds;
+  // Told when the lock is asked for, when the password unlocked it and when the
+  // compositor took it back.
+  GuardLink guard;
 };
 
 // Runs until the saver is to end (input over the full-screen saver, a closed
