@@ -23,6 +23,11 @@ namespace {
 
 using Found = std::optional<std::string>;
 
+// text with the first from in it replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
 TEST(WallpaperSettings, FileUrlsAndHomeFolders) {
   const std::pair<const char*, Found> cases[] = {
       {"/usr/share/a b.png", "/usr/share/a b.png"},
@@ -97,11 +102,7 @@ SlidePaths=/usr/share/wallpapers/
 
 TEST(WallpaperSettings, PlasmaTakesThePrimaryDesktopsImage) {
   const std::string layout = kPlasmaLayout;
-  const auto with = [&](const std::string& from, const std::string& to) {
-    std::string text = layout;
-    text.replace(text.find(from), from.size(), to);
-    return text;
-  };
+  const auto with = [&](const std::string& from, const std::string& to) { return replaced(layout, from, to); };
   const std::pair<std::string, Found> cases[] = {
       {layout, "file:///home/u/Pictures/sun set%20here.jpg"},
       {with("lastScreen=0\nplugin=org.kde.plasma.folder", "lastScreen=3\nplugin=org.kde.plasma.folder"),
@@ -159,11 +160,7 @@ constexpr const char* kXfceChannel = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST(WallpaperSettings, XfceTakesTheFirstMonitorsLastImage) {
   const std::string channel = kXfceChannel;
-  const auto with = [&](const std::string& from, const std::string& to) {
-    std::string text = channel;
-    text.replace(text.find(from), from.size(), to);
-    return text;
-  };
+  const auto with = [&](const std::string& from, const std::string& to) { return replaced(channel, from, to); };
   const std::pair<std::string, Found> cases[] = {
       {channel, "/home/u/Tom & Jerry's \xe2\x98\xba.jpg"},
       {with(R"("image-style" type="int" value="5")", R"("image-style" type="int" value="0")"), std::nullopt},
