@@ -83,6 +83,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# GdkPixbuf decodes WebP pictures through a loader of its own, which no library
+# of ours links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS webp-pixbuf-loader)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS xscreensaver)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION ${_description})
 
@@ -93,6 +96,7 @@ set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Amusements/Graphics")
 set(CPACK_RPM_PACKAGE_URL "https://skidplane.example.org/")
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
+set(CPACK_RPM_PACKAGE_REQUIRES webp-pixbuf-loader)
 set(CPACK_RPM_PACKAGE_SUGGESTS xscreensaver)
 set(CPACK_RPM_PACKAGE_SUMMARY "Cars drifting over your desktop in 3D, as a screen saver")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${_description})

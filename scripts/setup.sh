@@ -19,7 +19,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
   libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev libpam0g-dev libpango1.0-dev libcairo2-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libwebp-dev
-  x11-utils libx11-data
+  webp-pixbuf-loader x11-utils libx11-data
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libjpeg-dev clang git

@@ -10,9 +10,11 @@
 
 #include "render/background_texture.h"
 #include "core/process_state.h"
+#include "platform/offscreen/png_file.h"
 #include "settings/settings.h"
 #include "support/bmp_file.h"
 #include "support/gl_fixture.h"
+#include "support/picture_files.h"
 #include "support/temp_folder.h"
 #include "support/texture_image.h"
 
@@ -25,6 +27,8 @@ using skid::testing::Rgb;
 
 constexpr Rgb kWallpaperYellow{250, 220, 0};
 constexpr Rgb kFolderGreen{0, 160, 0};
+constexpr Rgb kPngBlue{20, 40, 220};
+constexpr Rgb kWebpOrange{240, 120, 10};
 
 class BackgroundLoaderTest : public skid::testing::GlTest {
  protected:
@@ -33,7 +37,15 @@ class BackgroundLoaderTest : public skid::testing::GlTest {
     processState().random.seed(1);
     wallpaper = files.write("wall.bmp", bmpBytes(64, 48, kWallpaperYellow));
     files.write("pictures/lake.bmp", bmpBytes(32, 32, kFolderGreen));
-    files.write("pictures/lake.png", "not looked at");
+    files.write("pictures/lake.tif", "not looked at");
+    const std::vector<std::uint8_t> blue = [] {
+      std::vector<std::uint8_t> rgba;
+      for (int i = 0; i < 16 * 16; ++i) rgba.insert(rgba.end(), {kPngBlue.r, kPngBlue.g, kPngBlue.b, 255});
+      return rgba;
+    }();
+    files.write("pngs/readme.txt");
+    EXPECT_TRUE(platform::writePng(files.path("pngs/sea.png"), blue, 16, 16));
+    files.write("webps/dune.webp", skid::testing::webpFile(skid::testing::cells(16, 16, 16, {kWebpOrange}), true));
     files.write("broken/cut.jpg", "\xff\xd8\xff\xe0 and then nothing");
     files.write("empty/readme.txt");
   }
@@ -87,6 +99,8 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
       {"no wallpaper setting: the folder", UseMyWallpaper, files.path("pictures/"), std::nullopt, kFolderGreen,
        LoadRandomImage},
       {"random", LoadRandomImage, files.path("pictures/"), wallpaper, kFolderGreen, LoadRandomImage},
+      {"random from PNG files only", LoadRandomImage, files.path("pngs/"), wallpaper, kPngBlue, LoadRandomImage},
+      {"random from WebP files only", LoadRandomImage, files.path("webps/"), wallpaper, kWebpOrange, LoadRandomImage},
       {"random pick does not decode: the wallpaper", LoadRandomImage, files.path("broken/"), wallpaper,
        kWallpaperYellow, LoadRandomImage},
       {"nothing anywhere", LoadRandomImage, files.path("empty/"), std::nullopt, std::nullopt, LoadRandomImage},

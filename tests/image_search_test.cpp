@@ -17,7 +17,8 @@ namespace {
 class ImageSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"b.jpg", "A.JPG", "c.bmp", "a.bmp", "B.Bmp", "x.png", "jpg", ".hidden.jpg"}) {
+    for (const char* name :
+         {"b.jpg", "A.JPG", "c.bmp", "a.bmp", "B.Bmp", "x.png", "y.WEBP", "z.tif", "jpg", ".hidden.jpg"}) {
       folder.write(name);
     }
     std::filesystem::create_directory(folder.path("album.jpg"));  // a folder is no picture
@@ -46,13 +47,16 @@ TEST_F(ImageSearchTest, FindImageNamesMatchesFromZeroToOneBelowTheCount) {
   EXPECT_EQ(name, "untouched");
 }
 
-TEST_F(ImageSearchTest, ARandomPickDrawsOnceOverAllThreePatternsInOrder) {
-  // 3 jpg, 0 gif, 3 bmp: draws 0 to 2 name the jpg files, 3 to 5 the bmp files.
-  const char* expected[] = {".hidden.jpg", "A.JPG", "b.jpg", "B.Bmp", "a.bmp", "c.bmp"};
+// PNG and WebP come after the other three, so a folder without them gives the
+// same picture for the same draw as before they were taken.
+TEST_F(ImageSearchTest, ARandomPickDrawsOnceOverAllPatternsInOrder) {
+  // 3 jpg, 0 gif, 3 bmp, 1 png, 1 webp: draws 0 to 2 name the jpg files, 3 to 5
+  // the bmp files, 6 the png and 7 the webp file.
+  const char* expected[] = {".hidden.jpg", "A.JPG", "b.jpg", "B.Bmp", "a.bmp", "c.bmp", "x.png", "y.WEBP"};
   for (std::uint32_t seed = 0; seed < 40; ++seed) {
     RandomGenerator probe;
     probe.seed(seed);
-    int k = probe.below(6);
+    int k = probe.below(8);
     processState().random.seed(seed);
     std::string name;
     ASSERT_TRUE(pickRandomImage(folder.folder(), name));

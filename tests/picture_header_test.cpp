@@ -29,6 +29,9 @@ TEST(PictureHeader, KindAndSizeFromTheContent) {
   withApp.insert(2, std::string("\xff\xe1\x00\x06"
                                 "Exif",
                                 8));  // metadata before the frame header
+  // A picture in layers or frames: its canvas size in an extended header.
+  std::string extended("RIFF\0\0\0\0WEBPVP8X\x0a\0\0\0\x10\0\0\0", 24);
+  extended += std::string("\x2f\0\0\x1f\0\0", 6);  // 48 x 32, each less one
   struct Case {
     const char* name;
     std::string bytes;
@@ -42,6 +45,9 @@ TEST(PictureHeader, KindAndSizeFromTheContent) {
       {"jpeg", testing::jpegFile(kCells, false), PictureKind::Jpeg, false},
       {"jpeg with metadata", withApp, PictureKind::Jpeg, false},
       {"progressive jpeg", testing::jpegFile(kCells, true), PictureKind::Jpeg, true},
+      {"webp lossy", testing::webpFile(kCells, false), PictureKind::Webp, false},
+      {"webp lossless", testing::webpFile(kCells, true), PictureKind::Webp, false},
+      {"webp extended", extended, PictureKind::Webp, false},
   };
   for (const Case& c : cases) {
     const PictureHeader header = headerOf(c.bytes);
@@ -66,6 +72,9 @@ TEST(PictureHeader, OtherKindsAndDamagedHeadersAreUnknown) {
       noSize,
       std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\x01", 24),  // width 0
       std::string("GIF89a\x00\x00\x01\x00\x00\x00\x00", 13),
+      testing::webpFile(kCells, false).substr(0, 29),                                 // ends before the height
+      std::string("RIFF\0\0\0\0WEBPVP8 \0\0\0\0\0\0\0\x9d\x01\x2b\x30\0\x20\0", 30),  // no start code
+      std::string("RIFF\0\0\0\0WEBPALPH\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 30),            // no picture chunk first
   };
   for (const std::string& bytes : kinds) EXPECT_EQ(headerOf(bytes).kind, PictureKind::Unknown) << bytes.substr(0, 12);
 }

@@ -110,6 +110,7 @@ TEST(PicturesTest, ReadsEachLayoutOfItsOwnMakingPixelForPixel) {
       {"gif", four, gifFile(four, false)},
       {"gif interlaced", four, gifFile(four, true)},
       {"png", four, pngFile(four)},
+      {"webp lossless", four, skid::testing::webpFile(four, true)},
   };
   for (const Case& c : cases) {
     const auto picture = openBytes(c.bytes);

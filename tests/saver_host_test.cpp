@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/process_state.h"
 #include "platform/seam/messages.h"
 #include "platform/offscreen/offscreen_saver_window.h"
 #include "settings/settings.h"
+#include "support/bmp_file.h"
 #include "support/isolated_settings.h"
 #include "support/message_recorder.h"
 #include "support/temp_folder.h"
@@ -87,7 +91,36 @@ TEST(SaverHost, FirstFrameAdvancesOneSecondThenFramesFollowTheClampedClock) {
   EXPECT_DOUBLE_EQ(run.host.scene()->frameTime, 0.1);
 }
 
+// An environment variable set for one test, and put back after it.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 TEST(SaverHost, GrabFailureFallsBackToTheWallpaperInMemory) {
+  // A wallpaper whose file is there, whatever desktop the machine has: sway's,
+  // in a home folder of the test's.
+  testing::TempFolder home;
+  const std::string picture = home.write("wall.bmp", testing::bmpBytes(8, 8, testing::Rgb{40, 80, 120}));
+  home.write(".sway/config", "output * bg " + picture + " fill\n");
+  const ScopedVariable homeVariable("HOME", home.path(""));
+  const ScopedVariable desktop("XDG_CURRENT_DESKTOP", "sway");
   HostRun run;
   EXPECT_EQ(run.host.settings().BGType, UseMyWallpaper);
   EXPECT_EQ(run.host.glRect().width, 64);

@@ -93,14 +93,14 @@ TEST_F(SettingsStoreTest, APathOfMoreThan258CharactersGivesTheDefault) {
 }
 
 TEST_F(SettingsStoreTest, ARandomBackgroundNeedsAFolderWithPictures) {
-  pictures.write("holiday.png");
+  pictures.write("holiday.tif");
   pictures.write("notes.txt");
   isolated.writeSettings("BGType = 2\nBGPath = \"" + pictures.folder() + "\"\n");
   Settings record = load();
   EXPECT_EQ(record.BGType, UseMyWallpaper);
   EXPECT_EQ(record.BGPath, pictures.folder());
 
-  pictures.write("sunset.GIF");  // letter case does not matter
+  pictures.write("sunset.WebP");  // letter case does not matter
   record = load();
   EXPECT_EQ(record.BGType, LoadRandomImage);
   EXPECT_EQ(record.BGPath, pictures.folder());

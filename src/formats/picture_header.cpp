@@ -71,6 +71,28 @@ PictureHeader jpeg(const std::uint8_t* b, std::size_t n) {
   return {};
 }
 
+// A RIFF file of WebP: its first chunk holds the size, in one of three layouts.
+// A picture in layers or frames (VP8X) gives the size of its canvas.
+PictureHeader webp(const std::uint8_t* b, std::size_t n) {
+  if (n < 30 || !std::equal(b, b + 4, "RIFF") || !std::equal(b + 8, b + 12, "WEBP")) return {};
+  const std::uint8_t* chunk = b + 12;
+  const std::uint8_t* data = b + 20;
+  if (std::equal(chunk, chunk + 4, "VP8 ")) {
+    if (data[3] != 0x9d || data[4] != 0x01 || data[5] != 0x2a) return {};
+    return sized(PictureKind::Webp, loadU16(data + 6) & 0x3fff, loadU16(data + 8) & 0x3fff);
+  }
+  if (std::equal(chunk, chunk + 4, "VP8L")) {
+    if (data[0] != 0x2f) return {};
+    const std::uint32_t sizes = loadU32(data + 1);
+    return sized(PictureKind::Webp, (sizes & 0x3fff) + 1, (sizes >> 14 & 0x3fff) + 1);
+  }
+  if (std::equal(chunk, chunk + 4, "VP8X")) {
+    const auto load24 = [](const std::uint8_t* p) { return std::int64_t{p[0]} | p[1] << 8 | p[2] << 16; };
+    return sized(PictureKind::Webp, load24(data + 4) + 1, load24(data + 7) + 1);
+  }
+  return {};
+}
+
 // Skips data sub-blocks; the offset after their terminator, or none when the
 // bytes end first.
 bool skipSubBlocks(const std::uint8_t* b, std::size_t n, std::size_t& at) {
@@ -116,7 +138,7 @@ PictureHeader gif(const std::uint8_t* b, std::size_t n) {
 
 PictureHeader readPictureHeader(const std::uint8_t* bytes, std::size_t count) {
   if (bytes == nullptr) return {};
-  for (PictureHeader (*reader)(const std::uint8_t*, std::size_t) : {png, bmp, jpeg, gif}) {
+  for (PictureHeader (*reader)(const std::uint8_t*, std::size_t) : {png, bmp, jpeg, gif, webp}) {
     const PictureHeader header = reader(bytes, count);
     if (header.kind != PictureKind::Unknown) return header;
   }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // What a picture file is, read from its first bytes before any decoder sees it:
-// the saver reads BMP, GIF, JPEG and PNG and nothing else, whatever the file's
+// the saver reads BMP, GIF, JPEG, PNG and WebP and nothing else, whatever the file's
 // name, and refuses a picture whose header promises more pixels than the saver
 // will spend memory on.
 #pragma once
@@ -11,7 +11,7 @@
 
 namespace skid {
 
-enum class PictureKind { Unknown, Bmp, Gif, Jpeg, Png };
+enum class PictureKind { Unknown, Bmp, Gif, Jpeg, Png, Webp };
 
 // Pictures are decoded at most this many pixels large (4096 x 4096). A JPEG may
 // be larger where it is decoded at a fraction of its size (see decodedPictureSize).
@@ -31,7 +31,7 @@ struct PictureHeader {
   std::size_t firstFrameEnd = 0;
 };
 
-// Unknown kind when the bytes are none of the four kinds, or their header is cut
+// Unknown kind when the bytes are none of the five kinds, or their header is cut
 // short, damaged or gives no size. Reads nothing past count.
 PictureHeader readPictureHeader(const std::uint8_t* bytes, std::size_t count);
 

@@ -31,9 +31,10 @@ grep -qxF /etc/pam.d/skidplane "$work/control/conffiles" || fail "/etc/pam.d/ski
 grep -q ' ./usr/libexec/xscreensaver/skidplane -> ../../bin/skidplane$' "$work/contents" ||
   fail "the hack is not a relative link to the program"
 
-# The dependencies come from the binaries; XScreenSaver is only suggested.
+# The dependencies come from the binaries, and GdkPixbuf's WebP loader, which
+# none links, is named; XScreenSaver is only suggested.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libgl libglu libosmesa6 libgtk-3-0 libx11-6; do
+for library in libc6 libgl libglu libosmesa6 libgtk-3-0 libx11-6 webp-pixbuf-loader; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 ! grep -q xscreensaver <<<"$depends" || fail "Depends names xscreensaver: $depends"

@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the parser fuzzers (pack files, TGA, MS3D, settings files, BMP runs, the
-# ~/.xscreensaver list, the command lines) with clang in a build folder
-# of their own and runs each for a short while from the seed files and the real
-# files of the shared corpus. Skipped (77) where clang is missing.
-# SKID_FUZZ_SECONDS sets how long each target runs (default 20).
+# ~/.xscreensaver list, the command lines, and each desktop's wallpaper setting)
+# with clang in a build folder of their own and runs each for a short while from
+# the seed files and the real files of the shared corpus. Skipped (77) where
+# clang is missing. SKID_FUZZ_SECONDS sets how long each target runs (default
+# 20); the wallpaper settings' small text parsers run SKID_FUZZ_WALLPAPER_SECONDS
+# (default 5).
 set -euo pipefail
 
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -19,6 +21,7 @@ build_dir=${SKID_BUILD_DIR:-$source_dir/build}/fuzz
 corpus_dir=${SKID_CORPUS_DIR:-$source_dir/../shared/corpus}
 [ -d "$corpus_dir" ] || corpus_dir=$source_dir/../../shared/corpus
 seconds=${SKID_FUZZ_SECONDS:-20}
+wallpaper_seconds=${SKID_FUZZ_WALLPAPER_SECONDS:-5}
 max_len=65536
 
 cmake -S "$source_dir/fuzz" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -64,17 +67,32 @@ printf '\0--add-to-xscreensaver\0--window\0--x11\0--wayland\0--root\0--window-id
 printf '\2--video\0\0--animation\0a.png\0--animation-every\00002\0--video-quality\0high\0--desktop=' \
   >"$seeds/command_line/render-refusals"
 
+# Each desktop's wallpaper setting in its own shape.
+wallpaper_targets=(plasma_wallpaper xfce_desktop lxqt_desktop sway_config hyprpaper_config)
+for target in "${wallpaper_targets[@]}"; do mkdir -p "$seeds/$target"; done
+printf '[Containments][1]\nactivityId=a1\nformfactor=0\nlastScreen=0\nplugin=org.kde.plasma.folder\nwallpaperplugin=org.kde.image\n\n[Containments][1][Wallpaper][org.kde.image][General]\nImage[$e]=file:///home/u/sun\\sset%%20x.jpg\n1920x1080.png\n3840x2160.jpg\n' \
+  >"$seeds/plasma_wallpaper/appletsrc"
+printf '<?xml version="1.0"?>\n<channel name="xfce4-desktop" version="1.0"><property name="backdrop" type="empty"><property name="screen0" type="empty"><!-- c --><property name="monitor0" type="empty"><property name="workspace0" type="empty"><property name="image-style" type="int" value="5"/><property name="last-image" type="string" value="/a &amp; b&#x263A;.png"/></property></property></property></property></channel>\n' \
+  >"$seeds/xfce_desktop/xfce4-desktop.xml"
+printf '[Desktop]\nWallpaper="/home/u/a, \\"b\\" \\x263a.jpg"\nWallpaperMode=stretch\n' >"$seeds/lxqt_desktop/settings.conf"
+printf 'set $w ~/pictures\ninclude /c/1\ninclude /c/*\noutput * {\n  bg $w/a b.png fill #000000\n}\noutput "DP-1" bg x.png solid_color\n' \
+  >"$seeds/sway_config/config"
+printf '$d = ~/w\npreload = $d/a.png\nwallpaper = ,contain:$d/a.png # all\nwallpaper {\n  monitor = DP-1\n  path = /b##c.png\n}\n' \
+  >"$seeds/hyprpaper_config/hyprpaper.conf"
+
 # The pack target writes each input to a scratch file: keep it in memory.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 status=0
-for target in pack tga ms3d settings bmp_rle xscreensaver_list command_line; do
+for target in pack tga ms3d settings bmp_rle xscreensaver_list command_line "${wallpaper_targets[@]}"; do
+  run_seconds=$seconds
+  [[ " ${wallpaper_targets[*]} " == *" $target "* ]] && run_seconds=$wallpaper_seconds
   found=$build_dir/found/$target
   mkdir -p "$found" "$build_dir/crashes"
   log=$build_dir/$target.log
   # An allocation above 64 MB can only come from trusting a number in the file:
   # no input of max_len bytes needs that much.
-  if "$build_dir/${target}_fuzzer" -max_total_time="$seconds" -max_len=$max_len \
+  if "$build_dir/${target}_fuzzer" -max_total_time="$run_seconds" -max_len=$max_len \
       -malloc_limit_mb=64 -rss_limit_mb=1024 -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
       -artifact_prefix="$build_dir/crashes/$target-" "$found" "$seeds/$target" >"$log" 2>&1; then
     echo "$target: $(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}') runs, clean"

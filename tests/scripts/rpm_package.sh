@@ -34,9 +34,11 @@ cmp -s <(rpm2cpio "$rpm" | cpio -i --quiet --to-stdout ./usr/share/licenses/skid
   "/usr/libexec/xscreensaver/skidplane ../../bin/skidplane" ] ||
   fail "the hack is not a relative link from /usr/libexec/xscreensaver to the program"
 
-# rpmbuild found what the binaries need; XScreenSaver is only suggested.
+# rpmbuild found what the binaries need, and GdkPixbuf's WebP loader is named;
+# XScreenSaver is only suggested.
 requires=$(rpm -qpR "$rpm")
-for library in 'libc.so.6(' 'libGLX.so.0(' 'libGLU.so.1(' 'libOSMesa.so' 'libgtk-3.so.0(' 'libX11.so.6(' 'libpng16.so.16('; do
+for library in 'libc.so.6(' 'libGLX.so.0(' 'libGLU.so.1(' 'libOSMesa.so' 'libgtk-3.so.0(' 'libX11.so.6(' 'libpng16.so.16(' \
+  webp-pixbuf-loader; do
   grep -qF "$library" <<<"$requires" || fail "Requires lacks $library: $requires"
 done
 ! grep -q xscreensaver <<<"$requires" || fail "Requires names xscreensaver: $requires"

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Mirthwerk
 # SPDX-License-Identifier: MIT
 
-# Each window system builds alone: with X11 switched off, the build still makes
-# the Wayland saver, the settings dialog and the desktop tests; the saver links
+# Each window system builds alone: the README's Wayland-only lines, run as they
+# stand with every other option at its default, configure and build everything
+# (tests and benchmarks too, the X11 start benchmark left out); the saver links
 # no X11 or GLX library and says so when asked for X11; and the Wayland saver's
 # and the dialog's end-to-end scripts pass on these programs.
 set -euo pipefail
@@ -11,18 +12,30 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The Wayland scripts run as an unprivileged user, who must reach the programs.
 chmod 755 "$work"
-build=$work/build
 
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$SKID_SOURCE_DIR" -B "$build" "${generator[@]}" -DSKID_WITH_X11=OFF -DSKID_BUILD_BENCH=OFF \
-  >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
+# The README's two lines, read from it so that they cannot drift apart.
+mapfile -t lines < <(grep -x '    cmake .*' "$SKID_SOURCE_DIR/README.md" | grep -A1 -x '    cmake -S \. -B build -DSKID_WITH_X11=OFF')
+[ "${#lines[@]}" -eq 2 ] && [ "${lines[1]}" = "    cmake --build build" ] ||
+  { echo "the README lacks its Wayland-only lines: ${lines[*]:-none}"; exit 1; }
+# A checkout of its own for "." and "build": links to the source's files, without
+# the builds beside them.
+checkout=$work/checkout
+mkdir "$checkout"
+for entry in "$SKID_SOURCE_DIR"/* "$SKID_SOURCE_DIR"/.[!.]*; do
+  case ${entry##*/} in build | build-* | .git) ;; *) ln -s "$entry" "$checkout/" ;; esac
+done
+build=$checkout/build
+(cd "$checkout" && eval "${lines[0]}") >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
 grep -q 'skidplane without Wayland' "$work/configure.log" &&
   { echo "skipped: this machine lacks the Wayland saver's libraries"; exit 77; }
 grep -q 'skidplane without X11' "$work/configure.log" || { echo "the configure did not leave X11 out"; exit 1; }
-cmake --build "$build" -j2 --target skidplane skidplane-settings skidplane_desktop_tests skidplane-wlpointer \
-  default-content >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
+(cd "$checkout" && export CMAKE_BUILD_PARALLEL_LEVEL=2 && eval "${lines[1]}") >"$work/build.log" 2>&1 ||
+  { tail -40 "$work/build.log"; exit 1; }
 bin=$build/bin
+for built in skidplane skidplane-settings skidplane_desktop_tests skidplane-wlpointer skidplane_tests skidplane_bench; do
+  [ -x "$bin/$built" ] || { echo "$built was not built"; exit 1; }
+done
+[ ! -e "$bin/skidplane_start_bench" ] || { echo "the X11 start benchmark was built without X11"; exit 1; }
 for absent in skidplane-xshot skidplane-stall-frames; do
   [ ! -e "$bin/$absent" ] && [ ! -e "$bin/lib$absent.so" ] || { echo "$absent was built without X11"; exit 1; }
 done

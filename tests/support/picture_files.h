@@ -4,9 +4,10 @@
 // Picture files in the layouts the platform's decoder must read, made in a test
 // from a picture given as colours: BMP at every bit depth, run-length and
 // top-down; GIF plain, interlaced and with a transparent colour; JPEG baseline
-// and progressive (written with libjpeg).
+// and progressive (written with libjpeg); WebP lossy and lossless (libwebp).
 #pragma once
 #include <jpeglib.h>
+#include <webp/encode.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -222,6 +223,24 @@ inline std::string jpegFile(const IndexedPicture& picture, bool progressive) {
   std::string bytes(reinterpret_cast<const char*>(buffer), size);
   jpeg_destroy_compress(&info);
   std::free(buffer);
+  return bytes;
+}
+
+// A WebP file: lossless (a VP8L chunk) or lossy at the best quality (VP8).
+inline std::string webpFile(const IndexedPicture& picture, bool lossless) {
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgb c = picture.at(x, y);
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
+  std::uint8_t* encoded = nullptr;
+  const int stride = picture.width * 3;
+  const std::size_t size = lossless
+                               ? WebPEncodeLosslessRGB(rgb.data(), picture.width, picture.height, stride, &encoded)
+                               : WebPEncodeRGB(rgb.data(), picture.width, picture.height, stride, 100.0f, &encoded);
+  std::string bytes(reinterpret_cast<const char*>(encoded), size);
+  WebPFree(encoded);
   return bytes;
 }
 

@@ -45,19 +45,22 @@ with open(path, "wb") as out:
 PY
 }
 
-# skid_start_sway OUTPUTS WALLPAPER.png: a headless sway with that many 480x360
-# outputs side by side, the picture as their background (drawn by swaybg). The
-# sway is $SKID_SWAY where set, the system's otherwise.
+# skid_start_sway OUTPUTS WALLPAPER.png [MODE [CONFIG]]: a headless sway with
+# that many 480x360 outputs side by side, the picture as their background (drawn
+# by swaybg, stretched or in the mode given), its configuration written to CONFIG
+# (by default one of the work folder's). The sway is $SKID_SWAY where set, the
+# system's otherwise.
 skid_start_sway() {
-  local outputs=$1 wallpaper=$2
-  cat >"$skid_work/sway.conf" <<CONF
+  local outputs=$1 wallpaper=$2 mode=${3:-stretch} config=${4:-$skid_work/sway.conf}
+  mkdir -p "$(dirname "$config")"
+  cat >"$config" <<CONF
 xwayland disable
 default_border none
 output * mode 480x360
-output * bg $wallpaper stretch
+output * bg $wallpaper $mode
 CONF
   WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=$outputs WLR_LIBINPUT_NO_DEVICES=1 \
-    timeout 600 "${SKID_SWAY:-sway}" -c "$skid_work/sway.conf" >"$skid_work/sway.log" 2>&1 &
+    timeout 600 "${SKID_SWAY:-sway}" -c "$config" >"$skid_work/sway.log" 2>&1 &
   skid_pids+=($!)
   local i
   for i in $(seq 100); do

@@ -6,25 +6,12 @@
 # a magenta desktop, PAM through pam_wrapper's pam_matrix with a test account,
 # the settings' green ground picture, and the saver's start, keys and checks.
 # Source it first thing, after set -euo pipefail.
-shared=$SKID_SOURCE_DIR/../shared
-[ -d "$shared" ] || shared=$SKID_SOURCE_DIR/../../shared
-compositor_script=$shared/tools/lock-compositor.sh
-[ -x "$compositor_script" ] || { echo "skipped: no ../shared/tools/lock-compositor.sh beside the checkout"; exit 77; }
-# As root (CI), the compositor is built first, installing what its build needs;
-# the test itself then runs as an unprivileged user, who finds it cached.
-if [ "$(id -u)" -eq 0 ]; then
-  status=0
-  timeout 1200 "$compositor_script" >/dev/null 2>/tmp/skid-lock-compositor.err || status=$?
-  [ "$status" -eq 0 ] || { echo "skipped: no sway with the session lock: $(tail -3 /tmp/skid-lock-compositor.err)"; exit 77; }
-fi
+source "$SKID_SOURCE_DIR/tests/support/lock_sway.bash"
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
 skid_need_tools swaybg swaymsg grim wtype python3 timeout
 grep -q libwayland-client <(ldd "$SKID_BIN_DIR/skidplane" 2>/dev/null) ||
   { echo "skipped: skidplane was built without Wayland"; exit 77; }
-status=0
-SKID_SWAY=$(timeout 1200 "$compositor_script" 2>"$skid_work/compositor.err") || status=$?
-[ "$status" -eq 0 ] || { echo "skipped: no sway with the session lock: $(tail -3 "$skid_work/compositor.err")"; exit 77; }
-export SKID_SWAY
+skid_use_lock_sway
 pam_wrapper=$(ls /usr/lib/*/libpam_wrapper.so /usr/lib64/libpam_wrapper.so 2>/dev/null | head -1 || true)
 pam_matrix=$(ls /usr/lib/*/pam_wrapper/pam_matrix.so /usr/lib64/pam_wrapper/pam_matrix.so 2>/dev/null | head -1 || true)
 pam_exec=$(ls /lib/*/security/pam_exec.so /usr/lib/*/security/pam_exec.so 2>/dev/null | head -1 || true)

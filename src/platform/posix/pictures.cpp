@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Pictures through GdkPixbuf, whose decoder for each kind is named outright: BMP
-// (run-length ones too), baseline and progressive JPEG, GIF and PNG. Whatever
+// (run-length ones too), baseline and progressive JPEG, GIF, PNG and WebP (the
+// last through its own loader, webp-pixbuf-loader on Debian). Whatever
 // other loaders are installed (SVG, TIFF, XPM...) are never asked.
 #include "platform/seam/pictures.h"
 
@@ -38,6 +39,7 @@ const char* loaderName(PictureKind kind) {
     case PictureKind::Gif: return "gif";
     case PictureKind::Jpeg: return "jpeg";
     case PictureKind::Png: return "png";
+    case PictureKind::Webp: return "webp";
     default: return nullptr;
   }
 }

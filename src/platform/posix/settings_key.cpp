@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "formats/settings_document.h"
+#include "platform/posix/config_folder.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/write_target.h"
 #include "platform/seam/text_files.h"
@@ -42,14 +43,6 @@ struct FileOverride {
 FileOverride& fileOverride() {
   static FileOverride instance;
   return instance;
-}
-
-std::string configFolder() {
-  // Relative values are to be ignored, as the base directory rules say.
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return xdg;
-  const std::string home = homeFolder();
-  return home.empty() ? home : home + "/.config";
 }
 
 std::string settingsPath(std::string_view product) {

@@ -1,66 +1,82 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// The wallpaper of GNOME and the desktops that share its settings
-// (org.gnome.desktop.background picture-uri), read through GSettings; no shell
-// is run. Without that schema, or without a real settings store behind it, the
-// desktop has no wallpaper the saver can know of.
-#define G_SETTINGS_ENABLE_BACKEND
-#include <gio/gio.h>
-#include <gio/gsettingsbackend.h>
+// The desktop's wallpaper: the desktops the session names (XDG_CURRENT_DESKTOP)
+// are asked in its order; when it names none the saver knows, the first desktop
+// whose settings are on this machine decides. A wallpaper whose file is gone is
+// no wallpaper: the saver says so and takes the random folder instead, as when
+// there is no setting.
+#include <sys/stat.h>
 
-#include <cstring>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "formats/desktop_names.h"
+#include "platform/posix/file_wallpaper.h"
+#include "platform/posix/gsettings_wallpaper.h"
 #include "platform/seam/desktop.h"
 
 namespace skid::platform {
 namespace {
 
-constexpr const char* kSchema = "org.gnome.desktop.background";
-
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-  void operator()(T* p) const { Free(p); }
-};
-using SchemaPtr = std::unique_ptr<GSettingsSchema, Deleter<GSettingsSchema, g_settings_schema_unref>>;
-void freeText(gchar* text) { g_free(text); }
-using TextPtr = std::unique_ptr<gchar, Deleter<gchar, freeText>>;
-void unrefObject(GSettings* object) { g_object_unref(object); }
-using SettingsPtr = std::unique_ptr<GSettings, Deleter<GSettings, unrefObject>>;
-
-bool schemaHasWallpaper() {
-  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-  if (source == nullptr) return false;
-  SchemaPtr schema(g_settings_schema_source_lookup(source, kSchema, TRUE));
-  return schema && g_settings_schema_has_key(schema.get(), "picture-uri") &&
-         g_settings_schema_has_key(schema.get(), "picture-options");
+WallpaperSetting readSetting(WallpaperDesktop desktop, bool named) {
+  switch (desktop) {
+    case WallpaperDesktop::Plasma: return readPlasmaWallpaper(named);
+    case WallpaperDesktop::Xfce: return readXfceWallpaper(named);
+    case WallpaperDesktop::Cinnamon: return readCinnamonWallpaper();
+    case WallpaperDesktop::Mate: return readMateWallpaper();
+    case WallpaperDesktop::Gnome: return readGnomeWallpaper();
+    case WallpaperDesktop::Lxqt: return readLxqtWallpaper(named);
+    case WallpaperDesktop::Sway: return readSwayWallpaper(named);
+    case WallpaperDesktop::Hyprland: return readHyprlandWallpaper(named);
+  }
+  return {};
 }
 
-// The in-memory store GLib falls back to knows only the defaults, not the user's
-// choice.
-bool realSettingsStore() {
-  GSettingsBackend* backend = g_settings_backend_get_default();
-  bool real = std::strcmp(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend") != 0;
-  g_object_unref(backend);
-  return real;
+WallpaperSetting desktopSetting() {
+  const char* current = std::getenv("XDG_CURRENT_DESKTOP");
+  const std::vector<WallpaperDesktop> named = namedWallpaperDesktops(current != nullptr ? current : "");
+  if (!named.empty()) {
+    for (WallpaperDesktop desktop : named) {
+      WallpaperSetting setting = readSetting(desktop, true);
+      if (setting.state != WallpaperSetting::State::Absent) return setting;
+    }
+    return {};
+  }
+  for (WallpaperDesktop desktop : kEveryWallpaperDesktop) {
+    WallpaperSetting setting = readSetting(desktop, false);
+    if (setting.state != WallpaperSetting::State::Absent) return setting;
+  }
+  return {};
+}
+
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// The wallpaper is read up to twice in a start; the missing file is told once.
+void tellMissing(const WallpaperSetting& setting) {
+  static std::string told;
+  if (told == setting.path) return;
+  told = setting.path;
+  std::fprintf(stderr,
+               "skidplane: the wallpaper %s (set in %s) is missing; a picture of the image folder is shown "
+               "instead, if there is one.\n",
+               setting.path.c_str(), setting.source.c_str());
 }
 
 }  // namespace
 
 bool readWallpaperPath(std::string& path) {
-  if (!schemaHasWallpaper() || !realSettingsStore()) return false;
-  SettingsPtr settings(g_settings_new(kSchema));
-  TextPtr options(g_settings_get_string(settings.get(), "picture-options"));
-  if (std::strcmp(options.get(), "none") == 0) return false;  // the user chose no picture
-  TextPtr uri(g_settings_get_string(settings.get(), "picture-uri"));
-  if (uri.get()[0] == '\0') {
-    path.clear();
-    return true;
+  const WallpaperSetting setting = desktopSetting();
+  if (setting.state != WallpaperSetting::State::Picture) return false;
+  if (!setting.path.empty() && !exists(setting.path)) {
+    tellMissing(setting);
+    return false;
   }
-  TextPtr file(g_filename_from_uri(uri.get(), nullptr, nullptr));
-  if (!file) return false;  // not a local file
-  path = file.get();
+  path = setting.path;
   return true;
 }
 

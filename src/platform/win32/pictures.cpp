@@ -38,10 +38,10 @@ IPicture* asPicture(void* image) { return static_cast<IPicture*>(image); }
 constexpr std::size_t kHeaderBytes = 1 << 20;
 
 // The picture object decodes at the picture's own size, so that size is what
-// counts; it reads no PNG.
+// counts; it reads no PNG and no WebP.
 bool acceptableHeader(const std::uint8_t* bytes, std::size_t count) {
   const PictureHeader header = readPictureHeader(bytes, count);
-  return header.kind != PictureKind::Unknown && header.kind != PictureKind::Png &&
+  return header.kind != PictureKind::Unknown && header.kind != PictureKind::Png && header.kind != PictureKind::Webp &&
          header.width * header.height <= kLargestPicturePixels;
 }
 
