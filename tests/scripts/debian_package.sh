@@ -33,7 +33,7 @@ grep -q ' ./usr/libexec/xscreensaver/skidplane -> ../../bin/skidplane$' "$work/c
 
 # KWin hands the screen to the program its desktop file names by full path.
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/skidplane.desktop >"$work/skidplane.desktop"
-grep -qx 'Exec=/usr/bin/skidplane --fullscreen' "$work/skidplane.desktop" &&
+grep -qx 'Exec=/usr/bin/skidplane' "$work/skidplane.desktop" &&
   grep -qx 'X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2' "$work/skidplane.desktop" &&
   grep -qx 'NoDisplay=true' "$work/skidplane.desktop" || fail "skidplane.desktop does not let KWin hand over the screen"
 desktop-file-validate "$work/skidplane.desktop" || fail "skidplane.desktop is not a valid desktop file"
