@@ -6,7 +6,7 @@
 namespace skid {
 namespace {
 
-struct Rgb {
+struct ScreenColour {
   std::uint8_t red, green, blue;
 };
 
@@ -21,7 +21,7 @@ std::uint8_t scaled(std::uint32_t value, int shift, int bits) {
   return static_cast<std::uint8_t>(((value >> shift) & top) * 255 / top);
 }
 
-Rgb readPixel(RawPixelOrder order, const std::uint8_t* p) {
+ScreenColour readPixel(RawPixelOrder order, const std::uint8_t* p) {
   switch (order) {
     case RawPixelOrder::BgrxBytes:
     case RawPixelOrder::BgrBytes: return {p[2], p[1], p[0]};
@@ -76,7 +76,7 @@ std::optional<ScreenPixels> toScreenPixels(const RawScreenLayout& layout, const 
     const int sourceRow = layout.bottomFirst ? layout.height - 1 - row : row;
     const std::uint8_t* in = bytes + static_cast<std::size_t>(sourceRow) * static_cast<std::size_t>(layout.stride);
     for (int column = 0; column < layout.width; ++column, in += step, out += 4) {
-      const Rgb colour = readPixel(layout.order, in);
+      const ScreenColour colour = readPixel(layout.order, in);
       out[0] = colour.blue;
       out[1] = colour.green;
       out[2] = colour.red;
