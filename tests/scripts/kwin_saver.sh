@@ -19,19 +19,21 @@ for shared in "$SKID_SOURCE_DIR/../shared" "$SKID_SOURCE_DIR/../../shared"; do
   [ -x "$shared/tools/kwin-compositor.sh" ] && { kwin_tool=$shared/tools/kwin-compositor.sh; break; }
 done
 [ -n "$kwin_tool" ] || { echo "skipped: no ../shared/tools/kwin-compositor.sh beside the checkout"; exit 77; }
-kwin=$(timeout 600 "$kwin_tool" 2>"/tmp/kwin-tool.$$") || {
+said=$(mktemp)
+kwin=$(timeout 600 "$kwin_tool" 2>"$said") || {
   code=$?
-  reason=$(cat "/tmp/kwin-tool.$$"); rm -f "/tmp/kwin-tool.$$"
+  reason=$(cat "$said"); rm -f "$said"
   [ "$code" -eq 77 ] && { echo "skipped: $reason"; exit 77; }
   echo "kwin-compositor.sh failed ($code): $reason"; exit 1
 }
-rm -f "/tmp/kwin-tool.$$"
+rm -f "$said"
 
 # Installed as a package installs: staged, then its prefix moved to where the
-# desktop file's Exec says it is (the staged /etc is left behind). As root, before
-# the script runs again as the test user; in the build tree, where that user reads.
+# desktop file's Exec says it is (the staged /etc is left behind). By the build's
+# owner (as root, before the script runs again as the test user, who reads it
+# there), in the build tree.
 staged=${SKID_BUILD_DIR:-$SKID_BIN_DIR}/kwin-lane
-if [ "$(id -u)" -eq 0 ]; then
+if [ -z "${SKID_KWIN_SESSION:-}" ] && [ -w "${SKID_BUILD_DIR:-$SKID_BIN_DIR}" ]; then
   rm -rf "$staged"
   mkdir -p "$staged"
   DESTDIR="$staged/stage" timeout 300 cmake --install "${SKID_BUILD_DIR:-$SKID_BIN_DIR}" --prefix "$staged/prefix" \
