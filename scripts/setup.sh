@@ -17,15 +17,16 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgl-dev libglu1-mesa-dev libosmesa6-dev libpng-dev
   libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
-  libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev libpam0g-dev libpango1.0-dev libcairo2-dev
+  libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev libpam0g-dev libpango1.0-dev libcairo2-dev libglib2.0-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libwebp-dev
   webp-pixbuf-loader x11-utils libx11-data
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libjpeg-dev clang git
   xvfb xdotool xscreensaver xscreensaver-gl
-  dpkg-dev fakeroot lintian file man-db rpm rpm2cpio cpio rpmlint reuse
+  dpkg-dev fakeroot lintian desktop-file-utils file man-db rpm rpm2cpio cpio rpmlint reuse
   sway swaybg grim wtype swayidle libpam-wrapper pamtester
+  kwin-wayland dbus plasma-wayland-protocols
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
   ffmpeg webp
 )

@@ -6,7 +6,7 @@
 # --install: its name, its file list, its control fields, its licence, no lintian
 # errors or warnings, and the unpacked skidplane-render drawing frames from the
 # unpacked data folder.
-package_tools=(dpkg-deb dpkg-shlibdeps lintian)
+package_tools=(dpkg-deb dpkg-shlibdeps lintian desktop-file-validate)
 source "$(dirname "$0")/../support/package.bash"
 
 build_package DEB
@@ -17,7 +17,7 @@ dpkg-deb -c "$deb" >"$work/contents"
 awk '{ print $6 }' "$work/contents" | sed 's|^\./|/|' >"$work/files"
 for file in /usr/bin/skidplane /usr/bin/skidplane-settings /usr/bin/skidplane-render /usr/bin/skidpack /usr/bin/skidpack-gl \
   /usr/libexec/xscreensaver/skidplane /usr/share/xscreensaver/config/skidplane.xml \
-  /usr/share/applications/skidplane-settings.desktop /usr/share/skidplane/b1.mrw /usr/share/skidplane/taxi.car \
+  /usr/share/applications/skidplane-settings.desktop /usr/share/applications/skidplane.desktop /usr/share/skidplane/b1.mrw /usr/share/skidplane/taxi.car \
   /usr/share/man/man6/skidplane.6.gz /usr/share/man/man1/skidplane-settings.1.gz \
   /usr/share/man/man1/skidplane-render.1.gz /usr/share/man/man1/skidpack.1.gz /usr/share/man/man1/skidpack-gl.1.gz \
   /usr/share/doc/skidplane/copyright /usr/share/doc/skidplane/changelog.gz /etc/pam.d/skidplane; do
@@ -30,6 +30,13 @@ dpkg-deb -e "$deb" "$work/control"
 grep -qxF /etc/pam.d/skidplane "$work/control/conffiles" || fail "/etc/pam.d/skidplane is not a conffile"
 grep -q ' ./usr/libexec/xscreensaver/skidplane -> ../../bin/skidplane$' "$work/contents" ||
   fail "the hack is not a relative link to the program"
+
+# KWin hands the screen to the program its desktop file names by full path.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/skidplane.desktop >"$work/skidplane.desktop"
+grep -qx 'Exec=/usr/bin/skidplane' "$work/skidplane.desktop" &&
+  grep -qx 'X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2' "$work/skidplane.desktop" &&
+  grep -qx 'NoDisplay=true' "$work/skidplane.desktop" || fail "skidplane.desktop does not let KWin hand over the screen"
+desktop-file-validate "$work/skidplane.desktop" || fail "skidplane.desktop is not a valid desktop file"
 
 # The dependencies come from the binaries, and GdkPixbuf's WebP loader, which
 # none links, is named; XScreenSaver is only suggested.

@@ -87,13 +87,20 @@ skid_output() {
 }
 
 # skid_wl_shot NAME OUTPUT [RRGGBB]: the output read back with grim into
-# $skid_work/NAME.ppm, its figures in $skid_work/NAME.txt: 'lit P' (percent of
-# pixels that are not black), 'like P' (percent of about the hue of RRGGBB),
-# 'like_pixels N' (how many of them) and 'corner_yellow N' (pure yellow pixels in
-# the lower-left 120 x 40, where --fps writes the frame rate).
+# $skid_work/NAME.ppm, its figures in $skid_work/NAME.txt (skid_shot_figures).
 skid_wl_shot() {
   local name=$1 output=$2 colour=${3:-000000}
   timeout 10 grim -t ppm -o "$output" "$skid_work/$name.ppm" || return 1
+  skid_shot_figures "$name" "$colour"
+}
+
+# skid_shot_figures NAME [RRGGBB]: the figures of $skid_work/NAME.ppm in
+# $skid_work/NAME.txt: 'lit P' (percent of pixels that are not black), 'like P'
+# (percent of about the hue of RRGGBB), 'like_pixels N' (how many of them) and
+# 'corner_yellow N' (pure yellow pixels in the lower-left 120 x 40, where --fps
+# writes the frame rate).
+skid_shot_figures() {
+  local name=$1 colour=${2:-000000}
   python3 - "$skid_work/$name.ppm" "$colour" >"$skid_work/$name.txt" <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read()

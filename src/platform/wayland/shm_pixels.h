@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/screen_stretch.h"
+#include "host/raw_screen_pixels.h"
 
 namespace skid::platform {
 

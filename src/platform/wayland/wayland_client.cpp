@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "ext-idle-notify-v1-client-protocol.h"
 #include "ext-session-lock-v1-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
@@ -115,6 +116,7 @@ WaylandClient::~WaylandClient() {
   }
   if (xdgOutputs_ != nullptr) zxdg_output_manager_v1_destroy(xdgOutputs_);
   if (sessionLock_ != nullptr) ext_session_lock_manager_v1_destroy(sessionLock_);
+  if (idleNotifier_ != nullptr) ext_idle_notifier_v1_destroy(idleNotifier_);
   if (screencopy_ != nullptr) zwlr_screencopy_manager_v1_destroy(screencopy_);
   if (layerShell_ != nullptr) zwlr_layer_shell_v1_destroy(layerShell_);
   if (wmBase_ != nullptr) xdg_wm_base_destroy(wmBase_);
@@ -150,6 +152,8 @@ void WaylandClient::global(void* data, wl_registry* registry, std::uint32_t name
   } else if (is(ext_session_lock_manager_v1_interface) && self->sessionLock_ == nullptr) {
     self->sessionLock_ =
         bind<ext_session_lock_manager_v1>(registry, name, &ext_session_lock_manager_v1_interface, version, 1);
+  } else if (is(ext_idle_notifier_v1_interface) && self->idleNotifier_ == nullptr) {
+    self->idleNotifier_ = bind<ext_idle_notifier_v1>(registry, name, &ext_idle_notifier_v1_interface, version, 1);
   } else if (is(wl_output_interface)) {
     self->addOutput(name, version);
   }

@@ -3,8 +3,8 @@
 
 // The connection to a Wayland compositor and the globals the saver uses: the
 // compositor, shared memory, the seat, the outputs with their place in the
-// layout, and the shells, screen copy and session lock where the compositor
-// offers them.
+// layout, and the shells, screen copy, session lock and idle notifier where the
+// compositor offers them.
 #pragma once
 #include <wayland-client.h>
 
@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+struct ext_idle_notifier_v1;
 struct ext_session_lock_manager_v1;
 struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
@@ -57,6 +58,7 @@ class WaylandClient {
   zwlr_screencopy_manager_v1* screencopy() const { return screencopy_; }
   std::uint32_t screencopyVersion() const { return screencopyVersion_; }
   ext_session_lock_manager_v1* sessionLock() const { return sessionLock_; }
+  ext_idle_notifier_v1* idleNotifier() const { return idleNotifier_; }
   // In the compositor's order; the ones whose size is known.
   const std::vector<std::unique_ptr<WaylandOutput>>& outputs() const { return outputs_; }
   // Called for every output the compositor adds once the connection is made
@@ -89,6 +91,7 @@ class WaylandClient {
   zwlr_screencopy_manager_v1* screencopy_ = nullptr;
   std::uint32_t screencopyVersion_ = 0;
   ext_session_lock_manager_v1* sessionLock_ = nullptr;
+  ext_idle_notifier_v1* idleNotifier_ = nullptr;
   zxdg_output_manager_v1* xdgOutputs_ = nullptr;
   std::vector<std::unique_ptr<WaylandOutput>> outputs_;
   bool started_ = false;

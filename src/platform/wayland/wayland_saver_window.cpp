@@ -8,7 +8,6 @@
 
 #include "platform/seam/clock.h"
 #include "platform/seam/messages.h"
-#include "platform/wayland/wayland_screen_source.h"
 
 namespace skid::platform {
 namespace {
@@ -82,7 +81,8 @@ bool WaylandSaverWindow::open() {
     return false;
   }
   const std::size_t index = layout_.primaryIndex();
-  screen_ = std::make_unique<WaylandScreenSource>(client_, index < outputs_.size() ? outputs_[index] : nullptr);
+  screen_ = std::make_unique<WaylandScreenSource>(client_, index < outputs_.size() ? outputs_[index] : nullptr,
+                                                  plan_.fullScreen && plan_.lock == nullptr);
   return true;
 }
 
@@ -313,6 +313,14 @@ void WaylandSaverWindow::destroyGlWindow() {
   surfaces_.clear();
   egl_.destroy();
   if (client_.connected()) wl_display_flush(client_.display());
+}
+
+// Input before the surfaces show reaches the saver only while it waits for the
+// screen's picture; it ends the saver as it does once it runs.
+bool WaylandSaverWindow::inputEndsStart() {
+  if (screen_ == nullptr || !screen_->inputArrived()) return false;
+  postQuit(0);
+  return true;
 }
 
 TimeSource& WaylandSaverWindow::timeSource() { return systemTimeSource(); }

@@ -19,6 +19,7 @@
 #include "platform/wayland/session_lock.h"
 #include "platform/wayland/span_framebuffer.h"
 #include "platform/wayland/wayland_client.h"
+#include "platform/wayland/wayland_screen_source.h"
 #include "host/screen_layout.h"
 
 namespace skid::platform {
@@ -73,6 +74,7 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   void destroyGlWindow() override;
 
   ScreenSource& screen() override { return *screen_; }
+  bool inputEndsStart() override;
   TimeSource& timeSource() override;
 
  private:
@@ -104,7 +106,7 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   Area glArea_;  // client coordinates
   bool direct_ = true;
   bool shown_ = false;
-  std::unique_ptr<ScreenSource> screen_;
+  std::unique_ptr<WaylandScreenSource> screen_;
 };
 
 }  // namespace skid::platform

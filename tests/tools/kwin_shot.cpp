@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Mirthwerk
+// SPDX-License-Identifier: MIT
+
+// skidplane-kwinshot X Y WIDTH HEIGHT OUT.ppm: an area of KWin's screen through
+// its screenshot service, the way the saver takes it, as a PPM picture for the
+// scripts to measure.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/wayland/kwin_screenshot.h"
+
+int main(int argc, char** argv) {
+  if (argc != 6) {
+    std::fputs("Usage: skidplane-kwinshot X Y WIDTH HEIGHT OUT.ppm\n", stderr);
+    return 2;
+  }
+  skid::platform::WaylandOutput area;
+  area.x = std::atoi(argv[1]);
+  area.y = std::atoi(argv[2]);
+  area.width = std::atoi(argv[3]);
+  area.height = std::atoi(argv[4]);
+  const auto shot = skid::platform::kwinScreenshot(area, [] { return false; });
+  if (!shot) {
+    std::fputs("skidplane-kwinshot: KWin gave no screenshot\n", stderr);
+    return 1;
+  }
+  std::FILE* out = std::fopen(argv[5], "wb");
+  if (out == nullptr) return 1;
+  std::fprintf(out, "P6\n%d %d\n255\n", shot->width, shot->height);
+  for (std::size_t i = 0; i + 3 < shot->bytes.size(); i += 4) {
+    const unsigned char rgb[3] = {shot->bytes[i + 2], shot->bytes[i + 1], shot->bytes[i]};
+    std::fwrite(rgb, 1, 3, out);
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
