@@ -50,6 +50,7 @@ enum class UserMessage {
   LockRefused,
   LockUnanswered,
   LockSurfacesNeverSized,
+  LockPromptUndrawable,
   UnlockUnconfirmed,
   CompositorConnectionBroke,
 };
