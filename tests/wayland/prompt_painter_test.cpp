@@ -22,8 +22,9 @@ TEST(PromptPainter, DrawsThePanelAtThePlacementsSize) {
       ASSERT_TRUE(painter.paint({"ada", 3, PromptStatus::Typing}, placement));
       EXPECT_EQ(painter.width(), placement.panel.width);
       EXPECT_EQ(painter.height(), placement.panel.height);
-      EXPECT_GT(alphaAt(painter, painter.width() / 2, painter.height() - 3), 200);  // the panel
-      EXPECT_EQ(alphaAt(painter, 0, 0), 0);                                         // its round corner
+      // The panel, left of the text and inside its edge; outside its round corner.
+      EXPECT_GT(alphaAt(painter, static_cast<int>(10 * placement.pixelsPerUnit), painter.height() / 2), 200);
+      EXPECT_EQ(alphaAt(painter, 0, 0), 0);  // its round corner
     }
   }
 }
