@@ -60,6 +60,7 @@ constexpr std::array<UserMessageText, kUserMessageCount> kTable = {{
              "none. The session was not locked."),
     ownError("The compositor did not answer the request to lock the session. The session was not locked."),
     ownError("The compositor locked the session but never sized its lock surfaces."),
+    ownError("The password prompt cannot be drawn: no font, or no memory for it. The session was not locked."),
     ownError("The compositor did not confirm the unlock."),
     ownError("The connection to the Wayland compositor broke."),
     ownError("The password's memory could not be locked (the limit of ulimit -l is too low), so a typed password "

@@ -50,6 +50,7 @@ enum class UserMessage {
   LockRefused,
   LockUnanswered,
   LockSurfacesNeverSized,
+  LockPromptUndrawable,
   UnlockUnconfirmed,
   CompositorConnectionBroke,
   // The lock's own troubles: the password's memory is not kept out of swap; the

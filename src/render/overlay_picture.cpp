@@ -16,7 +16,12 @@ void OverlayPicture::upload(int width, int height, const std::uint8_t* bgra) {
   if (texture_ == 0) texture_ = bindNewTexture(GL_CLAMP, GL_NEAREST);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+  // A picture of the same size goes into the texture there is: the prompt's
+  // changes while locked ask the driver for no new memory.
+  if (width == width_ && height == height_)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
   // Drawn pixel for pixel: no filtering blurs the text.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   width_ = width;

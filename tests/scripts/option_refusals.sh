@@ -80,9 +80,20 @@ row 1 "cannot read the picture not-a-picture.png: it is not a picture the saver 
 row 1 "cannot read the picture cut.png: it is damaged or cut short" "${render[@]}" --desktop cut.png
 row 1 "cannot read the picture huge.png: it is too large: 60000 x 60000 pixels" "${render[@]}" --desktop huge.png
 row 1 "cannot read the picture folder: it is not a regular file" "${render[@]}" --desktop folder
+# Whether the slow picture passes the 5 s limit depends on the machine: a fast
+# one decodes it in time and renders, which is right too, so that row only counts
+# where the decoding really gave up.
 if [ -x "$bin/skidplane-picture-fixtures" ] && "$bin/skidplane-picture-fixtures" slow slow.jpg; then
-  row 1 "cannot read the picture slow.jpg: decoding it took too long: gave up after 5 s" \
-    "${render[@]}" --desktop slow.jpg
+  timeout 120 "${render[@]}" --desktop slow.jpg >/dev/null 2>slow.txt && slow=0 || slow=$?
+  if [ "$slow" -eq 0 ]; then
+    echo "skipped: this machine decodes the slow picture within 5 s"
+  elif [ "$slow" -eq 1 ] && grep -qF "cannot read the picture slow.jpg: decoding it took too long: gave up after 5 s" slow.txt; then
+    echo "ok: skidplane-render --desktop slow.jpg -> 1"
+  else
+    echo "FAILED: skidplane-render --desktop slow.jpg -> $slow, expected 1 with the 5 s message"
+    cat slow.txt
+    failed=1
+  fi
 else
   echo "skipped (no skidplane-picture-fixtures in this build): the picture that decodes too slowly"
 fi

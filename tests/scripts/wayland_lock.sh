@@ -15,6 +15,9 @@
 #   kill -9 of the guard and its locker leaves the session locked.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
+skid_start_sway 2 "$skid_work/desktop.png"
+first=$(skid_output 1)
+second=$(skid_output 2)
 
 # --- skidplane --lock over two outputs.
 start_saver lock "$skid_work/pam" --lock

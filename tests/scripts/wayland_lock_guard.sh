@@ -20,6 +20,9 @@
 # desktop nor the compositor's own colour.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
+skid_start_sway 2 "$skid_work/desktop.png"
+first=$(skid_output 1)
+second=$(skid_output 2)
 
 # The locker: the guard's one child.
 locker() { pgrep -P "$saver" -x skidplane || true; }

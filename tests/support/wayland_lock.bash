@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 Mirthwerk
 # SPDX-License-Identifier: MIT
 
-# The set-up and helpers of the session-lock scripts: the sway that offers
-# ext-session-lock-v1 (../shared/tools/lock-compositor.sh) with two outputs over
-# a magenta desktop, PAM through pam_wrapper's pam_matrix with a test account,
-# the settings' green ground picture, and the saver's start, keys and checks.
-# Source it first thing, after set -euo pipefail.
+# Helpers for the scripts that lock a session: the sway with ext-session-lock-v1
+# (the one ../shared/tools/lock-compositor.sh prints), run as an unprivileged
+# user, PAM through pam_wrapper's pam_matrix with a test account, never the
+# machine's own; a magenta desktop, the saver's green ground picture, and the
+# saver started, watched, typed at and waited for. Source it first thing, after
+# set -euo pipefail; the script then starts its sway with skid_start_sway.
 source "$SKID_SOURCE_DIR/tests/support/lock_sway.bash"
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
 skid_need_tools swaybg swaymsg grim wtype python3 timeout
@@ -50,19 +51,17 @@ export XDG_CONFIG_HOME=$skid_work/config
 # No desktop's wallpaper setting: the picture of the settings' folder stands in.
 export GSETTINGS_BACKEND=memory
 printf 'BGPath = "%s/pictures/"\nWantSky = 0\n' "$skid_work" >"$skid_work/config/Mirthwerk/Skidplane.conf"
-skid_start_sway 2 "$skid_work/desktop.png"
-first=$(skid_output 1)
-second=$(skid_output 2)
 
 saver=""
 # start_saver LOG SERVICE_DIR ARGS...: the saver with PAM pointed at the test
-# service; its process id (the lock's guard, when it locks) in $saver. A
-# command in $saver_launcher (prlimit and the like) runs it.
+# service, ended after $saver_seconds (300 unless set); its process id (the
+# lock's guard, when it locks) in $saver. A command in $saver_launcher (prlimit
+# and the like) runs it.
 saver_launcher=""
 start_saver() {
   local log=$1 services=$2
   shift 2
-  timeout -k 5 300 $saver_launcher env LD_PRELOAD="$pam_wrapper" PAM_WRAPPER=1 PAM_WRAPPER_SERVICE_DIR="$services" \
+  timeout -k 5 "${saver_seconds:-300}" $saver_launcher env LD_PRELOAD="$pam_wrapper" PAM_WRAPPER=1 PAM_WRAPPER_SERVICE_DIR="$services" \
     "$SKID_BIN_DIR/skidplane" --seed 4 --cars 4 "$@" >"$skid_work/$log.log" 2>&1 &
   local wrapper=$!
   skid_pids+=($wrapper)
@@ -123,9 +122,10 @@ for y in range(height * 3 // 5 - 68, height * 3 // 5 + 68):
 print(count)
 PY
 }
-# The panel behind the prompt's text darkens its part of the screen.
+# prompt_shown NAME [OUTPUT]: the panel behind the prompt's text darkens its part
+# of the output, the first one unless named.
 prompt_shown() {
-  skid_wl_shot "$1" "$first" 2>/dev/null && [ "$(prompt_pixels "$1" $green)" -le 8000 ]
+  skid_wl_shot "$1" "${2:-$first}" 2>/dev/null && [ "$(prompt_pixels "$1" $green)" -le 8000 ]
 }
 ended_with() { # CODE: the saver ended, with that exit code
   local i

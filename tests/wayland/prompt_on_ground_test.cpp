@@ -18,19 +18,21 @@ std::uint32_t pixelAt(const std::vector<std::uint8_t>& pixels, int stride, int x
 }
 
 // A prompt of one premultiplied colour: opaque white, or half-covering black.
-PromptPicture flatPrompt(int width, int height, std::uint8_t value, std::uint8_t alpha) {
-  PromptPicture prompt;
-  prompt.width = width;
-  prompt.height = height;
-  prompt.pixels.assign(static_cast<std::size_t>(width) * height * 4, value);
-  for (std::size_t i = 3; i < prompt.pixels.size(); i += 4) prompt.pixels[i] = alpha;
-  return prompt;
-}
+struct FlatPrompt {
+  FlatPrompt(int width, int height, std::uint8_t value, std::uint8_t alpha)
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height * 4, value) {
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = alpha;
+  }
+  operator PromptPixels() const { return {pixels.data(), width, height}; }
+  int width;
+  int height;
+  std::vector<std::uint8_t> pixels;
+};
 
 TEST(PromptOnGround, TheGroundAroundThePromptCentredThreeFifthsDown) {
   const int width = 100, height = 50, stride = width * 4 + 8;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height, 0xAB);
-  drawPromptOnGround(pixels.data(), width, height, stride, flatPrompt(20, 10, 255, 255));
+  drawPromptOnGround(pixels.data(), width, height, stride, FlatPrompt(20, 10, 255, 255));
   EXPECT_EQ(pixelAt(pixels, stride, 0, 0) & 0xffffff, kMinimalLockGround & 0xffffff);
   EXPECT_EQ(pixelAt(pixels, stride, 99, 49) & 0xffffff, kMinimalLockGround & 0xffffff);
   // Left 40, top 30 - 5 = 25.
@@ -45,7 +47,7 @@ TEST(PromptOnGround, TheGroundAroundThePromptCentredThreeFifthsDown) {
 TEST(PromptOnGround, HalfCoverageDarkensTheGroundByHalf) {
   const int width = 4, height = 5;
   std::vector<std::uint8_t> pixels(width * height * 4);
-  drawPromptOnGround(pixels.data(), width, height, width * 4, flatPrompt(4, 5, 0, 128));
+  drawPromptOnGround(pixels.data(), width, height, width * 4, FlatPrompt(4, 5, 0, 128));
   const std::uint8_t ground = kMinimalLockGround & 0xff;  // blue
   // The prompt's top row is row 1: three fifths down is row 3, less half of 5.
   EXPECT_EQ(pixels[0], ground);
@@ -57,11 +59,11 @@ TEST(PromptOnGround, HalfCoverageDarkensTheGroundByHalf) {
 TEST(PromptOnGround, APromptLargerThanTheOutputIsCut) {
   for (const auto& [width, height] : {std::pair{10, 6}, std::pair{1, 1}, std::pair{300, 2}}) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    drawPromptOnGround(pixels.data(), width, height, width * 4, flatPrompt(40, 20, 255, 255));
+    drawPromptOnGround(pixels.data(), width, height, width * 4, FlatPrompt(40, 20, 255, 255));
     EXPECT_EQ(pixelAt(pixels, width * 4, width / 2, height / 2) & 0xffffff, 0xffffffu) << width << "x" << height;
   }
   std::vector<std::uint8_t> pixels(16 * 4);
-  drawPromptOnGround(pixels.data(), 16, 4, 16 * 4, PromptPicture{});  // Cairo failed: the ground alone
+  drawPromptOnGround(pixels.data(), 16, 4, 16 * 4, PromptPixels{});  // Cairo failed: the ground alone
   EXPECT_EQ(pixelAt(pixels, 64, 8, 2) & 0xffffff, kMinimalLockGround & 0xffffff);
 }
 

@@ -11,6 +11,7 @@
 
 #include "apps/skidplane/saver_runs.h"
 #include "host/saver_host.h"
+#include "platform/wayland/lean_allocator.h"
 #include "platform/wayland/locked_process.h"
 #include "platform/wayland/minimal_lock.h"
 #include "platform/wayland/password_check.h"
@@ -59,7 +60,16 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   }
 
   std::optional<platform::Unlocker> unlocker;
-  if (options.locks()) unlocker.emplace(platform::currentUserName(), platform::kPamService);
+  if (options.locks()) {
+    platform::shareHeapsBetweenThreads();
+    unlocker.emplace(platform::currentUserName(), platform::kPamService);
+    // Before the lock is asked for: locked, a process short of memory must not
+    // find it has no room for the fonts at the first key.
+    if (!unlocker->prepare(window.promptArea(), window.promptPixelsPerUnit())) {
+      platform::messageBox(UserMessage::LockPromptUndrawable);
+      return 1;
+    }
+  }
   SaverHost host(window);
   SaverHost::Options hostOptions;
   hostOptions.seed = options.seed;
@@ -72,7 +82,8 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   };
   if (options.locks()) {
     hostOptions.drawOver = [&] {
-      if (window.sessionLock() != nullptr) unlocker->draw(host.glRect(), window.primaryArea(), window.scale());
+      if (window.sessionLock() != nullptr)
+        unlocker->draw(host.glRect(), window.promptArea(), window.promptPixelsPerUnit());
     };
   }
   const StartResult started = host.create(hostOptions);

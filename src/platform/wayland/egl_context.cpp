@@ -77,10 +77,6 @@ bool EglWindowSurface::create(EglContext& context, wl_surface* surface, int widt
   return true;
 }
 
-void EglWindowSurface::resize(int width, int height) {
-  if (window_ != nullptr) wl_egl_window_resize(window_, width, height, 0, 0);
-}
-
 bool EglWindowSurface::makeCurrent() {
   if (!eglMakeCurrent(context_->display(), surface_, surface_, context_->context())) return false;
   if (!intervalSet_) {

@@ -42,7 +42,6 @@ class EglWindowSurface {
   EglWindowSurface& operator=(const EglWindowSurface&) = delete;
 
   [[nodiscard]] bool create(EglContext& context, wl_surface* surface, int width, int height);
-  void resize(int width, int height);
   // Swaps wait for nothing: the saver paces itself by frame callbacks.
   bool makeCurrent();
   void swap();

@@ -13,6 +13,7 @@
 #include "platform/wayland/locked_process.h"
 #include "platform/wayland/password_check.h"
 #include "platform/wayland/prompt_on_ground.h"
+#include "platform/wayland/prompt_painter.h"
 #include "platform/wayland/saver_surface.h"
 #include "platform/wayland/session_lock.h"
 #include "platform/wayland/shm_buffer.h"
@@ -46,7 +47,11 @@ class LockScreen {
     const int width = surface_.width();
     const int height = surface_.height();
     if (!next->create(client_.shm(), width, height, width * 4, WL_SHM_FORMAT_XRGB8888)) return;
-    drawPromptOnGround(next->pixels(), width, height, width * 4, drawPromptPicture(view, scale_));
+    // Where the prompt cannot be drawn, the ground alone still keeps the lock.
+    PromptPixels prompt;
+    if (painter_.paint(view, placePrompt({0, 0, width, height}, scale_)))
+      prompt = {painter_.pixels(), painter_.width(), painter_.height()};
+    drawPromptOnGround(next->pixels(), width, height, width * 4, prompt);
     wl_surface_attach(surface_.surface(), next->buffer(), 0, 0);
     wl_surface_damage_buffer(surface_.surface(), 0, 0, width, height);
     wl_surface_commit(surface_.surface());
@@ -58,6 +63,7 @@ class LockScreen {
   WaylandClient& client_;
   int scale_;
   SaverSurface surface_;
+  PromptPainter painter_;
   std::unique_ptr<ShmBuffer> buffer_;
   bool shown_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include "platform/wayland/saver_surface.h"
 
+#include <algorithm>
+
 #include "ext-session-lock-v1-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
@@ -20,7 +22,6 @@ SaverSurface::SaverSurface(WaylandClient& client, const WaylandOutput* output, S
                            int scale, ext_session_lock_v1* lock)
     : client_(client), output_(output), role_(role), scale_(scale) {
   surface_ = wl_compositor_create_surface(client.compositor());
-  if (scale_ > 1) wl_surface_set_buffer_scale(surface_, scale_);
   if (role == SurfaceRole::Lock) {
     static const ext_session_lock_surface_v1_listener listener = {lockConfigure};
     lockSurface_ = ext_session_lock_v1_get_lock_surface(lock, surface_, output->output);
@@ -83,10 +84,7 @@ void SaverSurface::applySize(int width, int height) {
     width = output_ != nullptr ? output_->width : kWindowWidth;
     height = output_ != nullptr ? output_->height : kWindowHeight;
   }
-  if (configured_ && (width != width_ || height != height_)) {
-    resized_ = true;
-    gl_.resize(width * scale_, height * scale_);
-  }
+  if (configured_ && (width != width_ || height != height_)) resized_ = true;
   width_ = width;
   height_ = height;
   configured_ = true;
@@ -130,13 +128,38 @@ void SaverSurface::lockConfigure(void* data, ext_session_lock_surface_v1* surfac
 
 void SaverSurface::toplevelClose(void* data, xdg_toplevel*) { static_cast<SaverSurface*>(data)->closed_ = true; }
 
-bool SaverSurface::attachGl(EglContext& context) {
-  if (gl_.created()) return true;
-  return gl_.create(context, surface_, width(), height());
+int SaverSurface::bufferScale() const { return output_ != nullptr ? std::max(scale_, output_->scale) : scale_; }
+
+// Pending until the commit that brings the buffer of the new size.
+void SaverSurface::setBufferScale() {
+  if (bufferScale() == setScale_) return;
+  setScale_ = bufferScale();
+  wl_surface_set_buffer_scale(surface_, setScale_);
 }
 
-bool SaverSurface::showBlack() {
+bool SaverSurface::attachGl(EglContext& context) {
+  if (gl_.created()) return true;
+  setBufferScale();
+  glWidth_ = width();
+  glHeight_ = height();
+  return gl_.create(context, surface_, glWidth_, glHeight_);
+}
+
+// Made again rather than resized: a resize reaches an EGL surface only once its
+// current back buffer is swapped, and that one still has the old size.
+bool SaverSurface::fitGl(EglContext& context) {
+  if (!gl_.created() || (glWidth_ == width() && glHeight_ == height() && setScale_ == bufferScale())) return false;
+  gl_.destroy();
+  if (!attachGl(context)) gl_.destroy();
+  return true;
+}
+
+bool SaverSurface::keepBlack() {
+  if (blackWidth_ == width() && blackHeight_ == height() && setScale_ == bufferScale()) return true;
   if (!black_.create(client_.shm(), width(), height(), width() * 4, WL_SHM_FORMAT_XRGB8888)) return false;
+  blackWidth_ = width();
+  blackHeight_ = height();
+  setBufferScale();
   wl_surface_attach(surface_, black_.buffer(), 0, 0);
   wl_surface_damage(surface_, 0, 0, width_, height_);
   wl_surface_commit(surface_);

@@ -32,8 +32,9 @@ enum class SurfaceRole {
 class SaverSurface {
  public:
   // output: null for an ordinary window. scale: buffer pixels per surface unit,
-  // so that a high-density output gets a sharp picture. lock: the held session
-  // lock, for the Lock role only.
+  // so that a high-density output gets a sharp picture; more where the output's
+  // own scale rises above it later. lock: the held session lock, for the Lock
+  // role only.
   SaverSurface(WaylandClient& client, const WaylandOutput* output, SurfaceRole role, const char* title, int scale,
                ext_session_lock_v1* lock = nullptr);
   ~SaverSurface();
@@ -43,9 +44,11 @@ class SaverSurface {
   // Waits for the compositor's first configure; false when it never came.
   bool waitConfigured(int timeoutMs);
   bool configured() const { return configured_; }
-  // In buffer pixels.
-  int width() const { return width_ * scale_; }
-  int height() const { return height_ * scale_; }
+  // In buffer pixels: the last configured size at the buffer scale.
+  int width() const { return width_ * bufferScale(); }
+  int height() const { return height_ * bufferScale(); }
+  // In surface units, as the compositor configured it.
+  int logicalWidth() const { return width_; }
   // True once after the compositor changed the size.
   bool takeResize();
   bool closed() const { return closed_; }
@@ -54,8 +57,14 @@ class SaverSurface {
 
   [[nodiscard]] bool attachGl(EglContext& context);
   EglWindowSurface* gl() { return gl_.created() ? &gl_ : nullptr; }
-  // A black buffer, committed; the surface needs no frames after it.
-  bool showBlack();
+  // Brings the EGL surface to the configured size and scale before anything is
+  // drawn into it: the compositor drops a client whose commit after a configure
+  // has another size. True when it had to be made again (and is current no
+  // longer); false when it fits, or could not be made again (gl() is then null).
+  bool fitGl(EglContext& context);
+  // A black buffer of the configured size, committed when the last one had
+  // another size; the surface needs no frames after it.
+  bool keepBlack();
 
   // Frames: ready until a frame is shown, then again once the compositor asks
   // for the next one, which it does not for a surface nobody can see.
@@ -75,11 +84,14 @@ class SaverSurface {
   static void frameDone(void* data, wl_callback* callback, std::uint32_t);
   void applySize(int width, int height);
   void markOpaque();
+  int bufferScale() const;
+  void setBufferScale();
 
   WaylandClient& client_;
   const WaylandOutput* output_;
   SurfaceRole role_;
   int scale_;
+  int setScale_ = 1;  // the buffer scale the compositor was last told
   wl_surface* surface_ = nullptr;
   zwlr_layer_surface_v1* layer_ = nullptr;
   xdg_surface* xdgSurface_ = nullptr;
@@ -87,7 +99,11 @@ class SaverSurface {
   ext_session_lock_surface_v1* lockSurface_ = nullptr;
   wl_callback* frameCallback_ = nullptr;
   EglWindowSurface gl_;
+  int glWidth_ = 0;  // the EGL surface's size, in buffer pixels
+  int glHeight_ = 0;
   ShmBuffer black_;
+  int blackWidth_ = 0;
+  int blackHeight_ = 0;
   int width_ = 0;  // in surface units
   int height_ = 0;
   int pendingWidth_ = 0;

@@ -7,8 +7,6 @@
 
 #include <chrono>
 
-#include "platform/wayland/prompt_picture.h"
-
 namespace skid::platform {
 namespace {
 
@@ -61,18 +59,29 @@ bool Unlocker::poll() {
   return false;
 }
 
-void Unlocker::draw(const Area& window, const Area& primary, int scale) {
-  const float opacity = prompt_.opacity(now());
-  if (opacity <= 0.0f) return;
-  if (overlay_.empty() || !(shownView_ == prompt_.view()) || shownScale_ != scale) {
-    const PromptPicture picture = drawPromptPicture(prompt_.view(), scale);
-    if (picture.pixels.empty()) return;
-    overlay_.upload(picture.width, picture.height, picture.pixels.data());
-    shownView_ = prompt_.view();
-    shownScale_ = scale;
+bool Unlocker::prepare(const Area& area, double pixelsPerUnit) {
+  return painter_.prepare(user_, placePrompt(area, pixelsPerUnit));
+}
+
+void Unlocker::draw(const Area& window, const Area& area, double pixelsPerUnit) {
+  const PromptPlacement placement = placePrompt(area, pixelsPerUnit);
+  const bool resized = placement.panel.width != shownPlacement_.panel.width ||
+                       placement.panel.height != shownPlacement_.panel.height ||
+                       placement.pixelsPerUnit != shownPlacement_.pixelsPerUnit;
+  // Made while nothing shows, so that the first key finds the texture there.
+  if (overlay_.empty() || resized || !(shownView_ == prompt_.view())) {
+    if (painter_.paint(prompt_.view(), placement)) {
+      overlay_.upload(painter_.width(), painter_.height(), painter_.pixels());
+      shownView_ = prompt_.view();
+      shownPlacement_ = placement;
+    }
   }
-  const int x = primary.x + (primary.width - overlay_.width()) / 2;
-  const int y = primary.y + primary.height * 3 / 5 - overlay_.height() / 2;
+  const float opacity = prompt_.opacity(now());
+  if (opacity <= 0.0f || overlay_.empty()) return;
+  // The last good picture, should the new one have failed, keeps its size.
+  const Area& panel = placement.panel;
+  const int x = panel.x + (panel.width - overlay_.width()) / 2;
+  const int y = panel.y + (panel.height - overlay_.height()) / 2;
   overlay_.draw(window.width, window.height, x, y, opacity);
 }
 

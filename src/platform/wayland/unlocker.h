@@ -6,8 +6,10 @@
 #pragma once
 #include <string>
 
+#include "host/lock_layout.h"
 #include "host/lock_prompt.h"
 #include "platform/wayland/password_check.h"
+#include "platform/wayland/prompt_painter.h"
 #include "platform/wayland/secret_buffer.h"
 #include "platform/seam/saver_window.h"
 #include "platform/wayland/wayland_input.h"
@@ -23,9 +25,15 @@ class Unlocker final : public LockKeys {
   // Once a frame: takes the check's answer and lets the prompt fade. True once
   // the right password was typed.
   bool poll();
-  // Over the scene just drawn in a window of window's size, centred on the part
-  // primary shows, at scale pixels per logical unit. Needs the context current.
-  void draw(const Area& window, const Area& primary, int scale);
+  // Fonts and the prompt's picture for an output showing area at pixelsPerUnit,
+  // before the session is locked: a key while locked then loads nothing. False
+  // when the prompt cannot be drawn.
+  [[nodiscard]] bool prepare(const Area& area, double pixelsPerUnit);
+  // Over the scene just drawn in a window of window's size, inside area, the
+  // part of it an output shows at pixelsPerUnit pixels per logical unit. Where
+  // a new picture cannot be drawn, the last one stays. Needs the context
+  // current; from the first call on, the prompt's texture is there.
+  void draw(const Area& window, const Area& area, double pixelsPerUnit);
   // What the prompt shows now, for a lock that draws it without OpenGL.
   const PromptView& view() const { return prompt_.view(); }
   // Frees the prompt's texture; needs the context current.
@@ -38,9 +46,10 @@ class Unlocker final : public LockKeys {
   SecretBuffer secret_;
   PasswordCheck check_;
   LockPrompt prompt_;
+  PromptPainter painter_;
   OverlayPicture overlay_;
   PromptView shownView_;
-  int shownScale_ = 0;
+  PromptPlacement shownPlacement_;
 };
 
 }  // namespace skid::platform

@@ -159,9 +159,16 @@ void WaylandClient::global(void* data, wl_registry* registry, std::uint32_t name
   }
 }
 
-// An output that leaves while the saver runs keeps its place in the list; its
-// surface gets closed and the compositor stops asking for frames there.
-void WaylandClient::globalRemove(void*, wl_registry*, std::uint32_t) {}
+void WaylandClient::globalRemove(void* data, wl_registry*, std::uint32_t name) {
+  auto* self = static_cast<WaylandClient*>(data);
+  const auto gone = std::find_if(self->outputs_.begin(), self->outputs_.end(),
+                                 [name](const auto& output) { return output->globalName == name; });
+  if (gone == self->outputs_.end()) return;
+  if (self->outputRemoved_) self->outputRemoved_(**gone);
+  if ((*gone)->xdgOutput != nullptr) zxdg_output_v1_destroy((*gone)->xdgOutput);
+  wl_output_destroy((*gone)->output);
+  self->outputs_.erase(gone);
+}
 
 void WaylandClient::addOutput(std::uint32_t name, std::uint32_t version) {
   auto output = std::make_unique<WaylandOutput>();

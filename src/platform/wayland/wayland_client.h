@@ -64,6 +64,9 @@ class WaylandClient {
   // Called for every output the compositor adds once the connection is made
   // (a monitor plugged in); its size is what the compositor says when asked.
   void onOutputAdded(std::function<void(const WaylandOutput&)> added) { outputAdded_ = std::move(added); }
+  // Called for an output the compositor takes away (a monitor unplugged), while
+  // it is still there: whoever holds it lets go of it then, as it is gone after.
+  void onOutputRemoved(std::function<void(const WaylandOutput&)> removed) { outputRemoved_ = std::move(removed); }
 
   // Dispatches events until done() holds; false when timeoutMs passed first or
   // the connection broke. A frozen compositor never hangs the saver.
@@ -96,6 +99,7 @@ class WaylandClient {
   std::vector<std::unique_ptr<WaylandOutput>> outputs_;
   bool started_ = false;
   std::function<void(const WaylandOutput&)> outputAdded_;
+  std::function<void(const WaylandOutput&)> outputRemoved_;
 };
 
 }  // namespace skid::platform

@@ -74,7 +74,7 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
       }
       break;
     }
-    if (window.takeResize()) host.resize();
+    if (window.followConfigures()) host.resize();
     // A delay between frames is spent reading the compositor, so input ends the
     // saver at once however long the frames are held back.
     int waitMs = kLongestWaitMs;

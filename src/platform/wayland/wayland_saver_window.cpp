@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "host/lock_layout.h"
 #include "platform/seam/clock.h"
 #include "platform/seam/messages.h"
 
@@ -60,6 +61,7 @@ WaylandSaverWindow::WaylandSaverWindow(WaylandClient& client, const WaylandSaver
 
 WaylandSaverWindow::~WaylandSaverWindow() {
   client_.onOutputAdded(nullptr);
+  client_.onOutputRemoved(nullptr);
   destroyGlWindow();
 }
 
@@ -83,13 +85,14 @@ bool WaylandSaverWindow::open() {
   const std::size_t index = layout_.primaryIndex();
   screen_ = std::make_unique<WaylandScreenSource>(client_, index < outputs_.size() ? outputs_[index] : nullptr,
                                                   plan_.fullScreen && plan_.lock == nullptr);
+  client_.onOutputRemoved([this](const WaylandOutput& output) { removeOutput(output); });
   return true;
 }
 
 Area WaylandSaverWindow::saverClientRect() {
   if (plan_.fullScreen) return layout_.root.area();
-  if (surfaces_.empty()) return {};
-  return {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
+  if (shown_.empty()) return {};
+  return {0, 0, shown_.front().surface->width(), shown_.front().surface->height()};
 }
 
 void WaylandSaverWindow::primaryScreenSize(std::int32_t& width, std::int32_t& height) {
@@ -107,83 +110,138 @@ bool WaylandSaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
 
 bool WaylandSaverWindow::makeSurfaces() {
   if (plan_.lock != nullptr) {
-    if (!lockSurfaces(*plan_.lock, surfaces_)) return false;
+    if (!lockSurfaces(*plan_.lock)) return false;
     lock_ = plan_.lock;
-    client_.onOutputAdded([this](const WaylandOutput& output) { addMirror(output); });
     return true;
   }
   if (plan_.fullScreen) {
     const SurfaceRole role = client_.layerShell() != nullptr ? SurfaceRole::Overlay : SurfaceRole::FullScreen;
-    for (const WaylandOutput* output : outputs_)
-      surfaces_.push_back(std::make_unique<SaverSurface>(client_, output, role, plan_.title, scale_));
+    for (std::size_t i = 0; i < outputs_.size(); ++i)
+      shown_.push_back({std::make_unique<SaverSurface>(client_, outputs_[i], role, plan_.title, scale_),
+                        layout_.monitors[i].monitor.area()});
   } else {
-    surfaces_.push_back(std::make_unique<SaverSurface>(client_, nullptr, SurfaceRole::Window, plan_.title, scale_));
+    shown_.push_back({std::make_unique<SaverSurface>(client_, nullptr, SurfaceRole::Window, plan_.title, scale_), {}});
   }
-  for (auto& surface : surfaces_)
-    if (!surface->waitConfigured(kConfigureTimeoutMs)) return false;
+  for (Shown& shown : shown_)
+    if (!shown.surface->waitConfigured(kConfigureTimeoutMs)) return false;
+  if (!plan_.fullScreen)
+    shown_.front().area = {0, 0, shown_.front().surface->width(), shown_.front().surface->height()};
   return true;
 }
 
-// The surface's place in saver-window client coordinates.
-Area WaylandSaverWindow::surfaceArea(std::size_t index) const {
-  if (!plan_.fullScreen) return {0, 0, surfaces_[index]->width(), surfaces_[index]->height()};
-  const Edges& monitor = layout_.monitors[index].monitor;
-  return {monitor.left, monitor.top, surfaces_[index]->width(), surfaces_[index]->height()};
+// The part of the saver window an output shows: its own place in the layout,
+// or, for one the layout did not know, the primary output's.
+Area WaylandSaverWindow::areaOf(const WaylandOutput& output) const {
+  const auto known = std::find(outputs_.begin(), outputs_.end(), &output);
+  const std::size_t index =
+      known != outputs_.end() ? static_cast<std::size_t>(known - outputs_.begin()) : layout_.primaryIndex();
+  return layout_.monitors[index].monitor.area();
 }
 
 // Asks for the lock and makes a lock surface for every output at once, so the
-// compositor has ours to show the moment it locks.
-bool WaylandSaverWindow::lockSurfaces(SessionLock& lock, std::vector<std::unique_ptr<SaverSurface>>& made) {
+// compositor has ours to show the moment it locks; outputs that come meanwhile
+// get theirs too. On success they are ready in shown_.
+bool WaylandSaverWindow::lockSurfaces(SessionLock& lock) {
   if (!lock.ask()) {
     messageBox(UserMessage::NoSessionLock);
     return false;
   }
-  for (const WaylandOutput* output : outputs_)
-    made.push_back(
-        std::make_unique<SaverSurface>(client_, output, SurfaceRole::Lock, plan_.title, scale_, lock.object()));
+  asked_ = &lock;
+  client_.onOutputAdded([this](const WaylandOutput& output) { addLockSurface(output); });
+  for (const auto& output : client_.outputs())
+    locking_.push_back(
+        std::make_unique<SaverSurface>(client_, output.get(), SurfaceRole::Lock, plan_.title, scale_, lock.object()));
   if (!lock.waitLocked(kLockAnswerTimeoutMs)) {
-    made.clear();
+    client_.onOutputAdded(nullptr);
+    locking_.clear();
     return lockRefused(lock);
   }
-  for (auto& surface : made) {
-    if (!surface->waitConfigured(kConfigureTimeoutMs)) {
+  // An output gone meanwhile took its surface along; one come meanwhile is in
+  // the list too.
+  for (std::size_t i = 0; i < locking_.size(); ++i) {
+    if (!locking_[i]->waitConfigured(kConfigureTimeoutMs)) {
+      client_.onOutputAdded(nullptr);
+      locking_.clear();
       messageBox(UserMessage::LockSurfacesNeverSized);
       return false;
     }
   }
+  for (auto& surface : locking_) {
+    const Area area = areaOf(*surface->output());
+    shown_.push_back({std::move(surface), area});
+  }
+  locking_.clear();
   return true;
 }
 
 bool WaylandSaverWindow::lockSession(SessionLock& lock) {
   if (!plan_.fullScreen || lock_ != nullptr) return false;
-  std::vector<std::unique_ptr<SaverSurface>> made;
-  if (!lockSurfaces(lock, made)) {
+  // The overlay surfaces go once the lock surfaces draw the scene: the context
+  // moves over first.
+  std::vector<Shown> overlays = std::move(shown_);
+  shown_.clear();
+  if (!lockSurfaces(lock)) {
+    shown_ = std::move(overlays);
     if (lock.state() != SessionLock::State::Locked) return false;
     // Locked without surfaces of ours to show: the password still unlocks.
     lock_ = &lock;
     return true;
   }
   lock_ = &lock;
-  // The overlay surfaces go once the lock surfaces draw the scene: the context
-  // moves over first.
-  std::vector<std::unique_ptr<SaverSurface>> overlays = std::move(surfaces_);
-  surfaces_ = std::move(made);
-  shown_ = false;
   const bool arranged = arrange();
   overlays.clear();
-  if (arranged) client_.onOutputAdded([this](const WaylandOutput& output) { addMirror(output); });
   return arranged;
 }
 
-void WaylandSaverWindow::addMirror(const WaylandOutput& output) {
-  if (lock_ == nullptr || lock_->object() == nullptr) return;
-  mirrors_.push_back(
-      std::make_unique<SaverSurface>(client_, &output, SurfaceRole::Lock, plan_.title, scale_, lock_->object()));
+// Locked, an output that comes shows the primary output's part of the scene.
+void WaylandSaverWindow::addLockSurface(const WaylandOutput& output) {
+  const bool held = asked_ != nullptr &&
+                    (asked_->state() == SessionLock::State::Asked || asked_->state() == SessionLock::State::Locked);
+  if (!held) return;
+  auto surface =
+      std::make_unique<SaverSurface>(client_, &output, SurfaceRole::Lock, plan_.title, scale_, asked_->object());
+  if (lock_ == nullptr) {
+    locking_.push_back(std::move(surface));
+    return;
+  }
+  const Area area = areaOf(output);
+  // Shown once configured; without the span only the one output shows the scene.
+  shown_.push_back({std::move(surface), area, !direct_ && overlaps(area, glArea_)});
 }
 
-Area WaylandSaverWindow::primaryArea() const {
-  const Area primary = layout_.primary().monitor.area();
-  return {primary.x - glArea_.x, primary.y - glArea_.y, primary.width, primary.height};
+// The output's surface goes with it; the prompt finds another output.
+void WaylandSaverWindow::removeOutput(const WaylandOutput& output) {
+  std::erase_if(shown_, [&output](const Shown& shown) { return shown.surface->output() == &output; });
+  std::erase_if(locking_, [&output](const auto& surface) { return surface->output() == &output; });
+  std::replace(outputs_.begin(), outputs_.end(), &output, static_cast<const WaylandOutput*>(nullptr));
+  if (lock_ == nullptr) outputGone_ = true;
+  // The surface that was current may have gone with it.
+  makeSceneCurrent();
+}
+
+const WaylandSaverWindow::Shown* WaylandSaverWindow::promptHolder() const {
+  const WaylandOutput* primary = outputs_.empty() ? nullptr : outputs_[layout_.primaryIndex()];
+  const Shown* holder = nullptr;
+  for (const Shown& shown : shown_) {
+    if (!shown.scene || !shown.surface->configured()) continue;
+    if (shown.surface->output() == primary) return &shown;
+    if (holder == nullptr) holder = &shown;
+  }
+  return holder;
+}
+
+Area WaylandSaverWindow::promptArea() const {
+  const Shown* holder = promptHolder();
+  const Area area = holder != nullptr ? coveredPart(holder->area, holder->surface->width(), holder->surface->height())
+                                      : layout_.primary().monitor.area();
+  return {area.x - glArea_.x, area.y - glArea_.y, area.width, area.height};
+}
+
+double WaylandSaverWindow::promptPixelsPerUnit() const {
+  const Shown* holder = promptHolder();
+  if (holder == nullptr || holder->surface->logicalWidth() <= 0) return scale_;
+  const Area area = coveredPart(holder->area, holder->surface->width(), holder->surface->height());
+  return static_cast<double>(area.width) / holder->surface->logicalWidth();
 }
 
 bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
@@ -193,7 +251,7 @@ bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int
     return windowCreationFailed(UserMessage::CantCreateWindow);
   }
   glArea_ = {x, y, width, height};
-  if (!plan_.fullScreen) glArea_ = {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
+  if (!plan_.fullScreen) glArea_ = shown_.front().area;
   return arrange();
 }
 
@@ -206,19 +264,20 @@ void WaylandSaverWindow::moveGlWindow(std::int32_t x, std::int32_t y, std::int32
 // Which surfaces show the scene and how: straight into the one surface the scene
 // fills exactly, or through the span framebuffer into each surface it touches.
 bool WaylandSaverWindow::arrange() {
-  sceneSurfaces_.clear();
-  Area first{};
-  for (std::size_t i = 0; i < surfaces_.size(); ++i) {
-    if (!overlaps(surfaceArea(i), glArea_)) continue;
-    if (!surfaces_[i]->attachGl(egl_)) return false;
-    if (sceneSurfaces_.empty()) first = surfaceArea(i);
-    sceneSurfaces_.push_back(surfaces_[i].get());
+  Shown* first = nullptr;
+  std::size_t scenes = 0;
+  for (Shown& shown : shown_) {
+    shown.scene = overlaps(shown.area, glArea_);
+    if (!shown.scene) continue;
+    if (!shown.surface->attachGl(egl_)) return false;
+    if (first == nullptr) first = &shown;
+    ++scenes;
   }
-  if (sceneSurfaces_.empty() || !sceneSurfaces_.front()->gl()->makeCurrent())
+  if (first == nullptr || !first->surface->gl()->makeCurrent())
     return windowCreationFailed(UserMessage::CantActivateRc);
-  // Locked, outputs that come later show a part of the scene, so it is always
+  // Locked, outputs come and go and change their size, so the scene is always
   // drawn into the span.
-  direct_ = sceneSurfaces_.size() == 1 && first == glArea_ && lock_ == nullptr;
+  direct_ = scenes == 1 && first->area == glArea_ && lock_ == nullptr;
   if (direct_) {
     span_.destroy();
     return true;
@@ -228,47 +287,74 @@ bool WaylandSaverWindow::arrange() {
     return true;
   }
   // Without framebuffer objects the scene stays on the first output it touches.
-  sceneSurfaces_.resize(1);
-  glArea_ = first;
+  for (Shown& shown : shown_) shown.scene = &shown == first;
+  glArea_ = first->area;
   direct_ = true;
   return true;
 }
 
+// The first surface that shows the scene becomes current, drawing into the span.
+void WaylandSaverWindow::makeSceneCurrent() {
+  for (Shown& shown : shown_) {
+    EglWindowSurface* gl = shown.scene ? shown.surface->gl() : nullptr;
+    if (gl == nullptr || !gl->makeCurrent()) continue;
+    if (!direct_) span_.drawInto();
+    return;
+  }
+}
+
+bool WaylandSaverWindow::followConfigures() {
+  bool remade = false;
+  for (Shown& shown : shown_) {
+    SaverSurface& surface = *shown.surface;
+    if (!shown.scene || !surface.configured()) continue;
+    if (surface.gl() == nullptr) {
+      // A new output's surface, or one whose EGL surface could not be made again.
+      remade = true;
+      if (!surface.attachGl(egl_)) shown.scene = false;
+    } else {
+      remade = surface.fitGl(egl_) || remade;
+      if (surface.gl() == nullptr) shown.scene = false;
+    }
+  }
+  bool resized = false;
+  if (!plan_.fullScreen && !shown_.empty() && shown_.front().surface->takeResize()) {
+    shown_.front().area = {0, 0, shown_.front().surface->width(), shown_.front().surface->height()};
+    glArea_ = shown_.front().area;
+    resized = true;
+  }
+  if (remade) makeSceneCurrent();
+  return resized;
+}
+
 bool WaylandSaverWindow::readyForFrame() const {
-  return std::any_of(sceneSurfaces_.begin(), sceneSurfaces_.end(), [](SaverSurface* s) { return s->ready(); });
+  return std::any_of(shown_.begin(), shown_.end(), [](const Shown& shown) {
+    return shown.scene && shown.surface->gl() != nullptr && shown.surface->ready();
+  });
 }
 
 bool WaylandSaverWindow::anyClosed() const {
-  return std::any_of(surfaces_.begin(), surfaces_.end(), [](const auto& s) { return s->closed(); });
-}
-
-bool WaylandSaverWindow::takeResize() {
-  if (plan_.fullScreen || surfaces_.empty() || !surfaces_.front()->takeResize()) return false;
-  glArea_ = {0, 0, surfaces_.front()->width(), surfaces_.front()->height()};
-  return true;
+  return outputGone_ ||
+         std::any_of(shown_.begin(), shown_.end(), [](const Shown& shown) { return shown.surface->closed(); });
 }
 
 bool WaylandSaverWindow::surfaceOrigin(wl_surface* surface, int& x, int& y) const {
-  for (std::size_t i = 0; i < surfaces_.size(); ++i) {
-    if (surfaces_[i]->surface() != surface) continue;
-    const Area area = surfaceArea(i);
-    x = area.x / scale_ + layoutLeft_;
-    y = area.y / scale_ + layoutTop_;
+  for (const Shown& shown : shown_) {
+    if (shown.surface->surface() != surface) continue;
+    x = shown.area.x / scale_ + layoutLeft_;
+    y = shown.area.y / scale_ + layoutTop_;
     return true;
   }
   return false;
 }
 
 void WaylandSaverWindow::swapBuffers() {
-  if (!shown_) {
-    shown_ = true;
-    for (auto& surface : surfaces_)
-      if (std::find(sceneSurfaces_.begin(), sceneSurfaces_.end(), surface.get()) == sceneSurfaces_.end())
-        surface->showBlack();
-  }
+  for (Shown& shown : shown_)
+    if (!shown.scene && shown.surface->configured()) shown.surface->keepBlack();
   if (direct_) {
-    SaverSurface* surface = sceneSurfaces_.front();
-    if (surface->ready()) {
+    const auto scene = std::find_if(shown_.begin(), shown_.end(), [](const Shown& shown) { return shown.scene; });
+    SaverSurface* surface = scene != shown_.end() ? scene->surface.get() : nullptr;
+    if (surface != nullptr && surface->gl() != nullptr && surface->ready()) {
       surface->requestFrame();
       surface->gl()->swap();
     }
@@ -278,39 +364,25 @@ void WaylandSaverWindow::swapBuffers() {
   wl_display_flush(client_.display());
 }
 
-void WaylandSaverWindow::showMirrors() {
-  const Area primary = primaryArea();
-  for (auto& mirror : mirrors_) {
-    if (!mirror->configured() || !mirror->ready() || !mirror->attachGl(egl_) || !mirror->gl()->makeCurrent()) continue;
-    span_.copyTo(primary.x, primary.y, primary.width, primary.height, mirror->width(), mirror->height());
-    mirror->requestFrame();
-    mirror->gl()->swap();
-  }
-}
-
+// Each surface shows its part of the span; one whose output changed its shape
+// shows the middle of that part, scaled alike both ways.
 void WaylandSaverWindow::showSpan() {
-  for (std::size_t i = 0; i < surfaces_.size(); ++i) {
-    SaverSurface* surface = surfaces_[i].get();
-    if (!surface->ready() || surface->gl() == nullptr ||
-        std::find(sceneSurfaces_.begin(), sceneSurfaces_.end(), surface) == sceneSurfaces_.end())
-      continue;
-    if (!surface->gl()->makeCurrent()) continue;
-    const Area area = surfaceArea(i);
-    span_.copyTo(area.x - glArea_.x, area.y - glArea_.y, area.width, area.height);
-    surface->requestFrame();
-    surface->gl()->swap();
+  for (Shown& shown : shown_) {
+    SaverSurface& surface = *shown.surface;
+    if (!shown.scene || !surface.ready() || surface.gl() == nullptr || !surface.gl()->makeCurrent()) continue;
+    const Area part = coveredPart(shown.area, surface.width(), surface.height());
+    span_.copyTo(part.x - glArea_.x, part.y - glArea_.y, part.width, part.height, surface.width(), surface.height());
+    surface.requestFrame();
+    surface.gl()->swap();
   }
-  showMirrors();
-  sceneSurfaces_.front()->gl()->makeCurrent();
-  span_.drawInto();
+  makeSceneCurrent();
 }
 
 void WaylandSaverWindow::destroyGlWindow() {
-  if (egl_.created() && !sceneSurfaces_.empty()) sceneSurfaces_.front()->gl()->makeCurrent();
+  makeSceneCurrent();
   span_.destroy();
-  sceneSurfaces_.clear();
-  mirrors_.clear();
-  surfaces_.clear();
+  shown_.clear();
+  locking_.clear();
   egl_.destroy();
   if (client_.connected()) wl_display_flush(client_.display());
 }

@@ -43,7 +43,8 @@ class WaylandSaverWindow final : public SaverWindowSystem {
 
   // True when a surface that shows the scene wants its next frame.
   bool readyForFrame() const;
-  // A surface the compositor closed: a closed window, an output gone.
+  // A surface the compositor closed, or an output gone: a closed window, an
+  // unplugged monitor. Locked, outputs come and go and nothing closes.
   bool anyClosed() const;
   // Locks the running full-screen saver: lock surfaces take the place of the
   // overlay ones without a frame missing. False, with a message, when the
@@ -51,12 +52,16 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   bool lockSession(SessionLock& lock);
   // The held lock; null while the session is not locked by us.
   SessionLock* sessionLock() const { return lock_; }
-  // Where the primary output lies in the OpenGL window, and its pixels per
-  // logical unit: where and how large to draw for the user to read.
-  Area primaryArea() const;
+  // Where the password prompt goes in the OpenGL window: the part of it the
+  // primary output shows or, once that is gone, another output; and how many
+  // of its pixels that output shows per logical unit.
+  Area promptArea() const;
+  double promptPixelsPerUnit() const;
   int scale() const { return scale_; }
-  // The ordinary window's new size, once after the user resized it.
-  bool takeResize();
+  // Before each frame: every surface the compositor configured since gets its
+  // new size before anything is drawn into it. True when the ordinary window's
+  // size changed, once.
+  bool followConfigures();
   // Where a surface of ours starts in the compositor's layout; false for others.
   bool surfaceOrigin(wl_surface* surface, int& x, int& y) const;
 
@@ -78,12 +83,22 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   TimeSource& timeSource() override;
 
  private:
+  // One surface and what it shows: the part of the saver window's client area
+  // it covers, stretched to the surface's size where that changed, or black.
+  struct Shown {
+    std::unique_ptr<SaverSurface> surface;
+    Area area;
+    bool scene = false;
+  };
+
   bool makeSurfaces();
-  bool lockSurfaces(SessionLock& lock, std::vector<std::unique_ptr<SaverSurface>>& made);
-  void addMirror(const WaylandOutput& output);
-  void showMirrors();
+  bool lockSurfaces(SessionLock& lock);
+  void addLockSurface(const WaylandOutput& output);
+  void removeOutput(const WaylandOutput& output);
+  Area areaOf(const WaylandOutput& output) const;
+  const Shown* promptHolder() const;
   bool arrange();
-  Area surfaceArea(std::size_t index) const;
+  void makeSceneCurrent();
   void showSpan();
 
   WaylandClient& client_;
@@ -94,18 +109,18 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   // Buffer pixels per logical unit for every surface: the largest output scale,
   // so no output shows a picture coarser than its pixels.
   int scale_ = 1;
-  std::vector<const WaylandOutput*> outputs_;  // in the order of layout_.monitors
-  std::vector<std::unique_ptr<SaverSurface>> surfaces_;
-  std::vector<SaverSurface*> sceneSurfaces_;
-  // Lock surfaces of outputs added while locked; they show the primary output's
-  // part of the scene.
-  std::vector<std::unique_ptr<SaverSurface>> mirrors_;
+  // In the order of layout_.monitors; null for one taken away.
+  std::vector<const WaylandOutput*> outputs_;
+  std::vector<Shown> shown_;
+  // Lock surfaces asked for while the lock is being granted.
+  std::vector<std::unique_ptr<SaverSurface>> locking_;
+  SessionLock* asked_ = nullptr;  // the lock asked for, granted or not
   SessionLock* lock_ = nullptr;
+  bool outputGone_ = false;
   EglContext egl_;
   SpanFramebuffer span_;
   Area glArea_;  // client coordinates
   bool direct_ = true;
-  bool shown_ = false;
   std::unique_ptr<WaylandScreenSource> screen_;
 };
 
