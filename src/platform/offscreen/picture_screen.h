@@ -29,6 +29,8 @@ class PictureScreen final : public ScreenSource {
   bool valid() const { return width_ > 0 && height_ > 0; }
   bool screenSize(int& width, int& height) override;
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
+  // The test card is painted again for a later grab.
+  void releasePicture() override { std::vector<std::uint8_t>().swap(testCard_); }
 
  private:
   void paintTestCard();
