@@ -60,25 +60,30 @@ TEST_F(CarModelTest, DrawsEachGroupUnderItsJointWithFlippedT) {
   addTriangle(model, loose, {addVertex(model, {9, 9, 9}, -1), 0, 1});
   const std::uint8_t wheel = addGroup(model);
   addTriangle(model, wheel, {addVertex(model, {-2, 5, 0}, 1), 0, 1});
-  addGroup(model);  // no triangles
+  addGroup(model);                            // no triangles
+  const std::uint8_t roof = addGroup(model);  // on the body's joint again, after the wheel
+  addTriangle(model, roof, {addVertex(model, {7, 7, 7}, 0), 0, 1});
   prepareJoints(model);
 
   const std::unique_ptr<CarModel> car = buildCarModel(model);
   const std::unique_ptr<CarSkeleton> pose = buildCarSkeleton(model);
   ASSERT_TRUE(car);
-  EXPECT_EQ(car->groupCount(), 4);
-  EXPECT_EQ(car->groupJoint, (std::vector<std::int32_t>{0, -1, 1, -1}));
-  // Bounds over the joint-space positions: (0, 2, 3), (3, 2, 3), (1, 6, 3), (9, 9, 9), (-3, 0, 0).
+  EXPECT_EQ(car->groupCount(), 5);
+  EXPECT_EQ(car->groupJoint, (std::vector<std::int32_t>{0, -1, 1, -1, 0}));
+  ASSERT_EQ(car->jointLists.size(), 2u);
+  EXPECT_NE(car->jointLists[0], car->jointLists[1]);
+  // Bounds over the joint-space positions: (0, 2, 3), (3, 2, 3), (1, 6, 3), (9, 9, 9), (-3, 0, 0), (6, 7, 7).
   EXPECT_TRUE(equals(pose->boundsMin, {-3, 0, 0}));
   EXPECT_TRUE(equals(pose->boundsMax, {9, 9, 9}));
 
   const std::vector<FeedbackVertex> drawn = captureFeedback([&] { drawCarModel(*car, *pose); });
-  ASSERT_EQ(drawn.size(), 6u) << "the body and wheel triangles, not the jointless group";
+  ASSERT_EQ(drawn.size(), 9u) << "the body, roof and wheel triangles, not the jointless group";
   expectWindowPoint(drawn[0], {1, 2, 3});
   EXPECT_FLOAT_EQ(drawn[0].s, 0.5f);
   EXPECT_FLOAT_EQ(drawn[0].t, 0.75f);
   EXPECT_FLOAT_EQ(drawn[2].t, 0.0f);
-  expectWindowPoint(drawn[3], {-2, 5, 0});  // the wheel's own vertex, under root and wheel
+  expectWindowPoint(drawn[3], {7, 7, 7});   // the body's joint draws all its groups first
+  expectWindowPoint(drawn[6], {-2, 5, 0});  // the wheel's own vertex, under root and wheel
 }
 
 TEST_F(CarModelTest, UpdateReachesEveryDescendantOfADirtyJointInOneCall) {
@@ -124,7 +129,7 @@ TEST_F(CarModelTest, CopiesTakeTheBindPoseAndTheListsGoWithTheModel) {
   ASSERT_TRUE(drawn);
   const std::unique_ptr<CarSkeleton> carTemplate = buildCarSkeleton(model);
   const std::unique_ptr<CarSkeleton> car = cloneCarSkeleton(*carTemplate);
-  const GLuint list = drawn->groupLists[0];
+  const GLuint list = drawn->jointLists[11];
 
   EXPECT_TRUE(equals(car->boundsMax, carTemplate->boundsMax));
   EXPECT_EQ(car->dirty, std::vector<std::uint8_t>(14, 1));

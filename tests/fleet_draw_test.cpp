@@ -12,6 +12,7 @@
 #include "render/car_type.h"
 #include "render/rendered_world.h"
 #include "render/fleet.h"
+#include "render/fleet_arrays.h"
 #include "support/gl_fixture.h"
 #include "support/ms3d_builder.h"
 
@@ -77,7 +78,7 @@ SkidSection across(float x, float z) { return {{x - 0.5f, 0.01f, z}, {x + 0.5f, 
 
 TEST_F(FleetDrawTest, TrailsDarkenTowardOpaqueSectionsAndInactiveOnesStayHidden) {
   World world;
-  world.trails.resize(2);
+  world.trails.resize(3);
   SkidTrail& shown = world.trails[0];
   shown.active = true;
   shown.lastSection = 1;
@@ -89,16 +90,32 @@ TEST_F(FleetDrawTest, TrailsDarkenTowardOpaqueSectionsAndInactiveOnesStayHidden)
   hidden.sections[0] = across(1, -1.5f);
   hidden.sections[1] = across(1, 1.5f);
   hidden.alpha[0] = hidden.alpha[1] = 1.0f;
+  // Drawn in the same strip as the first: nothing may span the gap between them.
+  SkidTrail& beside = world.trails[2];
+  beside.active = true;
+  beside.lastSection = 2;
+  beside.sections[0] = across(0.5f, 1.5f);
+  beside.sections[1] = across(0.5f, 0);
+  beside.sections[2] = across(0.5f, -1.5f);
+  beside.alpha[0] = beside.alpha[1] = beside.alpha[2] = 1.0f;
+  glEnable(GL_LIGHTING);
 
-  drawSkidTrails(world);
+  FleetArrays arrays;
+  drawSkidTrails(world, arrays);
 
   const std::uint32_t nearTransparent = groundAt(-1, -1.4f), middle = groundAt(-1, 0), nearOpaque = groundAt(-1, 1.4f);
   EXPECT_GT(nearTransparent >> 24, 0xe0u);
   EXPECT_LT(middle >> 24, nearTransparent >> 24);
   EXPECT_LT(nearOpaque >> 24, 0x10u);
-  EXPECT_EQ(groundAt(1, 0), kWhite);
+  EXPECT_EQ(groundAt(0.5f, -0.7f), kBlack);
+  EXPECT_EQ(groundAt(0.5f, 0.7f), kBlack);
+  for (float z : {-1.4f, 0.0f, 1.4f}) {
+    EXPECT_EQ(groundAt(-0.25f, z), kWhite) << z;
+    EXPECT_EQ(groundAt(1.2f, z), kWhite) << z;
+  }
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
   expectStateAfterwards();
 }
 
@@ -136,6 +153,16 @@ class CarDrawTest : public FleetDrawTest {
     FleetDrawTest::TearDown();
   }
 
+  // The car alone, by way of the whole fleet's draw, its shadow included.
+  void drawFleetOf(Car& car) {
+    RenderedWorld world;
+    world.carScale = 0.5f;
+    world.shadowTexture = shadow_;
+    world.cars.push_back(std::move(car));
+    drawCarsAndTrails(world);
+    car = std::move(world.cars[0]);
+  }
+
   std::unique_ptr<CarType> type_;
   Car car_;
   GLuint shadow_ = 0;
@@ -143,13 +170,13 @@ class CarDrawTest : public FleetDrawTest {
 
 TEST_F(CarDrawTest, WaitingCarLeavesNoShadow) {
   car_.state = Waiting;
-  drawCar(car_, 0.5f, shadow_);
+  drawFleetOf(car_);
   for (float x : {-0.4f, 0.0f, 0.4f})
     for (float z : {-0.8f, 0.0f, 0.8f}) EXPECT_EQ(groundAt(x, z), kWhite);
 }
 
 TEST_F(CarDrawTest, CarStandsOnAShadowTenPercentLargerThanItsFootprint) {
-  drawCar(car_, 0.5f, shadow_);
+  drawFleetOf(car_);
   EXPECT_EQ(groundAt(0, 0), kRed);
   EXPECT_EQ(groundAt(0, 0.8f), kBlack);
   EXPECT_EQ(groundAt(0.47f, 0.5f), kBlack);  // beyond the footprint, inside the shadow
@@ -162,18 +189,29 @@ TEST_F(CarDrawTest, CarStandsOnAShadowTenPercentLargerThanItsFootprint) {
 TEST_F(CarDrawTest, CarIsPlacedAtItsScaledPositionAndTurnedByItsHeading) {
   car_.position = {2.0f, 0.0f, -1.0f};  // world (1, -0.5) at a car scale of 0.5
   car_.orientation.y = 90.0f;
-  drawCar(car_, 0.5f, shadow_);
+  drawFleetOf(car_);
   EXPECT_EQ(groundAt(1, -0.5f), kRed);
   EXPECT_EQ(groundAt(1.8f, -0.5f), kBlack);  // the long side now lies along x
   EXPECT_EQ(groundAt(1, -1.2f), kWhite);
   EXPECT_EQ(groundAt(0, 0), kWhite);
 }
 
-TEST_F(CarDrawTest, FleetDrawsTrailsThenEveryCar) {
+TEST_F(CarDrawTest, FleetDrawsTrailsThenEveryCarInItsOwnPaint) {
   RenderedWorld world;
   world.carScale = 0.5f;
   world.shadowTexture = shadow_;
-  world.cars.push_back(std::move(car_));
+  // Paint jobs red, green, red: grouped by paint, each car still wears its own.
+  type_->textures.resize(2);
+  type_->textures[1].glName = solidTexture(0, 255, 0);
+  for (const auto& [x, paint] : {std::pair{-2.0f, 0}, std::pair{0.0f, 1}, std::pair{2.0f, 0}}) {
+    Car car;
+    car.model = cloneCarSkeleton(*type_->skeleton);
+    car.carType = type_.get();
+    car.state = Driving;
+    car.paintJob = paint;
+    car.position = {x, 0, 0};
+    world.cars.push_back(std::move(car));
+  }
   world.cars.push_back(Car{});  // waiting, without a model
   world.trails.resize(1);
   world.trails[0].active = true;
@@ -182,9 +220,12 @@ TEST_F(CarDrawTest, FleetDrawsTrailsThenEveryCar) {
   world.trails[0].sections[1] = across(-1.5f, 1.5f);
   world.trails[0].alpha[0] = world.trails[0].alpha[1] = 1.0f;
   drawCarsAndTrails(world);
-  EXPECT_EQ(groundAt(0, 0), kRed);
-  EXPECT_EQ(groundAt(-1.5f, 0), kBlack);
-  car_ = std::move(world.cars[0]);
+  EXPECT_EQ(groundAt(-1, 0), kRed);
+  EXPECT_EQ(groundAt(0, 0), 0x00ff00ffu);
+  EXPECT_EQ(groundAt(1, 0), kRed);
+  EXPECT_EQ(groundAt(-1.5f, -1.2f), kBlack);
+  EXPECT_EQ(groundAt(0, 0.8f), kBlack);
+  world.cars.clear();
 }
 
 }  // namespace

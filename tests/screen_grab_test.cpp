@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "render/background_texture.h"
+#include "host/captured_screen_source.h"
 #include "platform/offscreen/picture_screen.h"
 #include "support/bmp_file.h"
 #include "support/gl_fixture.h"
@@ -101,6 +102,34 @@ TEST_F(ScreenGrabTest, AScreenThatCannotBeReadGivesNoTexture) {
   platform::PictureScreen empty(0, 0);
   EXPECT_FALSE(grabScreen(empty));
   EXPECT_EQ(backgroundTexture(), 0u);
+}
+
+// A captured screen of one grey that says whether it still keeps its copy.
+class HeldScreen final : public CapturedScreenSource {
+ public:
+  bool keepsItsCopy() const { return !copy_.empty(); }
+
+ private:
+  std::optional<PixelRows> capture() override {
+    copy_.assign(64 * 32 * 4, 90);
+    return PixelRows{64, 32, 64 * 4, copy_.data()};
+  }
+  void releaseCapture() override { std::vector<std::uint8_t>().swap(copy_); }
+
+  std::vector<std::uint8_t> copy_;
+};
+
+TEST_F(ScreenGrabTest, TheScreensCopyIsGivenBackOnceSqueezedEvenWhenSqueezedTwice) {
+  HeldScreen screen;
+  ScreenGrab grab(screen, 16);  // squeezed for a 16-texel context first
+  EXPECT_TRUE(screen.keepsItsCopy());
+  ASSERT_TRUE(grab.finish());
+  EXPECT_FALSE(screen.keepsItsCopy());
+  const auto image = readTexture(backgroundTexture());
+  ASSERT_EQ(image.width, 64);
+  EXPECT_EQ(image.at(63, 31)[0], 90);
+  std::vector<std::uint8_t> pixels;
+  EXPECT_FALSE(screen.grab(64, 32, pixels));
 }
 
 }  // namespace

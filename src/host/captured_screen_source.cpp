@@ -13,6 +13,12 @@ const PixelRows* CapturedScreenSource::picture() {
   return picture_ ? &*picture_ : nullptr;
 }
 
+void CapturedScreenSource::releasePicture() {
+  taken_ = true;
+  picture_.reset();
+  releaseCapture();
+}
+
 bool CapturedScreenSource::screenSize(int& width, int& height) {
   const PixelRows* rows = picture();
   if (rows == nullptr) return false;

@@ -16,11 +16,15 @@ class CapturedScreenSource : public platform::ScreenSource {
  public:
   bool screenSize(int& width, int& height) override;
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
+  // Every later grab fails.
+  void releasePicture() override;
 
  protected:
   // Called once. The rows stay valid while the source lives; nothing when the
   // screen cannot be read.
   virtual std::optional<PixelRows> capture() = 0;
+  // Frees what holds the rows capture() gave.
+  virtual void releaseCapture() = 0;
 
  private:
   const PixelRows* picture();

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// A car type's groups compiled into display lists.
+// A car type's groups compiled into display lists, one per joint.
+#include <algorithm>
+
 #include "platform/seam/gl.h"
 #include "render/car_model.h"
 
@@ -17,21 +19,25 @@ std::int32_t jointOfGroup(const Ms3dModel& model, const Ms3dGroup& group) {
 }  // namespace
 
 CarModel::~CarModel() {
-  for (const std::uint32_t list : groupLists) glDeleteLists(list, 1);
+  for (const std::uint32_t list : jointLists)
+    if (list != 0) glDeleteLists(list, 1);
 }
 
 std::unique_ptr<CarModel> buildCarModel(const Ms3dModel& model) {
   auto carModel = std::make_unique<CarModel>();
-  carModel->groupLists.reserve(model.groups.size());
   carModel->groupJoint.reserve(model.groups.size());
-  for (std::size_t g = 0; g < model.groups.size(); ++g) {
+  for (const Ms3dGroup& group : model.groups) carModel->groupJoint.push_back(jointOfGroup(model, group));
+  carModel->jointLists.assign(model.joints.size(), 0);
+  for (std::size_t j = 0; j < model.joints.size(); ++j) {
+    const auto joint = static_cast<std::int32_t>(j);
+    if (std::find(carModel->groupJoint.begin(), carModel->groupJoint.end(), joint) == carModel->groupJoint.end())
+      continue;
     const GLuint list = glGenLists(1);
     if (list == 0) return nullptr;
-    carModel->groupLists.push_back(list);
+    carModel->jointLists[j] = list;
     glNewList(list, GL_COMPILE);
-    drawGroup(model, static_cast<int>(g));
+    drawJointGroups(model, carModel->groupJoint, joint);
     glEndList();
-    carModel->groupJoint.push_back(jointOfGroup(model, model.groups[g]));
   }
   return carModel;
 }

@@ -3,6 +3,8 @@
 
 // Emitting models to the GL: groups into display lists, cars joint by joint, and
 // whole models (the sky) with or without their textures.
+#include <algorithm>
+
 #include "render/texture.h"
 #include "platform/seam/gl.h"
 #include "render/car_model.h"
@@ -13,8 +15,7 @@ namespace {
 
 constexpr std::uint8_t kSphereMapped = 0x80;
 
-void emitTriangles(const Ms3dModel& model, const Ms3dGroup& group) {
-  glBegin(GL_TRIANGLES);
+void emitCorners(const Ms3dModel& model, const Ms3dGroup& group) {
   for (const std::uint16_t triangleIndex : group.triangleIndices) {
     const Ms3dTriangle& triangle = model.triangles[triangleIndex];
     for (int corner = 0; corner < 3; ++corner) {
@@ -24,6 +25,11 @@ void emitTriangles(const Ms3dModel& model, const Ms3dGroup& group) {
       glVertex3fv(model.vertices[triangle.vertexIndices[corner]].position);
     }
   }
+}
+
+void emitTriangles(const Ms3dModel& model, const Ms3dGroup& group) {
+  glBegin(GL_TRIANGLES);
+  emitCorners(model, group);
   glEnd();
 }
 
@@ -39,17 +45,20 @@ bool isSphereMapped(const Ms3dModel& model, std::int8_t materialIndex) {
 
 }  // namespace
 
-void drawGroup(const Ms3dModel& model, int groupIndex) {
-  if (groupIndex < 0 || static_cast<std::size_t>(groupIndex) >= model.groups.size()) return;
-  emitTriangles(model, model.groups[groupIndex]);
+void drawJointGroups(const Ms3dModel& model, const std::vector<std::int32_t>& groupJoint, std::int32_t joint) {
+  glBegin(GL_TRIANGLES);
+  for (std::size_t g = 0; g < model.groups.size() && g < groupJoint.size(); ++g)
+    if (groupJoint[g] == joint) emitCorners(model, model.groups[g]);
+  glEnd();
 }
 
 void drawCarModel(const CarModel& carModel, const CarSkeleton& pose) {
-  for (std::int32_t j = 0; j < pose.jointCount(); ++j) {
+  const auto joints = std::min<std::size_t>(static_cast<std::size_t>(pose.jointCount()), carModel.jointLists.size());
+  for (std::size_t j = 0; j < joints; ++j) {
+    if (carModel.jointLists[j] == 0) continue;
     glPushMatrix();
     glMultMatrixf(pose.joints[j].absolute.m);
-    for (std::size_t g = 0; g < carModel.groupLists.size(); ++g)
-      if (carModel.groupJoint[g] == j) glCallList(carModel.groupLists[g]);
+    glCallList(carModel.jointLists[j]);
     glPopMatrix();
   }
 }

@@ -11,7 +11,7 @@
 
 namespace skid {
 
-struct Car;
+struct FleetArrays;
 struct PreparedStart;
 struct Settings;
 struct RenderedWorld;
@@ -28,11 +28,10 @@ void tearDownWorld(RenderedWorld& world);
 // shown.
 [[nodiscard]] bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& prepared);
 
-// The trails, then every car with its shadow.
-void drawCarsAndTrails(const RenderedWorld& world);
-void drawSkidTrails(const World& world);
-void drawCars(const RenderedWorld& world);
-// Nothing for a car still waiting off stage.
-void drawCar(const Car& car, float carScale, std::uint32_t shadowTexture);
+// The trails, then every car's shadow, then the cars; cars still waiting off
+// stage are left out. Fills the world's own arrays.
+void drawCarsAndTrails(RenderedWorld& world);
+// Every active trail, in one draw from arrays filled here.
+void drawSkidTrails(const World& world, FleetArrays& arrays);
 
 }  // namespace skid

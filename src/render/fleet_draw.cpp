@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// The fleet's frame: skid marks flat on the ground, then each car over its soft
-// shadow.
+// The fleet's frame: skid marks flat on the ground, the soft shadows, then the
+// cars. Marks and shadows go to the GL from vertex arrays, one draw each; the
+// cars go grouped by paint job, so each texture is bound once per frame.
+#include <algorithm>
+#include <cmath>
+
 #include "sim/car.h"
 #include "sim/skid_trail.h"
 #include "render/car_model.h"
@@ -13,6 +17,9 @@
 
 namespace skid {
 
+static_assert(sizeof(Vec3) == 3 * sizeof(float), "Vec3 goes to the GL as three packed floats");
+static_assert(sizeof(TexturedPoint) == 5 * sizeof(float), "TexturedPoint is the GL's T2F_V3F layout");
+
 namespace {
 
 // The shadow is 10 % larger than the car's footprint and lies just above the
@@ -20,75 +27,135 @@ namespace {
 constexpr float kShadowMargin = 1.1f;
 constexpr float kShadowHeight = 0.025f;
 
-void drawShadow(const CarSkeleton& model, std::uint32_t shadowTexture) {
+// Only the renderer's own car types carry what a car is drawn with.
+const CarType* drawnType(const Car& car) {
+  const auto* type = dynamic_cast<const CarType*>(car.carType);
+  if (car.state == Waiting || !car.model || !type || !type->model) return nullptr;
+  return type;
+}
+
+// Every trail joins the one strip at an even vertex, so its triangles keep the
+// corners and the winding its own strip gave them; the two vertices repeated at
+// each join make triangles of no area, which the GL drops.
+void fillMarks(const World& world, FleetArrays& arrays) {
+  arrays.markPositions.clear();
+  arrays.markColours.clear();
+  for (const SkidTrail& trail : world.trails) {
+    if (!trail.active || trail.lastSection < 0) continue;
+    const int sections = std::min(trail.lastSection + 1, SkidTrail::kMaxSections);
+    if (!arrays.markPositions.empty()) {
+      arrays.markPositions.push_back(arrays.markPositions.back());
+      arrays.markPositions.push_back(trail.sections[0].first);
+      for (int k = 0; k < 2; ++k) arrays.markColours.insert(arrays.markColours.end(), {0, 0, 0, 0});
+    }
+    for (int j = 0; j < sections; ++j) {
+      arrays.markPositions.push_back(trail.sections[j].first);
+      arrays.markPositions.push_back(trail.sections[j].second);
+      const float alpha = trail.alpha[j];
+      arrays.markColours.insert(arrays.markColours.end(), {0, 0, 0, alpha, 0, 0, 0, alpha});
+    }
+  }
+}
+
+// The shadow's corners placed on the CPU, as the car's translation and heading
+// would place them, in the order and winding of the strip each once was.
+void addShadow(const Car& car, float carScale, std::vector<TexturedPoint>& corners) {
+  const CarSkeleton& model = *car.model;
   const float minX = model.boundsMin.x * kShadowMargin, maxX = model.boundsMax.x * kShadowMargin;
   const float minZ = model.boundsMin.z * kShadowMargin, maxZ = model.boundsMax.z * kShadowMargin;
-  glBindTexture(GL_TEXTURE_2D, shadowTexture);
+  const double radians = car.orientation.y * kDegreesToRadians;
+  const auto c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+  const float cx = carScale * car.position.x, cz = carScale * car.position.z;
+  const auto placed = [&](float u, float v, float x, float z) {
+    return TexturedPoint{u, v, {cx + c * x + s * z, kShadowHeight, cz - s * x + c * z}};
+  };
+  const TexturedPoint strip[4] = {placed(0, 0, minX, maxZ), placed(1, 0, maxX, maxZ), placed(0, 1, minX, minZ),
+                                  placed(1, 1, maxX, minZ)};
+  corners.insert(corners.end(), {strip[0], strip[1], strip[2], strip[2], strip[1], strip[3]});
+}
+
+void drawShadows(const RenderedWorld& world, FleetArrays& arrays) {
+  arrays.shadowCorners.clear();
+  for (const Car& car : world.cars)
+    if (drawnType(car)) addShadow(car, world.carScale, arrays.shadowCorners);
+  if (arrays.shadowCorners.empty()) return;
+  // Black lit or unlit is black, so the light is left out of the shadows.
+  const bool lit = glIsEnabled(GL_LIGHTING);
+  glDisable(GL_LIGHTING);
+  glBindTexture(GL_TEXTURE_2D, world.shadowTexture);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glColor4f(0, 0, 0, 1);
-  glBegin(GL_TRIANGLE_STRIP);
-  glTexCoord2f(0, 0);
-  glVertex3f(minX, kShadowHeight, maxZ);
-  glTexCoord2f(1, 0);
-  glVertex3f(maxX, kShadowHeight, maxZ);
-  glTexCoord2f(0, 1);
-  glVertex3f(minX, kShadowHeight, minZ);
-  glTexCoord2f(1, 1);
-  glVertex3f(maxX, kShadowHeight, minZ);
-  glEnd();
+  glInterleavedArrays(GL_T2F_V3F, 0, arrays.shadowCorners.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(arrays.shadowCorners.size()));
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+  glColor4f(1, 1, 1, 1);
+  if (lit) glEnable(GL_LIGHTING);
+}
+
+void drawCarBody(const Car& car, const CarType& type, float carScale) {
+  glPushMatrix();
+  glTranslatef(carScale * car.position.x, 0, carScale * car.position.z);
+  glRotatef(car.orientation.y, 0, 1, 0);
+  drawCarModel(*type.model, *car.model);
+  glPopMatrix();
+}
+
+void drawCars(const RenderedWorld& world, FleetArrays& arrays) {
+  drawShadows(world, arrays);
+  arrays.carsByPaint.clear();
+  for (const Car& car : world.cars)
+    if (drawnType(car)) arrays.carsByPaint.push_back(&car);
+  const auto paintOf = [](const Car* car) { return drawnType(*car)->paintTexture(car->paintJob); };
+  std::stable_sort(arrays.carsByPaint.begin(), arrays.carsByPaint.end(),
+                   [&](const Car* a, const Car* b) { return paintOf(a) < paintOf(b); });
+  GLuint bound = 0;
+  bool anyBound = false;
+  for (const Car* car : arrays.carsByPaint) {
+    const CarType& type = *drawnType(*car);
+    const GLuint paint = type.paintTexture(car->paintJob);
+    if (!anyBound || paint != bound) glBindTexture(GL_TEXTURE_2D, paint);
+    bound = paint;
+    anyBound = true;
+    drawCarBody(*car, type, world.carScale);
+  }
   glColor4f(1, 1, 1, 1);
 }
 
 }  // namespace
 
-void drawSkidTrails(const World& world) {
+void drawSkidTrails(const World& world, FleetArrays& arrays) {
+  fillMarks(world, arrays);
+  if (arrays.markPositions.empty()) return;
+  // Black with an alpha is all the light makes of a mark, so it is drawn unlit.
+  const bool lit = glIsEnabled(GL_LIGHTING);
+  glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  for (const SkidTrail& trail : world.trails) {
-    if (!trail.active) continue;
-    glBegin(GL_TRIANGLE_STRIP);
-    for (int j = 0; j <= trail.lastSection; ++j) {
-      const SkidSection& section = trail.sections[j];
-      glColor4f(0, 0, 0, trail.alpha[j]);
-      glVertex3f(section.first.x, section.first.y, section.first.z);
-      glVertex3f(section.second.x, section.second.y, section.second.z);
-    }
-    glEnd();
-  }
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, arrays.markPositions.data());
+  glColorPointer(4, GL_FLOAT, 0, arrays.markColours.data());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(arrays.markPositions.size()));
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glEnable(GL_TEXTURE_2D);
+  if (lit) glEnable(GL_LIGHTING);
   glColor4f(1, 1, 1, 1);
 }
 
-void drawCar(const Car& car, float carScale, std::uint32_t shadowTexture) {
-  // Only the renderer's own car types carry what a car is drawn with.
-  const auto* type = dynamic_cast<const CarType*>(car.carType);
-  if (car.state == Waiting || !car.model || !type || !type->model) return;
+void drawCarsAndTrails(RenderedWorld& world) {
+  drawSkidTrails(world, world.fleetArrays);
   glPushMatrix();
-  glTranslatef(carScale * car.position.x, 0, carScale * car.position.z);
-  glRotatef(car.orientation.y, 0, 1, 0);
-  drawShadow(*car.model, shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, type->paintTexture(car.paintJob));
-  drawCarModel(*type->model, *car.model);
-  glPopMatrix();
-  glColor4f(1, 1, 1, 1);
-}
-
-void drawCars(const RenderedWorld& world) {
-  for (const Car& car : world.cars) drawCar(car, world.carScale, world.shadowTexture);
-}
-
-void drawCarsAndTrails(const RenderedWorld& world) {
-  drawSkidTrails(world);
-  glPushMatrix();
-  drawCars(world);
+  drawCars(world, world.fleetArrays);
   glPopMatrix();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/car_type.h"
+#include "render/fleet_arrays.h"
 #include "render/texture.h"
 #include "sim/world.h"
 
@@ -19,6 +20,7 @@ struct RenderedWorld : World {
   std::uint32_t skyList = 0;
   float skyNearestDistance = 0.0f;  // from the origin to the nearest sky triangle
   std::uint32_t shadowTexture = 0;
+  FleetArrays fleetArrays;  // what the fleet's last frame was drawn from
 };
 
 }  // namespace skid

@@ -48,6 +48,9 @@ bool ScreenGrab::finish() {
     size_ = wanted;
     grabbed = screen_.grab(size_.width, size_.height, pixels_);
   }
+  // The screen's own copy is not needed once squeezed, and goes before the
+  // texture's storage comes.
+  screen_.releasePicture();
   if (!grabbed || pixels_.size() != static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4)
     return false;
   releaseBackgroundTexture();

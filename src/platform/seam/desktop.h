@@ -22,6 +22,9 @@ class ScreenSource {
   // window system makes the OpenGL window, so it must not use the window
   // system's connection that the window is made through.
   virtual bool grab(int width, int height, std::vector<std::uint8_t>& pixels) = 0;
+  // Gives back what the source keeps of the screen once the ground texture is
+  // made from it; a later grab may fail.
+  virtual void releasePicture() {}
 };
 
 // The picture file named by the desktop's wallpaper setting; false where there is

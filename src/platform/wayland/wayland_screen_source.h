@@ -21,6 +21,7 @@ class WaylandScreenSource final : public CapturedScreenSource {
 
  private:
   std::optional<PixelRows> capture() override;
+  void releaseCapture() override { copy_.reset(); }
 
   WaylandClient& client_;
   const WaylandOutput* output_;

@@ -27,6 +27,7 @@ class X11ScreenSource final : public CapturedScreenSource {
 
  private:
   std::optional<PixelRows> capture() override;
+  void releaseCapture() override { picture_.reset(); }
 
   Display* display_;
   int screen_;
