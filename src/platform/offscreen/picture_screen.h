@@ -31,8 +31,6 @@ class PictureScreen final : public ScreenSource {
   const std::string& refusal() const { return refusal_; }
   bool screenSize(int& width, int& height) override;
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
-  // The test card is painted again for a later grab.
-  void releasePicture() override { std::vector<std::uint8_t>().swap(testCard_); }
 
  private:
   std::vector<std::uint8_t> paintTestCard() const;
