@@ -62,7 +62,7 @@ TEST(PromptOnGround, APromptLargerThanTheOutputIsCut) {
     drawPromptOnGround(pixels.data(), width, height, width * 4, FlatPrompt(40, 20, 255, 255));
     EXPECT_EQ(pixelAt(pixels, width * 4, width / 2, height / 2) & 0xffffff, 0xffffffu) << width << "x" << height;
   }
-  std::vector<std::uint8_t> pixels(16 * 4);
+  std::vector<std::uint8_t> pixels(16 * 4 * 4);
   drawPromptOnGround(pixels.data(), 16, 4, 16 * 4, PromptPixels{});  // Cairo failed: the ground alone
   EXPECT_EQ(pixelAt(pixels, 64, 8, 2) & 0xffffff, kMinimalLockGround & 0xffffff);
 }

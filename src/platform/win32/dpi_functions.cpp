@@ -4,6 +4,7 @@
 #include "platform/win32/dpi_functions.h"
 
 #include "core/dpi_scale.h"
+#include "platform/win32/user32_function.h"
 
 namespace skid::platform {
 namespace {
@@ -17,11 +18,6 @@ struct SystemDpiFunctions {
   WindowAwarenessFunction windowAwareness = nullptr;
   SetThreadAwarenessFunction setThreadAwareness = nullptr;
 };
-
-template <typename Function>
-Function user32Function(HMODULE user32, const char* name) {
-  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
-}
 
 const SystemDpiFunctions& systemFunctions() {
   static const SystemDpiFunctions functions = [] {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/win32/user32_function.h"
+
 namespace skid::platform {
 namespace {
 
@@ -19,12 +21,6 @@ struct SystemMonitorFunctions {
   InfoFunction info = nullptr;
   bool present = false;
 };
-
-// A function of USER32 by name, in the type it really has; null when missing.
-template <typename Function>
-Function user32Function(HMODULE user32, const char* name) {
-  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
-}
 
 // Looked up once, on first use; the system's functions serve only when all six exist.
 const SystemMonitorFunctions& systemFunctions() {
