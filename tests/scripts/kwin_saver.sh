@@ -195,24 +195,10 @@ kill -TERM "$saver"
 skid_wait_gone "$saver" 1 || { echo "still running a second after SIGTERM while waiting for the screen"; exit 1; }
 
 # Idle for a second: swayidle starts the saver through KWin's idle protocol.
-timeout 60 swayidle timeout 1 "echo \$\$ >$skid_work/idle.pid; exec $installed --fullscreen --seed 3 --cars 6" \
-  >"$skid_work/idle.log" 2>&1 &
-idle=$!
-skid_pids+=($idle)
-for i in $(seq 100); do
-  [ -s "$skid_work/idle.pid" ] && break
-  sleep 0.1
-done
-[ -s "$skid_work/idle.pid" ] || { echo "swayidle never started the saver"; cat "$skid_work/idle.log"; exit 1; }
-saver=$(cat "$skid_work/idle.pid")
+skid_start_when_idle "$installed" --fullscreen --seed 3 --cars 6
 wait_covered idle 1
 timeout 20 "$SKID_BIN_DIR/skidplane-kwininput" key
-for i in $(seq 10); do
-  state=$(ps -o stat= -p "$saver" || true)
-  [ -z "$state" ] || [ "${state:0:1}" = Z ] && break
-  sleep 0.1
-done
-[ -z "$state" ] || [ "${state:0:1}" = Z ] || { echo "the saver swayidle started did not end on a key"; exit 1; }
+skid_ended_on_key
 kill "$idle" 2>/dev/null || true
 stop_kwin
 

@@ -131,23 +131,8 @@ if [ -s "$skid_work/nocopy.log" ]; then echo "the saver said something:"; cat "$
 unset GSETTINGS_BACKEND
 
 # Idle for a second: swayidle starts the saver.
-timeout 60 swayidle timeout 1 "echo \$\$ >$skid_work/idle.pid; exec $SKID_BIN_DIR/skidplane /s --seed 3 --cars 6" \
-  >"$skid_work/idle.log" 2>&1 &
-skid_pids+=($!)
-for i in $(seq 100); do
-  [ -s "$skid_work/idle.pid" ] && break
-  sleep 0.1
-done
-[ -s "$skid_work/idle.pid" ] || { echo "swayidle never started the saver"; cat "$skid_work/idle.log"; exit 1; }
-saver=$(cat "$skid_work/idle.pid")
-skid_pids+=($saver)
+skid_start_when_idle "$SKID_BIN_DIR/skidplane" /s --seed 3 --cars 6
 wait_covered idle "$first"
 timeout 10 wtype -s 300 -k space
-# swayidle's child, once ended, may wait a while for swayidle to collect it.
-for i in $(seq 10); do
-  state=$(ps -o stat= -p "$saver" || true)
-  [ -z "$state" ] || [ "${state:0:1}" = Z ] && break
-  sleep 0.1
-done
-[ -z "$state" ] || [ "${state:0:1}" = Z ] || { echo "the saver swayidle started did not end on a key"; exit 1; }
+skid_ended_on_key
 echo "one output: drew, showed the frame rate on --fps, ended on a key, SIGTERM, a pointer move and a click, a window closed on q, fell back to the wallpaper, started when idle"

@@ -158,3 +158,32 @@ skid_wait_covered() {
   echo "the saver never covered $output"
   return 1
 }
+
+# skid_start_when_idle COMMAND...: swayidle runs the saver's command line after a
+# second without input; the saver's process id in $saver, swayidle's in $idle.
+skid_start_when_idle() {
+  timeout 60 swayidle timeout 1 "echo \$\$ >$skid_work/idle.pid; exec $*" >"$skid_work/idle.log" 2>&1 &
+  idle=$!
+  skid_pids+=($idle)
+  local i
+  for i in $(seq 100); do
+    [ -s "$skid_work/idle.pid" ] && break
+    sleep 0.1
+  done
+  [ -s "$skid_work/idle.pid" ] || { echo "swayidle never started the saver"; cat "$skid_work/idle.log"; exit 1; }
+  saver=$(cat "$skid_work/idle.pid")
+  skid_pids+=($saver)
+}
+
+# skid_ended_on_key: the saver swayidle started has ended (swayidle's child, once
+# ended, may wait a while for swayidle to collect it).
+skid_ended_on_key() {
+  local i state
+  for i in $(seq 10); do
+    state=$(ps -o stat= -p "$saver" || true)
+    [ -z "$state" ] || [ "${state:0:1}" = Z ] && return 0
+    sleep 0.1
+  done
+  echo "the saver swayidle started did not end on a key"
+  exit 1
+}
