@@ -18,7 +18,7 @@ namespace {
 // and a failed load would leave the ground bound to some other texture.
 void replaceGroundTexture(const TexturePixels& pixels) {
   releaseBackgroundTexture();
-  if (!pixels.empty()) backgroundTexture() = uploadLinearTexture(pixels.width, pixels.height, pixels.rgba.data());
+  if (!pixels.empty()) setBackgroundTexture(uploadLinearTexture(pixels.width, pixels.height, pixels.rgba.data()));
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 namespace skid {
 
 // The texture's GL name; 0 = none.
-std::uint32_t& backgroundTexture();
+std::uint32_t backgroundTexture();
+// Counts every change of the ground picture, so that what was drawn from an
+// earlier one is known to be out of date even where the GL reuses its name.
+std::uint64_t backgroundTextureGeneration();
 
 // Deletes the texture (with the context that made it current) and sets the name
 // to 0.
 void releaseBackgroundTexture();
+// Releases the current texture and takes over `name`.
+void setBackgroundTexture(std::uint32_t name);
 
 }  // namespace skid

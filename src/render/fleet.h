@@ -28,10 +28,15 @@ void tearDownWorld(RenderedWorld& world);
 // shown.
 [[nodiscard]] bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& prepared);
 
+// Whether anything has written depth in the frame before the fleet. The marks and
+// shadows write none; over untouched depth every fragment of theirs passes the
+// test, so they are drawn without it, sparing the rasterizer the depth reads.
+enum class FleetDepth { Tested, Untouched };
+
 // The trails, then every car's shadow, then the cars; cars still waiting off
 // stage are left out. Fills the world's own arrays.
-void drawCarsAndTrails(RenderedWorld& world);
+void drawCarsAndTrails(RenderedWorld& world, FleetDepth depth = FleetDepth::Tested);
 // Every active trail, in one draw from arrays filled here.
-void drawSkidTrails(const World& world, FleetArrays& arrays);
+void drawSkidTrails(const World& world, FleetArrays& arrays, FleetDepth depth = FleetDepth::Tested);
 
 }  // namespace skid

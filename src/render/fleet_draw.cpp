@@ -74,7 +74,23 @@ void addShadow(const Car& car, float carScale, std::vector<TexturedPoint>& corne
   corners.insert(corners.end(), {strip[0], strip[1], strip[2], strip[2], strip[1], strip[3]});
 }
 
-void drawShadows(const RenderedWorld& world, FleetArrays& arrays) {
+// Turns the depth test off for the flat layers when the frame's depth is untouched.
+class FlatLayerDepth {
+ public:
+  explicit FlatLayerDepth(FleetDepth depth) : untested_(depth == FleetDepth::Untouched) {
+    if (untested_) glDisable(GL_DEPTH_TEST);
+  }
+  ~FlatLayerDepth() {
+    if (untested_) glEnable(GL_DEPTH_TEST);
+  }
+  FlatLayerDepth(const FlatLayerDepth&) = delete;
+  FlatLayerDepth& operator=(const FlatLayerDepth&) = delete;
+
+ private:
+  bool untested_;
+};
+
+void drawShadows(const RenderedWorld& world, FleetArrays& arrays, FleetDepth depth) {
   arrays.shadowCorners.clear();
   for (const Car& car : world.cars)
     if (drawnType(car)) addShadow(car, world.carScale, arrays.shadowCorners);
@@ -84,6 +100,7 @@ void drawShadows(const RenderedWorld& world, FleetArrays& arrays) {
   glDisable(GL_LIGHTING);
   glBindTexture(GL_TEXTURE_2D, world.shadowTexture);
   glDepthMask(GL_FALSE);
+  const FlatLayerDepth flat(depth);
   glEnable(GL_BLEND);
   glColor4f(0, 0, 0, 1);
   glInterleavedArrays(GL_T2F_V3F, 0, arrays.shadowCorners.data());
@@ -104,8 +121,8 @@ void drawCarBody(const Car& car, const CarType& type, float carScale) {
   glPopMatrix();
 }
 
-void drawCars(const RenderedWorld& world, FleetArrays& arrays) {
-  drawShadows(world, arrays);
+void drawCars(const RenderedWorld& world, FleetArrays& arrays, FleetDepth depth) {
+  drawShadows(world, arrays, depth);
   arrays.carsByPaint.clear();
   for (const Car& car : world.cars)
     if (drawnType(car)) arrays.carsByPaint.push_back(&car);
@@ -127,7 +144,7 @@ void drawCars(const RenderedWorld& world, FleetArrays& arrays) {
 
 }  // namespace
 
-void drawSkidTrails(const World& world, FleetArrays& arrays) {
+void drawSkidTrails(const World& world, FleetArrays& arrays, FleetDepth depth) {
   fillMarks(world, arrays);
   if (arrays.markPositions.empty()) return;
   // Black with an alpha is all the light makes of a mark, so it is drawn unlit.
@@ -137,6 +154,7 @@ void drawSkidTrails(const World& world, FleetArrays& arrays) {
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
+  const FlatLayerDepth flat(depth);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
   glVertexPointer(3, GL_FLOAT, 0, arrays.markPositions.data());
@@ -152,10 +170,10 @@ void drawSkidTrails(const World& world, FleetArrays& arrays) {
   glColor4f(1, 1, 1, 1);
 }
 
-void drawCarsAndTrails(RenderedWorld& world) {
-  drawSkidTrails(world, world.fleetArrays);
+void drawCarsAndTrails(RenderedWorld& world, FleetDepth depth) {
+  drawSkidTrails(world, world.fleetArrays, depth);
   glPushMatrix();
-  drawCars(world, world.fleetArrays);
+  drawCars(world, world.fleetArrays, depth);
   glPopMatrix();
 }
 

@@ -31,6 +31,7 @@ DataLoad Scene::start(int width, int height, Settings& newSettings, PreparedStar
     world.reset();
   }
   world = std::make_unique<RenderedWorld>();
+  backdrop.release();
   setViewportSize(width, height);
   setupLights();
   PreparedBackground background = std::move(prepared.background);
@@ -68,32 +69,48 @@ void Scene::draw() {
   if (world) {
     RenderedWorld& w = *world;
     lookThroughCamera(w.camera);
-    if (settings && settings->WantSky && w.skyList != 0 &&
-        !groundHidesSky(w, viewportWidth, viewportHeight, settings->TileBG))
-      glCallList(w.skyList);
+    const bool skyShown = settings && settings->WantSky && w.skyList != 0 &&
+                          !groundHidesSky(w, viewportWidth, viewportHeight, settings->TileBG);
+    if (skyShown) glCallList(w.skyList);
 
     glDisable(GL_DEPTH_TEST);
-    glNormal3f(0, 1, 0);
-    glBindTexture(GL_TEXTURE_2D, backgroundTexture());
-    if (settings && settings->TileBG) {
-      drawTiledGround(w.groundHalfWidth, w.groundHalfDepth);
-    } else {
-      drawGroundQuad(w.groundHalfWidth, w.groundHalfDepth);
-    }
+    drawGround(w, skyShown);
     glEnable(GL_DEPTH_TEST);
 
     glEnable(GL_CULL_FACE);
     glColor4f(1, 1, 1, 1);
     glPushMatrix();
-    drawCarsAndTrails(w);
+    // Without the sky nothing has written depth yet: the marks and shadows pass
+    // any depth test there is.
+    drawCarsAndTrails(w, skyShown ? FleetDepth::Tested : FleetDepth::Untouched);
     glPopMatrix();
     glDisable(GL_CULL_FACE);
   }
   glDisable(GL_TEXTURE_2D);
 }
 
+void Scene::drawGround(const RenderedWorld& w, bool skyShown) {
+  const bool tiled = settings && settings->TileBG;
+  // The sky writes depth as well, which a kept picture would not give back.
+  const bool keepable = !skyShown;
+  BackdropView view;
+  if (keepable) {
+    view = currentBackdropView(w.groundHalfWidth, w.groundHalfDepth, tiled);
+    if (backdrop.drawKept(view)) return;
+  }
+  glNormal3f(0, 1, 0);
+  glBindTexture(GL_TEXTURE_2D, backgroundTexture());
+  if (tiled) {
+    drawTiledGround(w.groundHalfWidth, w.groundHalfDepth);
+  } else {
+    drawGroundQuad(w.groundHalfWidth, w.groundHalfDepth);
+  }
+  if (keepable) backdrop.offer(view);
+}
+
 void Scene::release() {
   settings = nullptr;
+  backdrop.release();
   if (world) {
     releaseWorld(*world);
     world.reset();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "render/backdrop_cache.h"
 #include "render/data_load.h"
 #include "render/rendered_world.h"
 
@@ -43,6 +44,11 @@ class Scene {
   std::unique_ptr<RenderedWorld> world;
   float farDistance = 3000.0f;
   Settings* settings = nullptr;
+  BackdropCache backdrop;
+
+ private:
+  // The ground picture over the cleared frame, or the kept picture of both.
+  void drawGround(const RenderedWorld& world, bool skyShown);
 };
 
 // Releases the catalogue, then everything the fleet set-up made.

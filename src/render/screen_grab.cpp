@@ -54,7 +54,7 @@ bool ScreenGrab::finish() {
   if (!grabbed || pixels_.size() != static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4)
     return false;
   releaseBackgroundTexture();
-  backgroundTexture() = uploadLinearTexture(size_.width, size_.height, pixels_.data());
+  setBackgroundTexture(uploadLinearTexture(size_.width, size_.height, pixels_.data()));
   std::vector<std::uint8_t>().swap(pixels_);
   return true;
 }
