@@ -34,6 +34,11 @@ const CarType* drawnType(const Car& car) {
   return type;
 }
 
+void appendMarkVertex(FleetArrays& arrays, const Vec3& position, float alpha) {
+  arrays.markPositions.push_back(position);
+  for (const float channel : {0.0f, 0.0f, 0.0f, alpha}) arrays.markColours.push_back(channel);
+}
+
 // Every trail joins the one strip at an even vertex, so its triangles keep the
 // corners and the winding its own strip gave them; the two vertices repeated at
 // each join make triangles of no area, which the GL drops.
@@ -44,15 +49,13 @@ void fillMarks(const World& world, FleetArrays& arrays) {
     if (!trail.active || trail.lastSection < 0) continue;
     const int sections = std::min(trail.lastSection + 1, SkidTrail::kMaxSections);
     if (!arrays.markPositions.empty()) {
-      arrays.markPositions.push_back(arrays.markPositions.back());
-      arrays.markPositions.push_back(trail.sections[0].first);
-      for (int k = 0; k < 2; ++k) arrays.markColours.insert(arrays.markColours.end(), {0, 0, 0, 0});
+      const Vec3 previous = arrays.markPositions.back();
+      appendMarkVertex(arrays, previous, 0);
+      appendMarkVertex(arrays, trail.sections[0].first, 0);
     }
     for (int j = 0; j < sections; ++j) {
-      arrays.markPositions.push_back(trail.sections[j].first);
-      arrays.markPositions.push_back(trail.sections[j].second);
-      const float alpha = trail.alpha[j];
-      arrays.markColours.insert(arrays.markColours.end(), {0, 0, 0, alpha, 0, 0, 0, alpha});
+      appendMarkVertex(arrays, trail.sections[j].first, trail.alpha[j]);
+      appendMarkVertex(arrays, trail.sections[j].second, trail.alpha[j]);
     }
   }
 }
