@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 // skidplane_start_bench: the time from exec to the first buffer swap of
-// `skidplane --root`, next to a bare GLX window of ours that clears and swaps
-// once, both on an Xvfb display of the benchmark's own, in alternating rounds.
+// `skidplane --root`, next to glxgears and a bare GLX window of ours that clears
+// and swaps once, all on an Xvfb display of the benchmark's own, in alternating
+// rounds. Each program is seen through the same preloaded library, which
+// reports the return of its first glXSwapBuffers.
 //
-//   skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH]
+//   skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH] [--glxgears PATH]
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +37,7 @@ struct Options {
   int width = 1920;
   int height = 1080;
   std::string saver = SKID_BINARY_DIR "/bin/skidplane";
+  std::string glxgears = "/usr/bin/glxgears";
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -48,6 +52,8 @@ bool parse(int argc, char** argv, Options& options) {
       if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) return false;
     } else if (name == "--saver") {
       options.saver = value;
+    } else if (name == "--glxgears") {
+      options.glxgears = value;
     } else {
       return false;
     }
@@ -88,10 +94,21 @@ Spread spreadOf(std::vector<double> figures) {
   return {median, figures.front(), figures.back()};
 }
 
-std::string selfPath() {
+std::filesystem::path selfPath() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : self.string();
+  return error ? std::filesystem::path() : self;
+}
+
+// The programs in the order each round starts them; the saver is read against
+// the others.
+enum Program { BareWindow, Glxgears, Saver, kProgramCount };
+
+using Figures = std::array<double, kProgramCount>;
+
+void printRow(const char* label, const Figures& times) {
+  std::printf("%-7s %12.1f %10.1f %10.1f %11.2f %9.2f\n", label, times[BareWindow], times[Glxgears], times[Saver],
+              times[Saver] / times[Glxgears], times[Saver] / times[BareWindow]);
 }
 
 }  // namespace
@@ -100,12 +117,16 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], kBareWindowArgument) == 0) return skid::bench::runBareWindow();
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fputs("usage: skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH]\n", stderr);
+    std::fputs("usage: skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH] [--glxgears PATH]\n", stderr);
     return 2;
   }
-  if (access(options.saver.c_str(), X_OK) != 0) {
-    std::fprintf(stderr, "skidplane_start_bench: no saver at %s\n", options.saver.c_str());
-    return 1;
+  const std::filesystem::path self = selfPath();
+  const std::string preload = (self.parent_path() / "libskidplane-first-swap.so").string();
+  for (const std::string& path : {options.saver, options.glxgears, preload}) {
+    if (access(path.c_str(), R_OK) != 0) {
+      std::fprintf(stderr, "skidplane_start_bench: no %s (glxgears comes with Debian's mesa-utils)\n", path.c_str());
+      return 1;
+    }
   }
   ChildProcess server;
   const auto display = skid::bench::startXvfb(server, options.width, options.height);
@@ -117,33 +138,44 @@ int main(int argc, char** argv) {
   char configFolder[] = "/tmp/skidplane-start-bench.XXXXXX";
   if (mkdtemp(configFolder) == nullptr) return 1;
   const std::vector<std::string> environment = {"DISPLAY=" + *display, std::string("XDG_CONFIG_HOME=") + configFolder,
-                                                "SKIDPLANE_MESSAGES=stderr"};
-  const std::vector<std::string> bare = {selfPath(), kBareWindowArgument};
-  const std::vector<std::string> saver = {options.saver, "--root", "--seed", "1"};
+                                                "SKIDPLANE_MESSAGES=stderr", "LD_PRELOAD=" + preload};
+  std::array<std::vector<std::string>, kProgramCount> programs;
+  programs[BareWindow] = {self.string(), kBareWindowArgument};
+  programs[Glxgears] = {options.glxgears};
+  programs[Saver] = {options.saver, "--root", "--seed", "1"};
 
   std::printf("exec to first swap on Xvfb %s at %dx%d, %d rounds (ms)\n", display->c_str(), options.width,
               options.height, options.rounds);
-  std::printf("%6s %12s %12s %8s\n", "round", "bare window", "skidplane", "ratio");
-  std::vector<double> bareTimes, saverTimes, ratios;
+  std::printf("%-7s %12s %10s %10s %11s %9s\n", "round", "bare window", "glxgears", "skidplane", "/ glxgears",
+              "/ bare");
+  std::array<std::vector<double>, kProgramCount> times;
   // One unmeasured start of each warms the file cache and the shader cache.
-  const bool warm = timeToFirstSwap(bare, environment) >= 0 && timeToFirstSwap(saver, environment) >= 0;
-  for (int round = 1; warm && round <= options.rounds; ++round) {
-    const double bareTime = timeToFirstSwap(bare, environment);
-    const double saverTime = timeToFirstSwap(saver, environment);
-    if (bareTime < 0 || saverTime < 0) break;
-    bareTimes.push_back(bareTime);
-    saverTimes.push_back(saverTime);
-    ratios.push_back(saverTime / bareTime);
-    std::printf("%6d %12.1f %12.1f %8.2f\n", round, bareTime, saverTime, saverTime / bareTime);
+  bool started = true;
+  for (const auto& program : programs) started = started && timeToFirstSwap(program, environment) >= 0;
+  for (int round = 1; started && round <= options.rounds; ++round) {
+    Figures figures{};
+    for (int program = 0; started && program < kProgramCount; ++program) {
+      figures[program] = timeToFirstSwap(programs[program], environment);
+      started = figures[program] >= 0;
+    }
+    if (!started) break;
+    for (int program = 0; program < kProgramCount; ++program) times[program].push_back(figures[program]);
+    printRow(std::to_string(round).c_str(), figures);
   }
   std::filesystem::remove_all(configFolder);
-  if (bareTimes.size() != static_cast<std::size_t>(options.rounds)) {
+  if (!started) {
     std::fputs("skidplane_start_bench: a program did not reach its first swap within 20 s\n", stderr);
     return 1;
   }
-  const Spread b = spreadOf(bareTimes), s = spreadOf(saverTimes), r = spreadOf(ratios);
-  std::printf("median %12.1f %12.1f %8.2f\n", b.median, s.median, s.median / b.median);
-  std::printf("range  %5.1f-%-6.1f %5.1f-%-6.1f %4.2f-%.2f\n", b.lowest, b.highest, s.lowest, s.highest, r.lowest,
-              r.highest);
+  Figures medians{}, lowest{}, highest{};
+  for (int program = 0; program < kProgramCount; ++program) {
+    const Spread spread = spreadOf(times[program]);
+    medians[program] = spread.median;
+    lowest[program] = spread.lowest;
+    highest[program] = spread.highest;
+  }
+  printRow("median", medians);
+  std::printf("%-7s %12.1f %10.1f %10.1f\n", "lowest", lowest[BareWindow], lowest[Glxgears], lowest[Saver]);
+  std::printf("%-7s %12.1f %10.1f %10.1f\n", "highest", highest[BareWindow], highest[Glxgears], highest[Saver]);
   return 0;
 }
