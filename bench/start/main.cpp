@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // skidplane_start_bench: the time from exec to the first buffer swap of
-// `skidplane --root`, next to glxgears and a bare GLX window of ours that clears
-// and swaps once, all on an Xvfb display of the benchmark's own, in alternating
-// rounds. Each program is seen through the same preloaded library, which
+// `skidplane --root`, next to glxgears (in its own small window and over the
+// whole screen) and a bare GLX window of ours that clears and swaps once, all on
+// an Xvfb display of the benchmark's own, in alternating rounds. Each program is seen through the same preloaded library, which
 // reports the return of its first glXSwapBuffers.
 //
 //   skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH] [--glxgears PATH]
@@ -100,15 +100,26 @@ std::filesystem::path selfPath() {
   return error ? std::filesystem::path() : self;
 }
 
-// The programs in the order each round starts them; the saver is read against
-// the others.
-enum Program { BareWindow, Glxgears, Saver, kProgramCount };
+// The programs in the order each round starts them. glxgears runs as it comes
+// and over the whole screen, as the saver and the bare window do; the saver,
+// last, is read against each of the others.
+enum Program { BareWindow, Glxgears, GlxgearsFullScreen, Saver, kProgramCount };
+constexpr const char* kHeadings[kProgramCount] = {"bare window", "glxgears", "glxgears -fs", "skidplane"};
 
 using Figures = std::array<double, kProgramCount>;
 
-void printRow(const char* label, const Figures& times) {
-  std::printf("%-7s %12.1f %10.1f %10.1f %11.2f %9.2f\n", label, times[BareWindow], times[Glxgears], times[Saver],
-              times[Saver] / times[Glxgears], times[Saver] / times[BareWindow]);
+void printHeadings() {
+  std::printf("%-7s", "round");
+  for (const char* heading : kHeadings) std::printf(" %12s", heading);
+  for (int other = 0; other < Saver; ++other) std::printf(" %14s", (std::string("/ ") + kHeadings[other]).c_str());
+  std::printf("\n");
+}
+
+void printRow(const char* label, const Figures& times, bool withRatios) {
+  std::printf("%-7s", label);
+  for (const double time : times) std::printf(" %12.1f", time);
+  for (int other = 0; withRatios && other < Saver; ++other) std::printf(" %14.2f", times[Saver] / times[other]);
+  std::printf("\n");
 }
 
 }  // namespace
@@ -142,12 +153,12 @@ int main(int argc, char** argv) {
   std::array<std::vector<std::string>, kProgramCount> programs;
   programs[BareWindow] = {self.string(), kBareWindowArgument};
   programs[Glxgears] = {options.glxgears};
+  programs[GlxgearsFullScreen] = {options.glxgears, "-fullscreen"};
   programs[Saver] = {options.saver, "--root", "--seed", "1"};
 
-  std::printf("exec to first swap on Xvfb %s at %dx%d, %d rounds (ms)\n", display->c_str(), options.width,
-              options.height, options.rounds);
-  std::printf("%-7s %12s %10s %10s %11s %9s\n", "round", "bare window", "glxgears", "skidplane", "/ glxgears",
-              "/ bare");
+  std::printf("exec to first swap on Xvfb %s at %dx%d, %d rounds (ms), then the saver's ratios\n", display->c_str(),
+              options.width, options.height, options.rounds);
+  printHeadings();
   std::array<std::vector<double>, kProgramCount> times;
   // One unmeasured start of each warms the file cache and the shader cache.
   bool started = true;
@@ -160,7 +171,7 @@ int main(int argc, char** argv) {
     }
     if (!started) break;
     for (int program = 0; program < kProgramCount; ++program) times[program].push_back(figures[program]);
-    printRow(std::to_string(round).c_str(), figures);
+    printRow(std::to_string(round).c_str(), figures, true);
   }
   std::filesystem::remove_all(configFolder);
   if (!started) {
@@ -174,8 +185,8 @@ int main(int argc, char** argv) {
     lowest[program] = spread.lowest;
     highest[program] = spread.highest;
   }
-  printRow("median", medians);
-  std::printf("%-7s %12.1f %10.1f %10.1f\n", "lowest", lowest[BareWindow], lowest[Glxgears], lowest[Saver]);
-  std::printf("%-7s %12.1f %10.1f %10.1f\n", "highest", highest[BareWindow], highest[Glxgears], highest[Saver]);
+  printRow("median", medians, true);
+  printRow("lowest", lowest, false);
+  printRow("highest", highest, false);
   return 0;
 }
