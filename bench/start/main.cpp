@@ -4,8 +4,9 @@
 // skidplane_start_bench: the time from exec to the first buffer swap of
 // `skidplane --root`, next to glxgears (in its own small window and over the
 // whole screen) and a bare GLX window of ours that clears and swaps once, all on
-// an Xvfb display of the benchmark's own, in alternating rounds. Each program is seen through the same preloaded library, which
-// reports the return of its first glXSwapBuffers.
+// an Xvfb display of the benchmark's own, in alternating rounds. Each program is
+// seen through the same preloaded library, which reports the return of its first
+// glXSwapBuffers.
 //
 //   skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH] [--glxgears PATH]
 #include <fcntl.h>
@@ -94,6 +95,12 @@ Spread spreadOf(std::vector<double> figures) {
   return {median, figures.front(), figures.back()};
 }
 
+bool present(const std::string& path, int mode, const char* what) {
+  if (access(path.c_str(), mode) == 0) return true;
+  std::fprintf(stderr, "skidplane_start_bench: no %s at %s\n", what, path.c_str());
+  return false;
+}
+
 std::filesystem::path selfPath() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -133,12 +140,9 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path self = selfPath();
   const std::string preload = (self.parent_path() / "libskidplane-first-swap.so").string();
-  for (const std::string& path : {options.saver, options.glxgears, preload}) {
-    if (access(path.c_str(), R_OK) != 0) {
-      std::fprintf(stderr, "skidplane_start_bench: no %s (glxgears comes with Debian's mesa-utils)\n", path.c_str());
-      return 1;
-    }
-  }
+  if (!present(options.saver, X_OK, "saver") || !present(options.glxgears, X_OK, "glxgears (Debian's mesa-utils)") ||
+      !present(preload, R_OK, "first-swap library"))
+    return 1;
   ChildProcess server;
   const auto display = skid::bench::startXvfb(server, options.width, options.height);
   if (!display) {
