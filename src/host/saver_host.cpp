@@ -62,11 +62,6 @@ StartResult SaverHost::create(const Options& options) {
   if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height))
     return StartResult::NoWindow;
   created_ = true;
-  // The first clear touches every page of the new back and depth buffers. Sent
-  // now, a driver that draws on threads of its own (llvmpipe) does that while
-  // this thread uploads the ground; the first frame clears again.
-  clearFrame();
-  flushDrawing();
 
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
   // A picture may take a while to decode: input meanwhile ends the saver before
