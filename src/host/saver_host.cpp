@@ -37,8 +37,8 @@ StartResult SaverHost::create(const Options& options) {
   // Without a seed the time in whole seconds since 1970 seeds the generator,
   // before the preparation's draws begin.
   processState().random.seed(options.seed ? *options.seed : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
-  // Loading the GL driver, the slowest step of the start, goes on while the
-  // display server copies the screen, so that copy leaves the serial path.
+  // Loading the GL driver, the slowest step of the start, begins at once on a
+  // thread of its own and goes on while the screen is read.
   std::future<void> glPrepared =
       std::async(std::launch::async | std::launch::deferred, [this] { windows_.prepareGl(); });
   std::optional<ScreenGrab> grab;
