@@ -10,8 +10,6 @@
 
 #include <cstdio>
 
-#include "platform/x11/first_swap_signal.h"
-
 namespace skid::bench {
 
 int runBareWindow() {
@@ -44,7 +42,6 @@ int runBareWindow() {
   glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glXSwapBuffers(display, window);
-  platform::signalFirstSwap();
   for (;;) pause();
 }
 

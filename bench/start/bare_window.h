@@ -3,7 +3,8 @@
 
 // The bare window the saver's start is measured against: a program of ours that
 // opens the display, makes a double-buffered GLX window with a depth buffer
-// over the whole screen (as the saver's own), clears it, swaps once and reports.
+// over the whole screen (as the saver's own), clears it and swaps once; the
+// benchmark's preloaded library sees that swap.
 #pragma once
 
 namespace skid::bench {

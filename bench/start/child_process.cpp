@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -22,7 +24,14 @@ ChildProcess::~ChildProcess() { stop(); }
 
 bool ChildProcess::start(const std::vector<std::string>& arguments, const std::vector<std::string>& extra, int keepFd) {
   std::vector<std::string> environment(extra);
-  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+  // A name given twice would leave the choice to each reader (the dynamic
+  // loader takes the last LD_PRELOAD), so the extra entries replace ours.
+  const auto replaced = [&extra](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('=') + 1);
+    return std::any_of(extra.begin(), extra.end(), [name](const std::string& e) { return e.starts_with(name); });
+  };
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!replaced(*entry)) environment.emplace_back(*entry);
   std::vector<char*> argv, envp;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));

@@ -20,7 +20,8 @@ class ChildProcess {
   ~ChildProcess();
 
   // Starts arguments[0] (a path) with the current environment plus extra
-  // ("NAME=value" entries), keeping keepFd open in it; false when it cannot start.
+  // ("NAME=value" entries, which replace the current ones of the same names),
+  // keeping keepFd open in it; false when it cannot start.
   bool start(const std::vector<std::string>& arguments, const std::vector<std::string>& extra, int keepFd);
   void stop();
   pid_t pid() const { return pid_; }

@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: MIT
 
 // skidplane_start_bench: the time from exec to the first buffer swap of
-// `skidplane --root`, next to a bare GLX window of ours that clears and swaps
-// once, both on an Xvfb display of the benchmark's own, in alternating rounds.
+// `skidplane --root`, next to glxgears (in its own small window and over the
+// whole screen) and a bare GLX window of ours that clears and swaps once, all on
+// an Xvfb display of the benchmark's own, in alternating rounds. Each program is
+// seen through the same preloaded library, which reports the return of its first
+// glXSwapBuffers.
 //
-//   skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH]
+//   skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH] [--glxgears PATH]
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +38,7 @@ struct Options {
   int width = 1920;
   int height = 1080;
   std::string saver = SKID_BINARY_DIR "/bin/skidplane";
+  std::string glxgears = "/usr/bin/glxgears";
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -48,6 +53,8 @@ bool parse(int argc, char** argv, Options& options) {
       if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) return false;
     } else if (name == "--saver") {
       options.saver = value;
+    } else if (name == "--glxgears") {
+      options.glxgears = value;
     } else {
       return false;
     }
@@ -88,10 +95,38 @@ Spread spreadOf(std::vector<double> figures) {
   return {median, figures.front(), figures.back()};
 }
 
-std::string selfPath() {
+bool present(const std::string& path, int mode, const char* what) {
+  if (access(path.c_str(), mode) == 0) return true;
+  std::fprintf(stderr, "skidplane_start_bench: no %s at %s\n", what, path.c_str());
+  return false;
+}
+
+std::filesystem::path selfPath() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : self.string();
+  return error ? std::filesystem::path() : self;
+}
+
+// The programs in the order each round starts them. glxgears runs as it comes
+// and over the whole screen, as the saver and the bare window do; the saver,
+// last, is read against each of the others.
+enum Program { BareWindow, Glxgears, GlxgearsFullScreen, Saver, kProgramCount };
+constexpr const char* kHeadings[kProgramCount] = {"bare window", "glxgears", "glxgears -fs", "skidplane"};
+
+using Figures = std::array<double, kProgramCount>;
+
+void printHeadings() {
+  std::printf("%-7s", "round");
+  for (const char* heading : kHeadings) std::printf(" %12s", heading);
+  for (int other = 0; other < Saver; ++other) std::printf(" %14s", (std::string("/ ") + kHeadings[other]).c_str());
+  std::printf("\n");
+}
+
+void printRow(const char* label, const Figures& times, bool withRatios) {
+  std::printf("%-7s", label);
+  for (const double time : times) std::printf(" %12.1f", time);
+  for (int other = 0; withRatios && other < Saver; ++other) std::printf(" %14.2f", times[Saver] / times[other]);
+  std::printf("\n");
 }
 
 }  // namespace
@@ -100,13 +135,14 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], kBareWindowArgument) == 0) return skid::bench::runBareWindow();
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fputs("usage: skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH]\n", stderr);
+    std::fputs("usage: skidplane_start_bench [--rounds N] [--size WxH] [--saver PATH] [--glxgears PATH]\n", stderr);
     return 2;
   }
-  if (access(options.saver.c_str(), X_OK) != 0) {
-    std::fprintf(stderr, "skidplane_start_bench: no saver at %s\n", options.saver.c_str());
+  const std::filesystem::path self = selfPath();
+  const std::string preload = (self.parent_path() / "libskidplane-first-swap.so").string();
+  if (!present(options.saver, X_OK, "saver") || !present(options.glxgears, X_OK, "glxgears (Debian's mesa-utils)") ||
+      !present(preload, R_OK, "first-swap library"))
     return 1;
-  }
   ChildProcess server;
   const auto display = skid::bench::startXvfb(server, options.width, options.height);
   if (!display) {
@@ -117,33 +153,44 @@ int main(int argc, char** argv) {
   char configFolder[] = "/tmp/skidplane-start-bench.XXXXXX";
   if (mkdtemp(configFolder) == nullptr) return 1;
   const std::vector<std::string> environment = {"DISPLAY=" + *display, std::string("XDG_CONFIG_HOME=") + configFolder,
-                                                "SKIDPLANE_MESSAGES=stderr"};
-  const std::vector<std::string> bare = {selfPath(), kBareWindowArgument};
-  const std::vector<std::string> saver = {options.saver, "--root", "--seed", "1"};
+                                                "SKIDPLANE_MESSAGES=stderr", "LD_PRELOAD=" + preload};
+  std::array<std::vector<std::string>, kProgramCount> programs;
+  programs[BareWindow] = {self.string(), kBareWindowArgument};
+  programs[Glxgears] = {options.glxgears};
+  programs[GlxgearsFullScreen] = {options.glxgears, "-fullscreen"};
+  programs[Saver] = {options.saver, "--root", "--seed", "1"};
 
-  std::printf("exec to first swap on Xvfb %s at %dx%d, %d rounds (ms)\n", display->c_str(), options.width,
-              options.height, options.rounds);
-  std::printf("%6s %12s %12s %8s\n", "round", "bare window", "skidplane", "ratio");
-  std::vector<double> bareTimes, saverTimes, ratios;
+  std::printf("exec to first swap on Xvfb %s at %dx%d, %d rounds (ms), then the saver's ratios\n", display->c_str(),
+              options.width, options.height, options.rounds);
+  printHeadings();
+  std::array<std::vector<double>, kProgramCount> times;
   // One unmeasured start of each warms the file cache and the shader cache.
-  const bool warm = timeToFirstSwap(bare, environment) >= 0 && timeToFirstSwap(saver, environment) >= 0;
-  for (int round = 1; warm && round <= options.rounds; ++round) {
-    const double bareTime = timeToFirstSwap(bare, environment);
-    const double saverTime = timeToFirstSwap(saver, environment);
-    if (bareTime < 0 || saverTime < 0) break;
-    bareTimes.push_back(bareTime);
-    saverTimes.push_back(saverTime);
-    ratios.push_back(saverTime / bareTime);
-    std::printf("%6d %12.1f %12.1f %8.2f\n", round, bareTime, saverTime, saverTime / bareTime);
+  bool started = true;
+  for (const auto& program : programs) started = started && timeToFirstSwap(program, environment) >= 0;
+  for (int round = 1; started && round <= options.rounds; ++round) {
+    Figures figures{};
+    for (int program = 0; started && program < kProgramCount; ++program) {
+      figures[program] = timeToFirstSwap(programs[program], environment);
+      started = figures[program] >= 0;
+    }
+    if (!started) break;
+    for (int program = 0; program < kProgramCount; ++program) times[program].push_back(figures[program]);
+    printRow(std::to_string(round).c_str(), figures, true);
   }
   std::filesystem::remove_all(configFolder);
-  if (bareTimes.size() != static_cast<std::size_t>(options.rounds)) {
+  if (!started) {
     std::fputs("skidplane_start_bench: a program did not reach its first swap within 20 s\n", stderr);
     return 1;
   }
-  const Spread b = spreadOf(bareTimes), s = spreadOf(saverTimes), r = spreadOf(ratios);
-  std::printf("median %12.1f %12.1f %8.2f\n", b.median, s.median, s.median / b.median);
-  std::printf("range  %5.1f-%-6.1f %5.1f-%-6.1f %4.2f-%.2f\n", b.lowest, b.highest, s.lowest, s.highest, r.lowest,
-              r.highest);
+  Figures medians{}, lowest{}, highest{};
+  for (int program = 0; program < kProgramCount; ++program) {
+    const Spread spread = spreadOf(times[program]);
+    medians[program] = spread.median;
+    lowest[program] = spread.lowest;
+    highest[program] = spread.highest;
+  }
+  printRow("median", medians, true);
+  printRow("lowest", lowest, false);
+  printRow("highest", highest, false);
   return 0;
 }

@@ -3,6 +3,8 @@
 
 #include "host/saver_host.h"
 
+#include <future>
+
 #include "render/background_loader.h"
 #include "render/screen_grab.h"
 #include "render/gl_state.h"
@@ -35,6 +37,10 @@ StartResult SaverHost::create(const Options& options) {
   // Without a seed the time in whole seconds since 1970 seeds the generator,
   // before the preparation's draws begin.
   processState().random.seed(options.seed ? *options.seed : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
+  // Loading the GL driver, the slowest step of the start, begins at once on a
+  // thread of its own and goes on while the screen is read.
+  std::future<void> glPrepared =
+      std::async(std::launch::async | std::launch::deferred, [this] { windows_.prepareGl(); });
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
   // A failed grab falls back to the wallpaper for this run only; a screen that
@@ -43,20 +49,24 @@ StartResult SaverHost::create(const Options& options) {
     grab.reset();
     record.BGType = UseMyWallpaper;
   }
-  // What needs no GL context is read and decoded while the window system loads
-  // the driver and makes the context, as is the grab's slow half. Begun after
-  // the screen is read: the display server needs the second core for that read.
-  StartPreparation preparation(record);
+  // What needs no GL context is read and decoded on a thread of its own, as is
+  // the grab's slow half. A picture to decode outlasts the driver's loading, so
+  // its preparation begins at once, beside it. Without one, a preparation begun
+  // beside prepareGl slowed the driver's loading by more than it saved, so it
+  // begins after it and is still done by the time the ground texture is made.
+  std::optional<StartPreparation> preparation;
+  if (record.BGType != GrabCurrentScreen) preparation.emplace(record);
   windows_.inputEndsStart();  // the first look: input from here on counts
+  glPrepared.get();
+  if (!preparation) preparation.emplace(record);
   if (!windows_.createGlWindow(placement.x, placement.y, placement.width, placement.height))
     return StartResult::NoWindow;
   created_ = true;
 
   if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
-  grab.reset();
   // A picture may take a while to decode: input meanwhile ends the saver before
   // its first frame (the quit it posts cuts the decoding short).
-  while (!preparation.ready(kStartInputInterval))
+  while (!preparation->ready(kStartInputInterval))
     if (windows_.inputEndsStart()) return StartResult::EndedByInput;
   if (!preview && spansAllMonitors_) {
     const platform::Area span = spanVirtualScreen(windows_);
@@ -66,7 +76,7 @@ StartResult SaverHost::create(const Options& options) {
 
   initGlFixedState();
   scene_ = std::make_unique<Scene>();
-  if (scene_->start(glRect_.width, glRect_.height, record, preparation.take()) == DataLoad::Unusable) {
+  if (scene_->start(glRect_.width, glRect_.height, record, preparation->take()) == DataLoad::Unusable) {
     // A caller that must go on (a locked session, which only the prompt drawn
     // over the frames can unlock) gets black frames with that alone.
     scene_->release();

@@ -55,7 +55,10 @@ bool ScreenGrab::finish() {
     return false;
   releaseBackgroundTexture();
   setBackgroundTexture(uploadLinearTexture(size_.width, size_.height, pixels_.data()));
-  std::vector<std::uint8_t>().swap(pixels_);
+  // Handing the squeezed picture back to the system holds a thread for over a
+  // millisecond, so one of its own does it while the GL thread goes on.
+  released_ = std::async(std::launch::async | std::launch::deferred,
+                         [pixels = std::move(pixels_)]() mutable { std::vector<std::uint8_t>().swap(pixels); });
   return true;
 }
 

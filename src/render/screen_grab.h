@@ -35,7 +35,8 @@ class ScreenGrab {
   static constexpr int kLikelyMaxTextureSize = 16384;
 
   explicit ScreenGrab(platform::ScreenSource& screen, int likelyMaxTextureSize = kLikelyMaxTextureSize);
-  // Waits for the squeezing thread, so an abandoned grab leaves nothing running.
+  // Waits for the squeezing thread and the one that frees the squeezed picture,
+  // so an abandoned grab leaves nothing running.
   ~ScreenGrab();
   ScreenGrab(const ScreenGrab&) = delete;
   ScreenGrab& operator=(const ScreenGrab&) = delete;
@@ -44,7 +45,8 @@ class ScreenGrab {
   // fall-back can be chosen at once.
   bool screenRead() const { return squeezed_.valid(); }
   // Makes the picture the ground texture; false (and no texture) when the screen
-  // cannot be read. Needs the GL context current; call it once.
+  // cannot be read. Needs the GL context current; call it once. The picture is
+  // freed on a thread of its own, done by the grab's end.
   bool finish();
 
  private:
@@ -54,6 +56,7 @@ class ScreenGrab {
   GrabSize size_;
   std::vector<std::uint8_t> pixels_;
   std::future<bool> squeezed_;
+  std::future<void> released_;
 };
 
 // The whole grab in one go: begun and finished at once. Needs the GL context

@@ -66,6 +66,11 @@ class SaverWindowSystem {
   // Screen to saver-window client coordinates; false leaves the point alone.
   virtual bool screenToClient(std::int32_t& x, std::int32_t& y) = 0;
 
+  // Loads the GL driver and makes the context ahead of createGlWindow, where
+  // the system can without the window. The host runs it on a thread of its own
+  // while it reads the screen, so it shows nothing: createGlWindow reports what
+  // failed. Where the system cannot, createGlWindow does it all.
+  virtual void prepareGl() {}
   // Makes the OpenGL child window with its context current. Reports its own
   // failure to the user ("Sorry dude. ...") and returns false.
   [[nodiscard]] virtual bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width,

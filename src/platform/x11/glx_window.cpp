@@ -6,7 +6,6 @@
 #include <GL/glxext.h>
 
 #include <cstring>
-#include <memory>
 
 #include "platform/seam/messages.h"
 #include "platform/x11/x11_display.h"
@@ -14,19 +13,15 @@
 namespace skid::platform {
 namespace {
 
-struct XFreeDeleter {
-  void operator()(void* data) const { XFree(data); }
-};
-
 // Double-buffered RGBA with a depth buffer, deepest depth first as GLX sorts them.
-std::unique_ptr<XVisualInfo, XFreeDeleter> chooseVisual(Display* display, int screen) {
+XVisualInfo* chooseVisual(Display* display, int screen) {
   int errorBase = 0;
   int eventBase = 0;
   if (!glXQueryExtension(display, &errorBase, &eventBase)) return nullptr;
   for (int depthBits : {24, 16}) {
     int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1,   GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE,
                         1,        GLX_DEPTH_SIZE,   depthBits,    None};
-    if (XVisualInfo* visual = glXChooseVisual(display, screen, attributes)) return {visual, XFreeDeleter{}};
+    if (XVisualInfo* visual = glXChooseVisual(display, screen, attributes)) return visual;
   }
   return nullptr;
 }
@@ -49,9 +44,16 @@ Function glxFunction(const char* name) {
 
 }  // namespace
 
+void GlxWindow::prepareContext() {
+  prepared_ = true;
+  visual_.reset(chooseVisual(display_, screen_));
+  if (visual_) context_ = glXCreateContext(display_, visual_.get(), nullptr, True);
+}
+
 bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool overrideRedirect) {
-  auto visual = chooseVisual(display_, screen_);
-  if (!visual) return windowCreationFailed(UserMessage::CantSetPixelFormat);
+  if (!prepared_) prepareContext();
+  const XVisualInfo* visual = visual_.get();
+  if (visual == nullptr) return windowCreationFailed(UserMessage::CantSetPixelFormat);
 
   XErrorTrap trap(display_);
   const Window root = RootWindow(display_, screen_);
@@ -73,7 +75,6 @@ bool GlxWindow::create(Window parent, int x, int y, int width, int height, bool 
     return windowCreationFailed(UserMessage::CantCreateWindow);
   }
 
-  context_ = glXCreateContext(display_, visual.get(), nullptr, True);
   if (context_ == nullptr) return windowCreationFailed(UserMessage::CantGetRenderingContext);
   if (!glXMakeCurrent(display_, window_, context_)) return windowCreationFailed(UserMessage::CantActivateRc);
   synced_ = requestSwapInterval();
@@ -121,6 +122,8 @@ void GlxWindow::destroy() {
     glXDestroyContext(display_, context_);
     context_ = nullptr;
   }
+  visual_.reset();
+  prepared_ = false;
   if (window_ != 0) {
     XDestroyWindow(display_, window_);
     window_ = 0;

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // The OpenGL child window inside the saver window, with its GLX context current
-// on the one thread of the saver from creation to teardown.
+// on the one thread of the saver from creation to teardown. The context may be
+// made on another thread beforehand, while it is current nowhere.
 #pragma once
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+
+#include <memory>
 
 #include "platform/seam/saver_window.h"
 
@@ -18,6 +21,11 @@ class GlxWindow {
   GlxWindow(const GlxWindow&) = delete;
   GlxWindow& operator=(const GlxWindow&) = delete;
 
+  // The slow half of create, with no window yet: loads the driver and makes the
+  // context. It may run on another thread through the same connection (the
+  // display is opened for threads), and shows nothing: create reports what
+  // failed here.
+  void prepareContext();
   // Shows the saver's own message ("Sorry dude. ...") and returns false on failure.
   // A window made on the root is a top-level one: overrideRedirect keeps window
   // managers from framing it.
@@ -32,10 +40,16 @@ class GlxWindow {
   bool syncedToDisplay() const { return synced_; }
 
  private:
+  struct XFreeDeleter {
+    void operator()(void* data) const { XFree(data); }
+  };
+
   bool requestSwapInterval();
 
   Display* display_;
   int screen_;
+  bool prepared_ = false;
+  std::unique_ptr<XVisualInfo, XFreeDeleter> visual_;
   Window window_ = 0;
   Colormap colormap_ = 0;
   GLXContext context_ = nullptr;

@@ -13,10 +13,16 @@ int recordError(Display*, XErrorEvent*) {
   trappedError = true;
   return 0;
 }
+// The GL driver loads on a thread of its own while the screen is read through
+// the same connection. Xlib 1.8 and later open every display this way anyway.
+Display* openForThreads(const std::string& name) {
+  XInitThreads();
+  return XOpenDisplay(name.empty() ? nullptr : name.c_str());
+}
+
 }  // namespace
 
-X11Display::X11Display(const std::string& name)
-    : requested_(name), display_(XOpenDisplay(name.empty() ? nullptr : name.c_str())) {}
+X11Display::X11Display(const std::string& name) : requested_(name), display_(openForThreads(name)) {}
 
 X11Display::~X11Display() {
   if (display_ != nullptr) XCloseDisplay(display_);

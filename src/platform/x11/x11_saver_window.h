@@ -68,6 +68,7 @@ class X11SaverWindow final : public SaverWindowSystem {
   Area virtualScreen() override;
   bool screenToClient(std::int32_t& x, std::int32_t& y) override;
 
+  void prepareGl() override { gl_.prepareContext(); }
   [[nodiscard]] bool createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void moveGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   Area glClientRect() override { return gl_.clientRect(); }
