@@ -104,9 +104,14 @@ ended_with 0
 echo "an output added in the grace period ($added): covered once locked, the right password unlocks with exit 0"
 
 # --- Under a small address space the first key draws the prompt: its fonts were
-# loaded before the lock.
+# loaded before the lock. llvmpipe starts a drawing thread for every processor,
+# each with address space of its own, so the saver runs on two of them, as the
+# limit was measured.
+two_processors=$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')
 ulimit -S -v 400000
+saver_launcher="taskset -c $two_processors"
 start_saver small "$skid_work/pam" --lock
+saver_launcher=""
 ulimit -S -v unlimited
 wait_until 60 "the locked saver in 400 MB" all_covered small
 press x
