@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/power_of_two.h"
 #include "platform/seam/gl.h"
 #include "render/background_texture.h"
 
@@ -15,22 +16,10 @@ namespace {
 // what is left whenever the rounding wastes at most an eighth.
 constexpr std::int32_t kSmallestSplitBand = 64;
 
-std::int32_t powerOfTwoAtLeast(std::int32_t size) {
-  std::int32_t power = 1;
-  while (power < size && power <= (1 << 29)) power *= 2;
-  return power;
-}
-
-std::int32_t powerOfTwoAtMost(std::int32_t size) {
-  std::int32_t power = 1;
-  while (power <= size / 2) power *= 2;
-  return power;
-}
-
 std::int32_t nextBandRows(std::int32_t left) {
-  const std::int32_t roundedUp = powerOfTwoAtLeast(left);
-  if (left < kSmallestSplitBand || roundedUp - left <= left / 8) return roundedUp;
-  return powerOfTwoAtMost(left);
+  const std::int64_t roundedUp = powerOfTwoAtLeast(left);
+  if (left < kSmallestSplitBand || roundedUp - left <= left / 8) return static_cast<std::int32_t>(roundedUp);
+  return static_cast<std::int32_t>(powerOfTwoAtMost(left));
 }
 
 // Keeps the caller's texture bound across our own binds.
@@ -71,9 +60,9 @@ BackdropView currentBackdropView(float groundHalfWidth, float groundHalfDepth, b
 
 std::vector<BackdropBand> backdropBands(std::int32_t width, std::int32_t height, std::int32_t maxTextureSize) {
   if (width <= 0 || height <= 0 || maxTextureSize <= 0) return {};
-  const std::int32_t textureWidth = powerOfTwoAtLeast(width);
-  const std::int32_t tallest = powerOfTwoAtMost(maxTextureSize);
-  if (textureWidth > maxTextureSize) return {};
+  if (powerOfTwoAtLeast(width) > maxTextureSize) return {};
+  const auto textureWidth = static_cast<std::int32_t>(powerOfTwoAtLeast(width));
+  const auto tallest = static_cast<std::int32_t>(powerOfTwoAtMost(maxTextureSize));
   std::vector<BackdropBand> bands;
   for (std::int32_t row = 0; row < height;) {
     const std::int32_t rows = std::min(nextBandRows(height - row), tallest);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/power_of_two.h"
 #include "render/background_texture.h"
 #include "render/new_texture.h"
 #include "platform/seam/desktop.h"
@@ -13,17 +14,14 @@
 namespace skid {
 namespace {
 
-int powerOfTwoAtLeast(int size) {
-  int power = 1;
-  while (power < size && power <= (1 << 29)) power *= 2;
-  return power;
+int textureSide(int screenSide, int maxTextureSize) {
+  return static_cast<int>(std::min<std::int64_t>(powerOfTwoAtLeast(screenSide), maxTextureSize));
 }
 
 }  // namespace
 
 GrabSize grabTextureSize(int screenWidth, int screenHeight, int maxTextureSize) {
-  return {std::min(powerOfTwoAtLeast(screenWidth), maxTextureSize),
-          std::min(powerOfTwoAtLeast(screenHeight), maxTextureSize)};
+  return {textureSide(screenWidth, maxTextureSize), textureSide(screenHeight, maxTextureSize)};
 }
 
 ScreenGrab::ScreenGrab(platform::ScreenSource& screen, int likelyMaxTextureSize) : screen_(screen) {

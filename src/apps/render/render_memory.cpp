@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/power_of_two.h"
+
 namespace skid {
 namespace {
 
@@ -13,12 +15,6 @@ constexpr std::int64_t kMegabyte = 1 << 20;
 // Libraries, the data folder's packs and textures, the driver: what a
 // 64 x 48 run peaks at, with room to spare.
 constexpr std::int64_t kFixedBytes = 192 * kMegabyte;
-
-std::int64_t powerOfTwoAtLeast(std::int64_t side) {
-  std::int64_t power = 1;
-  while (power < side) power *= 2;
-  return power;
-}
 
 // Bytes per pixel of the frame, measured with H.264 on frames of 2048 x 2048:
 // about 200 with the encoder's own look-ahead and threads, 80 once bounded.
