@@ -5,26 +5,34 @@
 # The peak resident memory of `skidplane --root` with the default settings on a
 # virtual display of its own, after some seconds of running, against the floor
 # of an empty GL program (the start benchmark's bare window: a GLX window of the
-# screen's size that clears and swaps once), both on llvmpipe. For each it prints
-# the peak (VmHWM), the resident memory at the end and that memory by mapping.
+# screen's size that clears and swaps once), all on llvmpipe. Where glxgears (of
+# mesa-utils) is installed, it is measured too, full screen: a GL program that
+# draws lit, depth-tested geometry every frame, so it has llvmpipe compile and
+# run what drawing takes. For each it prints the peak (VmHWM), the resident
+# memory at the end and that memory by mapping.
 #
-#   bench/memory.sh [--seconds N] [--size WxH] [--threads N] [--build DIR]
+#   bench/memory.sh [--seconds N] [--size WxH] [--threads N] [--build DIR] [--cache DIR]
 #
 # --threads sets LP_NUM_THREADS, llvmpipe's rendering threads (default: its own
-# choice, one a core); run it under taskset to give both programs those cores.
+# choice, one a core); run it under taskset to give every program those cores.
+# The saver is measured with Mesa's shader cache as every run after the first few
+# finds it: unmeasured runs fill it until one adds nothing. --cache keeps it in
+# DIR from one measurement to the next, so that alternating builds share it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SKID_BUILD_DIR:-$here/build}
 seconds=30
 size=1920x1080
 threads=""
+cache=""
 while [ $# -gt 0 ]; do
-  [ $# -ge 2 ] || { echo "usage: $0 [--seconds N] [--size WxH] [--threads N] [--build DIR]" >&2; exit 2; }
+  [ $# -ge 2 ] || { echo "usage: $0 [--seconds N] [--size WxH] [--threads N] [--build DIR] [--cache DIR]" >&2; exit 2; }
   case $1 in
     --seconds) seconds=$2 ;;
     --size) size=$2 ;;
     --threads) threads=$2 ;;
     --build) build_dir=$2 ;;
+    --cache) cache=$2 ;;
     *) echo "$0: unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -60,10 +68,12 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "$0: Xvfb did not start" >&2; exit 1; }
 
-# An empty home: the default settings and a shader cache of the run's own, never
-# the user's.
+# An empty home: the default settings and a shader cache of the run's own (or
+# the one asked for), never the user's.
 mkdir -p "$work/home"
-environment=(HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+cache=${cache:-$work/home/.cache}
+mkdir -p "$cache"
+environment=(HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$cache"
   DISPLAY=":$(head -n1 "$work/display")" GALLIUM_DRIVER=llvmpipe SKIDPLANE_MESSAGES=stderr)
 [ -n "$threads" ] && environment+=(LP_NUM_THREADS="$threads")
 
@@ -110,9 +120,18 @@ measure() {
   by_mapping "$work/$name.smaps"
 }
 
-# One unmeasured run as long fills the shader cache, as any run after the first
-# finds it.
-env "${environment[@]}" timeout "$seconds" "$saver" --root --seed 1 >/dev/null 2>&1 || true
+# A run compiles what the cache lacks, but the cache may drop what comes too fast
+# to write: the first runs each add to it.
+cache_files() { find "$cache" -type f | wc -l; }
+for _ in 1 2 3 4 5; do
+  filled=$(cache_files)
+  env "${environment[@]}" timeout "$seconds" "$saver" --root --seed 1 >/dev/null 2>&1 || true
+  [ "$(cache_files)" -eq "$filled" ] && break
+done
 echo "display $size, ${threads:-default} llvmpipe threads, after $seconds s (1 MB = 1000 kB)"
 measure "bare window" "$floor" --bare-window
+if command -v glxgears >/dev/null; then
+  env "${environment[@]}" timeout "$seconds" glxgears -fullscreen >/dev/null 2>&1 || true
+  measure "glxgears -fullscreen" glxgears -fullscreen
+fi
 measure "skidplane --root" "$saver" --root --seed 1
