@@ -23,7 +23,7 @@ packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libjpeg-dev clang git
-  xvfb xdotool xscreensaver xscreensaver-gl
+  xvfb xdotool xscreensaver xscreensaver-gl mesa-utils
   dpkg-dev fakeroot lintian desktop-file-utils file man-db rpm rpm2cpio cpio rpmlint reuse
   sway swaybg grim wtype swayidle libpam-wrapper pamtester
   kwin-wayland dbus plasma-wayland-protocols
