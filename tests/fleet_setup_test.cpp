@@ -160,6 +160,20 @@ TEST_F(FleetSetUp, EachCarDrawsItsEntryFromTheSelectionThenItsPaintJob) {
   EXPECT_FALSE(world_.carTypes[static_cast<std::size_t>(gamma)].loaded);  // never drawn, never read
 }
 
+TEST_F(FleetSetUp, OnlyThePaintJobsCarsWearBecomeTextures) {
+  writeCarPack("racer", 4);
+  settings_.NumCars = 1;
+  ASSERT_TRUE(setUp());
+  const Car& car = world_.cars[0];
+  const CarType& type = *world_.carTypes[0].type;
+  ASSERT_EQ(type.textureCount(), 4);
+  for (std::int32_t job = 0; job < type.textureCount(); ++job) {
+    const GLuint name = type.paintTexture(job);
+    EXPECT_EQ(name != 0, job == car.paintJob) << job;
+    EXPECT_EQ(glIsTexture(name) == GL_TRUE, job == car.paintJob) << job;
+  }
+}
+
 TEST_F(FleetSetUp, CarSizeSetsTheScaleAndStoredCountsOutsideTheDialogAreBounded) {
   struct Case {
     std::int32_t numCars, numSkids, carSize;

@@ -12,6 +12,7 @@
 #include "host/monitor_placement.h"
 #include "core/process_state.h"
 #include "platform/seam/clock.h"
+#include "platform/seam/memory.h"
 #include "settings/lock_privacy.h"
 #include "settings/settings_store.h"
 
@@ -84,6 +85,9 @@ StartResult SaverHost::create(const Options& options) {
     return StartResult::DataUnusable;
   }
   setViewport(glRect_.width, glRect_.height);
+  // The decoded start data is gone, much of it from the helper threads' heaps;
+  // given back before the first frame, it never adds to the peak.
+  platform::returnFreedMemory();
 
   renderFrame();
   flushDrawing();

@@ -33,6 +33,22 @@ void giveType(Car& car, const CarType& type, std::int32_t paintJob) {
   if (type.mass > 0) car.mass = car.inertia = static_cast<float>(type.mass);
 }
 
+// Paint jobs are drawn once, at the start, so one that no car of this run wears
+// would never be seen: its pixels go now, and it is never made into a texture.
+void dropUnwornPaintJobs(PreparedStart& prepared, std::size_t choices) {
+  const auto chosen = prepared.fleet.begin() + static_cast<std::ptrdiff_t>(choices);
+  for (std::size_t entry = 0; entry < prepared.carTypes.size(); ++entry) {
+    if (!prepared.carTypes[entry]) continue;
+    std::vector<TexturePixels>& jobs = prepared.carTypes[entry]->textures;
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+      const bool worn = std::any_of(prepared.fleet.begin(), chosen, [&](const FleetChoice& choice) {
+        return static_cast<std::size_t>(choice.entry) == entry && static_cast<std::size_t>(choice.paintJob) == job;
+      });
+      if (!worn) jobs[job] = TexturePixels{};
+    }
+  }
+}
+
 }  // namespace
 
 bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& prepared) {
@@ -41,6 +57,7 @@ bool createFleet(RenderedWorld& world, std::int32_t carCount, PreparedStart& pre
   world.carTypes.resize(world.catalogue.entries.size());
   world.cars.resize(static_cast<std::size_t>(std::max(carCount, 0)));
   const std::size_t choices = std::min(world.cars.size(), prepared.fleet.size());
+  dropUnwornPaintJobs(prepared, choices);
   for (std::size_t c = 0; c < choices; ++c) {
     const FleetChoice& choice = prepared.fleet[c];
     const auto index = static_cast<std::size_t>(choice.entry);
