@@ -6,8 +6,8 @@
 
 namespace skid::platform {
 
-// Hands the pages of memory the process has freed back to the system, and keeps
-// later frees from piling up. The C library keeps freed pages for reuse,
+// Hands the pages of memory the process has freed back to the system. The C
+// library keeps freed pages for reuse,
 // including those of the heaps it gave threads that have ended, which nothing
 // reuses: the start's helpers leave megabytes there.
 void returnFreedMemory();
