@@ -7,9 +7,9 @@
 namespace skid::platform {
 
 // Hands the pages of memory the process has freed back to the system. The C
-// library keeps freed pages for reuse,
-// including those of the heaps it gave threads that have ended, which nothing
-// reuses: the start's helpers leave megabytes there.
+// library keeps freed pages for reuse, including those of the heaps it gave
+// threads that have ended, which nothing reuses: the start's helpers leave
+// megabytes there.
 void returnFreedMemory();
 
 }  // namespace skid::platform
