@@ -8,4 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SKID_BUILD_DIR:-$here/build}
 "$here/scripts/setup.sh" --tests
 cd "$build_dir"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# A failed test runs once more before it counts: KWin's screenshot service,
+# which the KWin lane reads the screen through, now and then never answers a
+# whole run long, with any build of the saver.
+ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@"
