@@ -55,3 +55,17 @@ elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 cmake -S "$here" -B "$build_dir" -G Ninja "${options[@]}" ${SKID_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir"
+
+# The lock compositor and the headless KWin come from ../shared's tools, which
+# build or copy them on first use. Made here once, before the tests run side by
+# side: several tests making them at once skip.
+if $with_tests; then
+  for tool in lock-compositor.sh kwin-compositor.sh; do
+    for shared in "$here/../shared" "$here/../../shared"; do
+      [ -x "$shared/tools/$tool" ] || continue
+      "$shared/tools/$tool" >/dev/null 2>"$build_dir/$tool.log" ||
+        echo "$tool: $(tail -1 "$build_dir/$tool.log") (its tests will skip)"
+      break
+    done
+  done
+fi
