@@ -7,9 +7,9 @@
 # when that names none, by which settings are there. The GSettings desktops read
 # a key file through schemas of the test's. Also: file URLs with escapes, a
 # wallpaper package, a comment, an include loop, a desktop named but without
-# settings, and a missing file (no wallpaper, and one line saying so). Then, end
-# to end: GNOME's wallpaper names a missing file and the image folder holds PNG
-# files only; the rendered ground is the folder's picture.
+# settings. Then, end to end: GNOME's wallpaper names a missing file and the
+# image folder holds PNG files only; the rendered ground is the folder's picture,
+# and one line names the wallpaper and why it is not shown.
 set -euo pipefail
 tool=$SKID_BIN_DIR/skidplane-wallpaper-path
 [ -x "$tool" ] || { echo "skipped: no skidplane-wallpaper-path in this build"; exit 77; }
@@ -128,10 +128,6 @@ keyfile "[org/gnome/desktop/interface]" "color-scheme='prefer-dark'"
 expect "GNOME: picture-uri-dark in the dark style" GNOME "$pictures/sun & sea.png"
 
 fresh_home
-keyfile "[org/gnome/desktop/background]" "picture-uri='file:///usr/share/backgrounds/gone%20away.jpg'"
-expect "GNOME: a missing file is no wallpaper, and said so" GNOME none "/usr/share/backgrounds/gone away.jpg"
-
-fresh_home
 put .config/pcmanfm-qt/lxqt/settings.conf "[Desktop]
 Wallpaper=\"$pictures/sun & sea.png\"
 WallpaperMode=stretch"
@@ -182,7 +178,7 @@ env XDG_CURRENT_DESKTOP=GNOME HOME="$home" XDG_CONFIG_HOME="$home/.config" GSETT
   --seed 2 --data "$data" --settings "$work/empty.settings" --background wallpaper --image-folder "$work/folder" \
   --sky off --out "$work/frames" --quiet >"$work/render.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { echo "FAILED: the renderer exited $status"; cat "$work/render.log"; exit 1; }
-grep -qF "/usr/share/backgrounds/gone.jpg" "$work/render.log" ||
+grep -qF "/usr/share/backgrounds/gone.jpg (set in GNOME's picture-uri) cannot be shown: No such file" "$work/render.log" ||
   { echo "FAILED: the renderer did not say which wallpaper is missing"; cat "$work/render.log"; failed=1; }
 # The share of the frame's pixels of about the folder's blue.
 share=$(python3 - "$work/frames"/*.png <<'PY'

@@ -5,7 +5,7 @@
 // MATE. Read through GSettings; no shell is run. Without the desktop's schema,
 // or without a real settings store behind it, its settings are absent.
 #pragma once
-#include "platform/posix/wallpaper_setting.h"
+#include "platform/seam/wallpaper_setting.h"
 
 namespace skid::platform {
 

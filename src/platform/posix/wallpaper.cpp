@@ -3,12 +3,8 @@
 
 // The desktop's wallpaper: the desktops the session names (XDG_CURRENT_DESKTOP)
 // are asked in its order; when it names none the saver knows, the first desktop
-// whose settings are on this machine decides. A wallpaper whose file is gone is
-// no wallpaper: the saver says so and takes the random folder instead, as when
-// there is no setting.
-#include <sys/stat.h>
-
-#include <cstdio>
+// whose settings are on this machine decides. Whether the picture it names
+// loads is the ground's loader's to find out.
 #include <cstdlib>
 #include <string>
 
@@ -34,7 +30,9 @@ WallpaperSetting readSetting(WallpaperDesktop desktop, bool named) {
   return {};
 }
 
-WallpaperSetting desktopSetting() {
+}  // namespace
+
+WallpaperSetting readWallpaperSetting() {
   const char* current = std::getenv("XDG_CURRENT_DESKTOP");
   const std::vector<WallpaperDesktop> named = namedWallpaperDesktops(current != nullptr ? current : "");
   if (!named.empty()) {
@@ -49,35 +47,6 @@ WallpaperSetting desktopSetting() {
     if (setting.state != WallpaperSetting::State::Absent) return setting;
   }
   return {};
-}
-
-bool exists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
-
-// The wallpaper is read up to twice in a start; the missing file is told once.
-void tellMissing(const WallpaperSetting& setting) {
-  static std::string told;
-  if (told == setting.path) return;
-  told = setting.path;
-  std::fprintf(stderr,
-               "skidplane: the wallpaper %s (set in %s) is missing; a picture of the image folder is shown "
-               "instead, if there is one.\n",
-               setting.path.c_str(), setting.source.c_str());
-}
-
-}  // namespace
-
-bool readWallpaperPath(std::string& path) {
-  const WallpaperSetting setting = desktopSetting();
-  if (setting.state != WallpaperSetting::State::Picture) return false;
-  if (!setting.path.empty() && !exists(setting.path)) {
-    tellMissing(setting);
-    return false;
-  }
-  path = setting.path;
-  return true;
 }
 
 }  // namespace skid::platform
