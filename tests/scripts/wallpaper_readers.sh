@@ -30,11 +30,11 @@ cat >"$schemas/test.gschema.xml" <<'XML'
     <key name="color-scheme" type="s"><default>'default'</default></key>
   </schema>
   <schema id="org.cinnamon.desktop.background" path="/org/cinnamon/desktop/background/">
-    <key name="picture-uri" type="s"><default>''</default></key>
+    <key name="picture-uri" type="s"><default>'file:///usr/share/cinnamon-background-properties/default.jpg'</default></key>
     <key name="picture-options" type="s"><default>'zoom'</default></key>
   </schema>
   <schema id="org.mate.background" path="/org/mate/desktop/background/">
-    <key name="picture-filename" type="s"><default>''</default></key>
+    <key name="picture-filename" type="s"><default>'/usr/share/backgrounds/mate/desktop/Stripes.png'</default></key>
     <key name="draw-background" type="b"><default>true</default></key>
   </schema>
 </schemalist>
@@ -126,6 +126,16 @@ keyfile "[org/gnome/desktop/background]" "picture-uri='file://${pictures// /%20}
 expect "GNOME: picture-uri" ubuntu:GNOME "$pictures/plain.png"
 keyfile "[org/gnome/desktop/interface]" "color-scheme='prefer-dark'"
 expect "GNOME: picture-uri-dark in the dark style" GNOME "$pictures/sun & sea.png"
+
+# Cinnamon's and MATE's schemas come first in the order and have defaults of
+# their own: they are nobody's choice unless the session names the desktop.
+fresh_home
+keyfile "[org/gnome/desktop/background]" "picture-uri='file://${pictures// /%20}/plain.png'"
+expect "no desktop named: the user's GNOME setting, not another schema's default" "" "$pictures/plain.png"
+expect "Cinnamon named: its default counts" X-Cinnamon /usr/share/cinnamon-background-properties/default.jpg
+keyfile "[org/mate/desktop/background]" "draw-background=true"
+expect "no desktop named: a MATE key the user set makes MATE's the setting" "" \
+  /usr/share/backgrounds/mate/desktop/Stripes.png
 
 fresh_home
 put .config/pcmanfm-qt/lxqt/settings.conf "[Desktop]

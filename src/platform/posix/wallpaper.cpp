@@ -20,9 +20,9 @@ WallpaperSetting readSetting(WallpaperDesktop desktop, bool named) {
   switch (desktop) {
     case WallpaperDesktop::Plasma: return readPlasmaWallpaper(named);
     case WallpaperDesktop::Xfce: return readXfceWallpaper(named);
-    case WallpaperDesktop::Cinnamon: return readCinnamonWallpaper();
-    case WallpaperDesktop::Mate: return readMateWallpaper();
-    case WallpaperDesktop::Gnome: return readGnomeWallpaper();
+    case WallpaperDesktop::Cinnamon: return readCinnamonWallpaper(named);
+    case WallpaperDesktop::Mate: return readMateWallpaper(named);
+    case WallpaperDesktop::Gnome: return readGnomeWallpaper(named);
     case WallpaperDesktop::Lxqt: return readLxqtWallpaper(named);
     case WallpaperDesktop::Sway: return readSwayWallpaper(named);
     case WallpaperDesktop::Hyprland: return readHyprlandWallpaper(named);
