@@ -10,6 +10,7 @@
 #include <string>
 
 #include "formats/desktop_names.h"
+#include "formats/gnome_slide_show.h"
 #include "formats/hyprpaper_config.h"
 #include "formats/local_path.h"
 #include "formats/lxqt_desktop.h"
@@ -175,6 +176,92 @@ TEST(WallpaperSettings, XfceTakesTheFirstMonitorsLastImage) {
       {"", std::nullopt},
   };
   for (const auto& [text, image] : cases) EXPECT_EQ(xfceDesktopWallpaper(text), image) << text;
+}
+
+// xfdesktop's "Apply to all workspaces" (single-workspace-mode, on by default)
+// shows the workspace single-workspace-number names on every workspace.
+TEST(WallpaperSettings, XfceShowsTheSingleWorkspacesImageOnEveryWorkspace) {
+  const auto withMode = [](const std::string& properties) {
+    return replaced(kXfceChannel, R"(<property name="screen0" type="empty">)",
+                    properties + R"(<property name="screen0" type="empty">)");
+  };
+  const std::string mode = R"(<property name="single-workspace-mode" type="bool" value=")";
+  const std::string number = R"(<property name="single-workspace-number" type="int" value=")";
+  const std::pair<std::string, Found> cases[] = {
+      {withMode(mode + R"(true"/>)" + number + R"(1"/>)"), "/second workspace.jpg"},
+      {withMode(number + R"(1"/>)"), "/second workspace.jpg"},
+      {withMode(mode + R"(false"/>)" + number + R"(1"/>)"), "/home/u/Tom & Jerry's \xe2\x98\xba.jpg"},
+      {withMode(mode + R"(true"/>)" + number + R"(0"/>)"), "/home/u/Tom & Jerry's \xe2\x98\xba.jpg"},
+      {withMode(mode + R"(true"/>)" + number + R"(-1"/>)"), "/home/u/Tom & Jerry's \xe2\x98\xba.jpg"},
+  };
+  for (const auto& [text, image] : cases) EXPECT_EQ(xfceDesktopWallpaper(text), image) << text;
+}
+
+// GNOME's slide shows: a start, static slides and transitions, pictures named
+// outright or by size; the picture shown is the one GNOME computes for the moment.
+constexpr const char* kSlideShow = R"(<?xml version="1.0"?>
+<background>
+  <starttime>
+    <year>2009</year><month>08</month><day>04</day><hour>00</hour><minute>00</minute><second>00</second>
+  </starttime>
+  <!-- <static><duration>1</duration><file>/commented.png</file></static> -->
+  <static>
+    <duration>100.0</duration>
+    <file>/day &amp; night.jpg</file>
+  </static>
+  <transition type="overlay">
+    <duration>10.0</duration>
+    <from>/day &amp; night.jpg</from>
+    <to>/dusk.jpg</to>
+  </transition>
+  <static>
+    <duration>50</duration>
+    <file>
+      <size width="1280" height="1024">/dusk-1280x1024.svg</size>
+      <size width="1920" height="1080">/dusk-1920x1080.svg</size>
+      <size width="3840" height="2160">/dusk-3840x2160.svg</size>
+    </file>
+  </static>
+</background>
+)";
+
+TEST(WallpaperSettings, ASlideShowShowsThePictureOfTheMoment) {
+  const std::optional<SlideShow> show = readSlideShow(kSlideShow);
+  ASSERT_TRUE(show);
+  EXPECT_EQ(show->start.year, 2009);
+  EXPECT_EQ(show->start.month, 8);
+  EXPECT_EQ(show->start.day, 4);
+  ASSERT_EQ(show->slides.size(), 3u);
+  constexpr PictureSize kScreen{1920, 1080};
+  const std::pair<double, const char*> moments[] = {
+      {0, "/day & night.jpg"},
+      {99.9, "/day & night.jpg"},
+      {104.9, "/day & night.jpg"},  // not yet halfway through the fade
+      {105, "/dusk.jpg"},
+      {110, "/dusk-1920x1080.svg"},
+      {160, "/day & night.jpg"},  // the show loops
+      {160 * 1000 + 120, "/dusk-1920x1080.svg"},
+      {-40, "/dusk-1920x1080.svg"},  // before the start: counted back from the end
+  };
+  for (const auto& [elapsed, picture] : moments) EXPECT_EQ(slideShownAt(*show, elapsed, kScreen), picture) << elapsed;
+  EXPECT_EQ(slideShownAt(*show, 130, {1280, 1024}), "/dusk-1280x1024.svg");
+}
+
+TEST(WallpaperSettings, WhatIsNoSlideShowIsNone) {
+  const std::pair<const char*, Found> cases[] = {
+      {"", std::nullopt},
+      {"<wallpapers><wallpaper><filename>/a.jpg</filename></wallpaper></wallpapers>", std::nullopt},
+      {"<background><static><duration>5</duration></static></background>", std::nullopt},  // no picture
+      {"<background><static><duration>5</duration><file>/a.jpg", std::nullopt},            // cut short
+      {"<background><static><file>/a.jpg</file></static></background>", "/a.jpg"},         // no length at all
+      {"<background><static><duration>nan</duration><file>/a.jpg</file></static>"
+       "<static><duration>1e400</duration><file>/b.jpg</file></static></background>",
+       "/a.jpg"},
+  };
+  for (const auto& [text, picture] : cases) {
+    const std::optional<SlideShow> show = readSlideShow(text);
+    EXPECT_EQ(show ? slideShownAt(*show, 3, {1920, 1080}) : std::nullopt, picture) << text;
+  }
 }
 
 TEST(WallpaperSettings, LxqtTakesTheDesktopsWallpaper) {

@@ -11,6 +11,7 @@
 #include "formats/desktop_names.h"
 #include "platform/posix/file_wallpaper.h"
 #include "platform/posix/gsettings_wallpaper.h"
+#include "platform/posix/slide_show_wallpaper.h"
 #include "platform/seam/desktop.h"
 
 namespace skid::platform {
@@ -30,9 +31,8 @@ WallpaperSetting readSetting(WallpaperDesktop desktop, bool named) {
   return {};
 }
 
-}  // namespace
-
-WallpaperSetting readWallpaperSetting() {
+// The desktop whose settings decide, as the session names it or as found.
+WallpaperSetting desktopSetting() {
   const char* current = std::getenv("XDG_CURRENT_DESKTOP");
   const std::vector<WallpaperDesktop> named = namedWallpaperDesktops(current != nullptr ? current : "");
   if (!named.empty()) {
@@ -47,6 +47,14 @@ WallpaperSetting readWallpaperSetting() {
     if (setting.state != WallpaperSetting::State::Absent) return setting;
   }
   return {};
+}
+
+}  // namespace
+
+WallpaperSetting readWallpaperSetting() {
+  WallpaperSetting setting = desktopSetting();
+  showSlideShowPicture(setting);
+  return setting;
 }
 
 }  // namespace skid::platform
