@@ -17,6 +17,7 @@
 #include "formats/plasma_wallpaper.h"
 #include "formats/sway_config.h"
 #include "formats/wallpaper_package.h"
+#include "formats/word_expansion.h"
 #include "formats/xfce_desktop.h"
 
 namespace skid {
@@ -296,6 +297,11 @@ struct SwayFiles {
                   matches.push_back(path);
               }
               return matches;
+            },
+            [](const std::string& name) -> Found {
+              if (name == "HOME") return "/home/u";
+              if (name == "WALLS") return "/w/my walls";
+              return std::nullopt;
             }};
   }
 };
@@ -328,6 +334,16 @@ TEST(WallpaperSettings, SwayTakesTheBackgroundOfEveryOutput) {
         {"/c/sway/outputs", "output * bg /from-include.png fill\n"},
         {"/etc/sway/config.d/50-theme", "output eDP-1 bg /theme.png fill\n"}},
        "/from-include.png"},
+      {"the environment and ~ in a path, expanded as sway's word expansion does",
+       {{"/c/sway/config", "output * bg $HOME/Pictures/wall.png fill\noutput * bg ${WALLS}/b.png fill\n"}},
+       "/w/my walls/b.png"},
+      {"a path asking for a command is taken as written, never run",
+       {{"/c/sway/config", "output * bg /w/$(rm -rf ~).png fill\n"}},
+       "/w/$(rm -rf ~).png"},
+      {"an include through the environment",
+       {{"/c/sway/config", "include $HOME/.config/sway/more\n"},
+        {"/home/u/.config/sway/more", "output * bg ~/x.png fill\n"}},
+       "/home/u/x.png"},
       {"an include loop ends",
        {{"/c/sway/config", "include /c/sway/a\noutput * bg /after-loop.png fill\n"},
         {"/c/sway/a", "include /c/sway/b\n"},
@@ -339,6 +355,50 @@ TEST(WallpaperSettings, SwayTakesTheBackgroundOfEveryOutput) {
     EXPECT_EQ(swayWallpaper("/c/sway/config", "/home/u", files.files()), c.picture) << c.what;
     EXPECT_LE(files.reads, 3) << c.what;
   }
+}
+
+// What wordexp makes of a word, without running anything.
+TEST(WallpaperSettings, WordExpansionRunsNothing) {
+  const EnvironmentLookup environment = [](const std::string& name) -> std::optional<std::string> {
+    if (name == "HOME") return "/home/u";
+    if (name == "TWO") return "a  b";
+    if (name == "EMPTY") return "";
+    return std::nullopt;
+  };
+  using Words = std::vector<std::string>;
+  const std::pair<const char*, std::optional<Words>> cases[] = {
+      {"$HOME/w.png", Words{"/home/u/w.png"}},
+      {"${HOME}x/w.png", Words{"/home/ux/w.png"}},
+      {"~/w.png ~ ~other/w.png", Words{"/home/u/w.png", "/home/u", "~other/w.png"}},
+      {"a~/b", Words{"a~/b"}},
+      {"$TWO", Words{"a", "b"}},
+      {"\"$TWO\"", Words{"a  b"}},
+      {"'$HOME' \\$HOME", Words{"$HOME", "$HOME"}},
+      {"$UNSET/x $EMPTY \"\"", Words{"/x", ""}},
+      {"cost$ 5$", Words{"cost$", "5$"}},
+      {"$(id)", std::nullopt},
+      {"`id`", std::nullopt},
+      {"\"$(id)\"", std::nullopt},
+      {"$((1+1))", std::nullopt},
+      {"${HOME:-x}", std::nullopt},
+      {"${HOME", std::nullopt},
+      {"'open", std::nullopt},
+      {"\"open", std::nullopt},
+  };
+  for (const auto& [text, words] : cases) {
+    const auto expanded = expandedWords(text, "/home/u", environment);
+    std::optional<Words> got;
+    if (expanded) {
+      got.emplace();
+      for (const ExpandedWord& word : *expanded) got->push_back(word.text);
+    }
+    EXPECT_EQ(got, words) << text;
+  }
+  const auto patterns = expandedWords("/w/*.png '/w/*.png' /w/\\[1].png", "", environment);
+  ASSERT_TRUE(patterns);
+  EXPECT_EQ(*patterns, (std::vector<ExpandedWord>{{"/w/*.png", "/w/*.png", true},
+                                                  {"/w/*.png", "/w/\\*.png", false},
+                                                  {"/w/[1].png", "/w/\\[1].png", false}}));
 }
 
 TEST(WallpaperSettings, ASwayIncludeChainEndsEightDeep) {

@@ -104,6 +104,12 @@ std::vector<std::string> matchingFiles(const std::string& pattern) {
   return files;
 }
 
+std::optional<std::string> environmentValue(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 WallpaperSetting readPlasmaWallpaper(bool named) {
@@ -140,7 +146,7 @@ WallpaperSetting readSwayWallpaper(bool named) {
   if (named) candidates.emplace_back("/etc/sway/config");
   for (const std::string& path : candidates) {
     if (!readSmallFile(path)) continue;
-    return pictureIn(swayWallpaper(path, home, {readSmallFile, matchingFiles}), path);
+    return pictureIn(swayWallpaper(path, home, {readSmallFile, matchingFiles, environmentValue}), path);
   }
   return {};
 }
