@@ -121,6 +121,34 @@ TEST(WallpaperSettings, PlasmaTakesThePrimaryDesktopsImage) {
   for (const auto& [text, image] : cases) EXPECT_EQ(plasmaDesktopWallpaper(text), image) << text;
 }
 
+// Each activity has its own desktops: the current one's count, where it has any.
+TEST(WallpaperSettings, PlasmaTakesTheCurrentActivitysDesktop) {
+  const std::string layout = replaced(kPlasmaLayout, "[Containments][7]\nactivityId=b0a1\nformfactor=0\nlastScreen=1",
+                                      "[Containments][7]\nactivityId=c2d3\nformfactor=0\nlastScreen=0");
+  const std::pair<std::string, Found> cases[] = {
+      {"c2d3", "/second screen.png"},
+      {"b0a1", "file:///home/u/Pictures/sun set%20here.jpg"},
+      {"", "/second screen.png"},      // unknown: the lowest screen, then the first containment
+      {"ffff", "/second screen.png"},  // an activity without a desktop here
+  };
+  for (const auto& [activity, image] : cases) EXPECT_EQ(plasmaDesktopWallpaper(layout, activity), image) << activity;
+  EXPECT_EQ(plasmaCurrentActivity("[activities]\nb0a1=Default\nc2d3=Work\n\n[main]\ncurrentActivity=c2d3\n"), "c2d3");
+  EXPECT_EQ(plasmaCurrentActivity("[activities]\ncurrentActivity=x\n"), "");
+}
+
+TEST(WallpaperSettings, PlasmaTellsDarkColoursByTheWindowsBackground) {
+  const std::pair<const char*, bool> cases[] = {
+      {"[Colors:Window]\nBackgroundNormal=32,35,38\n", true},      // Breeze Dark
+      {"[Colors:Window]\nBackgroundNormal=239,240,241\n", false},  // Breeze
+      {"[Colors:Window]\nBackgroundNormal=127,40,40,255\n", true},
+      {"[Colors:Window]\nBackgroundNormal=128,0,0\n", false},
+      {"[Colors:View]\nBackgroundNormal=0,0,0\n[General]\nColorScheme=BreezeDark\n", false},  // no window colour
+      {"[Colors:Window]\nBackgroundNormal=dark\n", false},
+      {"", false},
+  };
+  for (const auto& [text, dark] : cases) EXPECT_EQ(plasmaColoursAreDark(text), dark) << text;
+}
+
 TEST(WallpaperSettings, APackageGivesThePictureThatFitsBest) {
   const std::vector<std::string> sizes = {"1024x768.png",  "1080x1920.png", "1920x1080.png", "3840x2160.png",
                                           "5120x2880.png", "metadata.json", "x.png"};
