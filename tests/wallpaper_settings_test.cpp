@@ -226,6 +226,21 @@ TEST(WallpaperSettings, XfceShowsTheSingleWorkspacesImageOnEveryWorkspace) {
   for (const auto& [text, image] : cases) EXPECT_EQ(xfceDesktopWallpaper(text), image) << text;
 }
 
+// The monitor plugged in decides, where its name is known; the file keeps
+// monitors from before too.
+TEST(WallpaperSettings, XfceTakesTheMonitorPluggedIn) {
+  const std::pair<std::vector<std::string>, Found> cases[] = {
+      {{"HDMI-A-1", "HDMI-1", "HDMI1"}, "/other monitor.jpg"},
+      {{"DP-3", "DP3"}, "/home/u/Tom & Jerry's \xe2\x98\xba.jpg"},  // none listed: the first
+      {{}, "/home/u/Tom & Jerry's \xe2\x98\xba.jpg"},
+  };
+  for (const auto& [connected, image] : cases) EXPECT_EQ(xfceDesktopWallpaper(kXfceChannel, connected), image);
+  EXPECT_EQ(xMonitorNamesOf("HDMI-A-1"), (std::vector<std::string>{"HDMI-A-1", "HDMI-1", "HDMI1"}));
+  EXPECT_EQ(xMonitorNamesOf("eDP-1"), (std::vector<std::string>{"eDP-1", "eDP1"}));
+  EXPECT_EQ(xMonitorNamesOf("Virtual-1"), (std::vector<std::string>{"Virtual-1", "Virtual1"}));
+  EXPECT_EQ(xMonitorNamesOf("odd"), (std::vector<std::string>{"odd"}));
+}
+
 // GNOME's slide shows: a start, static slides and transitions, pictures named
 // outright or by size; the picture shown is the one GNOME computes for the moment.
 constexpr const char* kSlideShow = R"(<?xml version="1.0"?>

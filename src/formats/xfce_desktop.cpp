@@ -3,6 +3,7 @@
 
 #include "formats/xfce_desktop.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -90,9 +91,12 @@ std::string shownWorkspace(const std::vector<Property>& properties) {
 
 }  // namespace
 
-std::optional<std::string> xfceDesktopWallpaper(std::string_view channelXml) {
+std::optional<std::string> xfceDesktopWallpaper(std::string_view channelXml,
+                                                const std::vector<std::string>& connectedMonitors) {
   const std::vector<Property> properties = backdropProperties(channelXml);
   const std::string workspace = "/" + shownWorkspace(properties);
+  // The monitors that name a picture, in file order.
+  std::vector<std::string> monitors;
   for (const Property& p : properties) {
     if (p.name.substr(0, kScreen.size()) != kScreen) continue;
     const std::string_view rest = std::string_view(p.name).substr(kScreen.size());
@@ -100,17 +104,36 @@ std::optional<std::string> xfceDesktopWallpaper(std::string_view channelXml) {
     if (slash == std::string_view::npos) continue;
     const std::string_view setting = rest.substr(slash);
     if (setting != workspace + "/last-image" && setting != "/image-path") continue;
-    // The first monitor that names a picture decides.
-    const std::string monitor = std::string(kScreen) + std::string(rest.substr(0, slash));
-    const std::string* style = lastValue(properties, monitor + workspace + "/image-style");
-    const std::string* shown = lastValue(properties, monitor + "/image-show");
-    if ((style != nullptr && *style == "0") || (shown != nullptr && *shown == "false")) return std::nullopt;
-    const std::string* image = lastValue(properties, monitor + workspace + "/last-image");
-    if (image == nullptr) image = lastValue(properties, monitor + "/image-path");
-    if (image->empty()) return std::nullopt;
-    return *image;
+    const std::string monitor(rest.substr(0, slash));
+    if (std::find(monitors.begin(), monitors.end(), monitor) == monitors.end()) monitors.push_back(monitor);
   }
-  return std::nullopt;
+  if (monitors.empty()) return std::nullopt;
+  const auto plugged = std::find_if(monitors.begin(), monitors.end(), [&](const std::string& monitor) {
+    return std::any_of(connectedMonitors.begin(), connectedMonitors.end(),
+                       [&](const std::string& name) { return monitor == "monitor" + name; });
+  });
+  const std::string monitor = std::string(kScreen) + (plugged != monitors.end() ? *plugged : monitors.front());
+  const std::string* style = lastValue(properties, monitor + workspace + "/image-style");
+  const std::string* shown = lastValue(properties, monitor + "/image-show");
+  if ((style != nullptr && *style == "0") || (shown != nullptr && *shown == "false")) return std::nullopt;
+  const std::string* image = lastValue(properties, monitor + workspace + "/last-image");
+  if (image == nullptr) image = lastValue(properties, monitor + "/image-path");
+  if (image == nullptr || image->empty()) return std::nullopt;
+  return *image;
+}
+
+std::vector<std::string> xMonitorNamesOf(std::string_view kernelConnector) {
+  std::vector<std::string> names{std::string(kernelConnector)};
+  std::string modesetting(kernelConnector);
+  if (modesetting.rfind("HDMI-A-", 0) == 0) modesetting.erase(4, 2);
+  if (modesetting != names.front()) names.push_back(modesetting);
+  const std::size_t dash = modesetting.rfind('-');
+  if (dash != std::string::npos && dash + 1 < modesetting.size()) {
+    std::string dashless = modesetting;
+    dashless.erase(dash, 1);
+    names.push_back(dashless);
+  }
+  return names;
 }
 
 }  // namespace skid

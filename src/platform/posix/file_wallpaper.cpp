@@ -20,6 +20,7 @@
 #include "formats/wallpaper_package.h"
 #include "formats/xfce_desktop.h"
 #include "platform/posix/config_folder.h"
+#include "platform/posix/connected_monitors.h"
 #include "platform/posix/plasma_activity.h"
 #include "platform/seam/files.h"
 #include "platform/seam/text_files.h"
@@ -142,7 +143,7 @@ WallpaperSetting readXfceWallpaper(bool named) {
   const std::optional<std::string> text =
       firstConfigFile("xfce4/xfconf/xfce-perchannel-xml/xfce4-desktop.xml", named, path);
   if (!text) return {};
-  return pictureIn(xfceDesktopWallpaper(*text), path);
+  return pictureIn(xfceDesktopWallpaper(*text, connectedMonitorNames()), path);
 }
 
 WallpaperSetting readLxqtWallpaper(bool named) {
