@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/process_state.h"
 #include "platform/offscreen/png_file.h"
 #include "support/bmp_file.h"
 #include "support/corpus.h"
@@ -189,6 +190,12 @@ TEST(PicturesTest, AnSvgDrawingInAFileIsRenderedAtTheSizeItIsDrawn) {
   const std::string narrow = "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='100000'/>";
   EXPECT_FALSE(Picture::openFile(folder.write("narrow.svg", narrow), 512, 512, &why));
   EXPECT_EQ(why, "its drawing is too large or too narrow for the pixels the saver decodes");
+  // A saver told to end does not wait for a drawing.
+  processState().quit.post(0);
+  why.clear();
+  EXPECT_FALSE(Picture::openFile(path, 64, 48, &why));
+  processState().quit.clear();
+  EXPECT_EQ(why, "the program is ending");
 }
 
 // A header that promises more than the saver decodes is refused before any pixel

@@ -15,8 +15,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/process_state.h"
@@ -226,6 +230,49 @@ GdkPixbuf* decodeBytes(const std::uint8_t* bytes, std::size_t count, PictureSize
   return decode(readPictureHeader(bytes, count), drawn, bytes, count, nullptr, why);
 }
 
+// librsvg renders a whole drawing when its loader closes, beyond the reach of
+// the decoder's deadline; so a drawing is decoded on a thread of its own, waited
+// for as long as any picture, and left to finish by itself when it takes longer
+// or the saver is to end. The thread then frees what it made.
+struct DrawingWork {
+  std::mutex guard;
+  std::condition_variable finished;
+  bool done = false;
+  bool abandoned = false;
+  GdkPixbuf* image = nullptr;
+  std::string why;
+};
+
+GdkPixbuf* decodeDrawing(const PictureHeader& header, PictureSize drawn, std::vector<std::uint8_t> bytes,
+                         std::string& why) {
+  auto work = std::make_shared<DrawingWork>();
+  std::thread([work, header, drawn, bytes = std::move(bytes)] {
+    std::string reason;
+    GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), nullptr, reason);
+    const std::lock_guard<std::mutex> lock(work->guard);
+    if (work->abandoned) {
+      if (image != nullptr) g_object_unref(image);
+      return;
+    }
+    work->image = image;
+    work->why = std::move(reason);
+    work->done = true;
+    work->finished.notify_all();
+  }).detach();
+  constexpr auto kLook = std::chrono::milliseconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + kDecodingBudget;
+  std::unique_lock<std::mutex> lock(work->guard);
+  while (!work->finished.wait_for(lock, kLook, [&] { return work->done; })) {
+    const bool late = std::chrono::steady_clock::now() > deadline;
+    if (!late && !processState().quit.posted()) continue;
+    work->abandoned = true;
+    why = late ? "decoding it took too long: gave up after 5 s" : "the program is ending";
+    return nullptr;
+  }
+  why = std::move(work->why);
+  return work->image;
+}
+
 // Colour c seen through alpha a over black, rounded.
 guchar overBlack(guchar c, guchar a) { return static_cast<guchar>((c * a + 127) / 255); }
 
@@ -284,7 +331,7 @@ std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWid
   }
   if (drawing) {
     // A drawing's own size is the one it was rendered at.
-    GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), nullptr, reason);
+    GdkPixbuf* image = decodeDrawing(header, drawn, std::move(bytes), reason);
     if (image == nullptr) return nullptr;
     return std::unique_ptr<Picture>(new Picture(image, gdk_pixbuf_get_width(image), gdk_pixbuf_get_height(image)));
   }
