@@ -189,6 +189,11 @@ bool withinBounds(const PictureHeader& header, PictureSize drawn, std::string& w
 GdkPixbuf* decode(const PictureHeader& header, PictureSize drawn, const std::uint8_t* bytes, std::size_t count,
                   std::ifstream* rest, std::string& why) {
   if (!withinBounds(header, drawn, why)) return nullptr;
+  // A loader closed before any byte reached it keeps some of its state (librsvg's).
+  if (processState().quit.posted()) {
+    why = "the program is ending";
+    return nullptr;
+  }
   const PictureSize decoded = decodedPictureSize(header, drawn);
   Decoder decoder(header, decoded);
   const auto refused = [&]() -> GdkPixbuf* {
