@@ -23,7 +23,8 @@ printf 'BGType = 2\nBGPath = "pictures"\n' >"$work/random.conf"
 
 cd "$work"
 status=0
-env -u XDG_CURRENT_DESKTOP HOME="$work" XDG_CONFIG_HOME="$work/.config" GSETTINGS_BACKEND=memory \
+env -u XDG_CURRENT_DESKTOP -u GSETTINGS_SCHEMA_DIR XDG_DATA_DIRS="$work/no-data" HOME="$work" \
+  XDG_CONFIG_HOME="$work/.config" GSETTINGS_BACKEND=memory \
   timeout 300 "$render" --settings random.conf --data data/ --frames 1 --size 160x90 --out frames --quiet \
   >/dev/null 2>"$work/render.log" || status=$?
 if [ "$status" -ne 0 ] || [ ! -f frames/frame-000000.png ]; then
