@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// Any text as KDE Plasma's desktop layout, and its lines as the names in a
-// wallpaper package: reading never fails, and the picture picked is one of the
-// names.
+// Any text as KDE Plasma's desktop layout (with the current activity it names
+// itself), its activity manager's file and its colours, and its lines as the
+// names in a wallpaper package: reading never fails, and the picture picked is
+// one of the names.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -16,6 +17,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   checkWallpaperPath(skid::plasmaDesktopWallpaper(text));
+  checkWallpaperPath(skid::plasmaDesktopWallpaper(text, skid::plasmaCurrentActivity(text)));
+  skid::plasmaColoursAreDark(text);
   std::vector<std::string> names;
   std::string_view rest = text;
   while (!rest.empty()) {

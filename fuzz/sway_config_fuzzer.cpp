@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           matches.push_back(pattern);
         }
         return matches;
+      },
+      [](const std::string& name) -> std::optional<std::string> {
+        if (name == "HOME") return "/home/u";
+        return std::nullopt;
       }};
   checkWallpaperPath(skid::swayWallpaper("/c/0", "/home/u", files));
   return 0;

@@ -9,6 +9,8 @@
 #include "wallpaper_path_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  checkWallpaperPath(skid::xfceDesktopWallpaper(std::string_view(reinterpret_cast<const char*>(data), size)));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  checkWallpaperPath(skid::xfceDesktopWallpaper(text));
+  checkWallpaperPath(skid::xfceDesktopWallpaper(text, skid::xMonitorNamesOf(text.substr(0, 16))));
   return 0;
 }

@@ -19,7 +19,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
   libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev libpam0g-dev libpango1.0-dev libcairo2-dev libglib2.0-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libwebp-dev
-  webp-pixbuf-loader x11-utils libx11-data
+  webp-pixbuf-loader librsvg2-common x11-utils libx11-data
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libjpeg-dev clang git
@@ -29,6 +29,7 @@ test_packages=(
   kwin-wayland dbus plasma-wayland-protocols
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
   ffmpeg webp
+  xfconf libkf5config-bin desktop-base xfdesktop4-data
 )
 $with_tests && packages+=("${test_packages[@]}")
 missing=()

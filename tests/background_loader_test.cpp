@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -83,6 +84,7 @@ TEST_F(BackgroundLoaderTest, AWidePictureBecomesAnUpright512Square) {
 }
 
 TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
+  const std::string notAPicture = files.write("notes.png", "a text, not a picture");
   struct Case {
     const char* what;
     std::int32_t type;
@@ -90,10 +92,15 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
     std::optional<std::string> wallpaper;  // none: no wallpaper setting
     std::optional<Rgb> ground;             // none: no picture
     std::int32_t typeAfter;
+    const char* told = nullptr;  // what the one line on standard error says, if any
   } cases[] = {
       {"wallpaper", UseMyWallpaper, files.path("pictures/"), wallpaper, kWallpaperYellow, UseMyWallpaper},
-      {"wallpaper file missing: no picture, no folder", UseMyWallpaper, files.path("pictures/"), files.path("gone.jpg"),
-       std::nullopt, UseMyWallpaper},
+      {"wallpaper file missing: the folder, and a line naming it", UseMyWallpaper, files.path("pictures/"),
+       files.path("gone.jpg"), kFolderGreen, UseMyWallpaper, "gone.jpg (set in a test) cannot be shown"},
+      {"wallpaper no picture: the folder, and a line saying why", UseMyWallpaper, files.path("pngs/"), notAPicture,
+       kPngBlue, UseMyWallpaper, "notes.png (set in a test) cannot be shown: it is not a picture"},
+      {"wallpaper missing, folder empty: no picture", UseMyWallpaper, files.path("empty/"), files.path("gone2.jpg"),
+       std::nullopt, UseMyWallpaper, "gone2.jpg"},
       {"wallpaper naming a folder: a picture from it", UseMyWallpaper, files.path("empty/"), files.path("pictures"),
        kFolderGreen, UseMyWallpaper},
       {"no wallpaper setting: the folder", UseMyWallpaper, files.path("pictures/"), std::nullopt, kFolderGreen,
@@ -103,9 +110,11 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
       {"random from WebP files only", LoadRandomImage, files.path("webps/"), wallpaper, kWebpOrange, LoadRandomImage},
       {"random pick does not decode: the wallpaper", LoadRandomImage, files.path("broken/"), wallpaper,
        kWallpaperYellow, LoadRandomImage},
+      {"random folder without pictures: the wallpaper", LoadRandomImage, files.path("empty/"), wallpaper,
+       kWallpaperYellow, UseMyWallpaper},
       {"nothing anywhere", LoadRandomImage, files.path("empty/"), std::nullopt, std::nullopt, LoadRandomImage},
-      {"random folder missing, wallpaper too", LoadRandomImage, files.path("gone/"), files.path("gone.jpg"),
-       std::nullopt, LoadRandomImage},
+      {"random folder missing, wallpaper too", LoadRandomImage, files.path("gone/"), files.path("gone3.jpg"),
+       std::nullopt, UseMyWallpaper, "gone3.jpg"},
       {"screen grab: made elsewhere", GrabCurrentScreen, files.path("pictures/"), wallpaper, std::nullopt,
        GrabCurrentScreen},
       {"unknown kind", 7, files.path("pictures/"), wallpaper, std::nullopt, 7},
@@ -116,12 +125,13 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
     settings.BGType = c.type;
     settings.BGPath = c.folder;
     int wallpaperReads = 0;
-    loadBackground(settings, [&](std::string& path) {
+    ::testing::internal::CaptureStderr();
+    loadBackground(settings, groundFactsOf(settings), [&] {
       ++wallpaperReads;
-      if (!c.wallpaper) return false;
-      path = *c.wallpaper;
-      return true;
+      if (!c.wallpaper) return platform::WallpaperSetting{};
+      return platform::WallpaperSetting{platform::WallpaperSetting::State::Picture, *c.wallpaper, "a test"};
     });
+    const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(settings.BGType, c.typeAfter) << c.what;
     if (c.ground) {
       EXPECT_EQ(groundColour(), opaque(*c.ground)) << c.what;
@@ -129,6 +139,12 @@ TEST_F(BackgroundLoaderTest, EachSourceFallsBackAsPromised) {
       EXPECT_EQ(backgroundTexture(), 0u) << c.what;
     }
     EXPECT_LE(wallpaperReads, 1) << c.what;
+    if (c.told) {
+      EXPECT_NE(told.find(c.told), std::string::npos) << c.what << ": " << told;
+      EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << c.what << ": " << told;
+    } else {
+      EXPECT_EQ(told, "") << c.what;
+    }
   }
 }
 

@@ -163,11 +163,13 @@ TEST_F(ConfigDialogTest, OpensWithTheStoredSettingsAndTheCarTypes) {
   EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(ConfigDialogTest, ARandomFolderThatIsGoneOpensAsTheWallpaper) {
+// A folder that is gone today may be back tomorrow (a disc not mounted): the
+// dialog shows the user's choice, and OK keeps it.
+TEST_F(ConfigDialogTest, ARandomFolderThatIsGoneOpensAsChosen) {
   open("BGType = 2\nBGPath = \"/no/such/folder/\"\n");
-  EXPECT_EQ(controls.comboIndex, UseMyWallpaper);
-  EXPECT_FALSE(controls.enabledControls[dialog::kImageFolder]);
-  EXPECT_EQ(controls.texts[dialog::kImageFolder], platform::currentDirectory());
+  EXPECT_EQ(controls.comboIndex, LoadRandomImage);
+  EXPECT_TRUE(controls.enabledControls[dialog::kImageFolder]);
+  EXPECT_EQ(controls.texts[dialog::kImageFolder], "/no/such/folder/");
 }
 
 TEST_F(ConfigDialogTest, OnlyLoadRandomImageEnablesTheFolderButton) {

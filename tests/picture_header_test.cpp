@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "formats/svg_text.h"
 #include "support/bmp_file.h"
 #include "support/picture_files.h"
 
@@ -77,6 +78,35 @@ TEST(PictureHeader, OtherKindsAndDamagedHeadersAreUnknown) {
       std::string("RIFF\0\0\0\0WEBPALPH\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 30),            // no picture chunk first
   };
   for (const std::string& bytes : kinds) EXPECT_EQ(headerOf(bytes).kind, PictureKind::Unknown) << bytes.substr(0, 12);
+}
+
+// An SVG drawing is told by its first element, whatever comes before it; XML
+// that is no drawing, and drawings in the other kinds' places, are not.
+TEST(PictureHeader, AnSvgDrawingIsToldByItsFirstElement) {
+  const std::pair<std::string, bool> cases[] = {
+      {"<svg xmlns='http://www.w3.org/2000/svg'/>", true},
+      {"\xef\xbb\xbf  \n<?xml version='1.0'?><!-- <notsvg> --><!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' "
+       "[<!ENTITY a '>'>]><svg>",
+       true},
+      {"<svg:svg xmlns:svg='http://www.w3.org/2000/svg'>", true},
+      {"<svg\n width='1'>", true},
+      {"<svgx>", false},
+      {"<background><static/></background>", false},
+      {"<?xml version='1.0'?>", false},
+      {"<!-- never closed <svg>", false},
+      {"text <svg>", false},
+      {"<svg", false},
+      {"", false},
+  };
+  for (const auto& [text, drawing] : cases)
+    EXPECT_EQ(looksLikeSvg(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), drawing) << text;
+  EXPECT_EQ(svgPictureHeader({512, 512}).kind, PictureKind::Svg);
+  EXPECT_EQ(svgPictureHeader({0, 0}).kind, PictureKind::Unknown);
+  EXPECT_EQ(svgRenderedSize({2560, 1440}, {512, 512}), (PictureSize{911, 512}));
+  EXPECT_EQ(svgRenderedSize({8, 4}, {64, 48}), (PictureSize{96, 48}));
+  EXPECT_EQ(svgRenderedSize({100, 100}, {512, 512}), (PictureSize{512, 512}));
+  EXPECT_EQ(svgRenderedSize({1, 100000}, {512, 512}), PictureSize{});
+  EXPECT_EQ(svgRenderedSize({0, 10}, {512, 512}), PictureSize{});
 }
 
 // Only a GIF's first picture is decoded: an animation's later frames, however

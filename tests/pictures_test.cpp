@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
+#include "core/process_state.h"
 #include "platform/offscreen/png_file.h"
 #include "support/bmp_file.h"
 #include "support/corpus.h"
@@ -145,6 +147,55 @@ TEST(PicturesTest, OtherKindsAreNeverDecoded) {
     EXPECT_FALSE(Picture::openFile(folder.write(name, bytes))) << name;
     EXPECT_FALSE(openBytes(bytes)) << name;
   }
+}
+
+// The desktops ship their wallpapers as SVG drawings: a file drawn at a known
+// size is rendered in its own proportions just covering it (a drawing of 8 x 4
+// drawn at 64 x 48 becomes 96 x 48), to be squeezed as any picture is, within
+// the same bounds. Half red above, blue below.
+TEST(PicturesTest, AnSvgDrawingInAFileIsRenderedAtTheSizeItIsDrawn) {
+  skid::testing::TempFolder folder;
+  const std::string drawing =
+      "\xef\xbb\xbf<?xml version='1.0'?>\n<!-- made by hand -->\n<!DOCTYPE svg>\n"
+      "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4' viewBox='0 0 8 4'>"
+      "<rect width='8' height='2' fill='#c81414'/><rect y='2' width='8' height='2' fill='#1428c8'/></svg>";
+  const std::string path = folder.write("ground.svg.jpg", drawing);  // told by its content, not its name
+  std::string why;
+  const std::unique_ptr<Picture> picture = Picture::openFile(path, 64, 48, &why);
+  ASSERT_TRUE(picture) << why;
+  EXPECT_EQ(picture->width(), 96);
+  EXPECT_EQ(picture->height(), 48);
+  const std::vector<std::uint8_t> rgb = uprightRgb(*picture);
+  const auto at = [&](int x, int y) {
+    const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * 96 + x) * 3];
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(10, 5), (std::array<int, 3>{0xc8, 0x14, 0x14}));
+  EXPECT_EQ(at(50, 40), (std::array<int, 3>{0x14, 0x28, 0xc8}));
+
+  const std::pair<std::string, std::string> refused[] = {
+      {drawing.substr(0, drawing.size() - 30), "it is damaged or cut short"},
+      {"<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>" + std::string(9 << 20, ' ') + "</svg>",
+       "it is too large"},
+  };
+  for (const auto& [bytes, reason] : refused) {
+    why.clear();
+    EXPECT_FALSE(Picture::openFile(folder.write("bad.svg", bytes), 64, 48, &why));
+    EXPECT_EQ(why.substr(0, reason.size()), reason);
+  }
+  why.clear();
+  EXPECT_FALSE(Picture::openFile(path, 8192, 8192, &why)) << "more pixels than any picture is decoded at";
+  EXPECT_EQ(why.substr(0, 15), "it is too large");
+  why.clear();
+  const std::string narrow = "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='100000'/>";
+  EXPECT_FALSE(Picture::openFile(folder.write("narrow.svg", narrow), 512, 512, &why));
+  EXPECT_EQ(why, "its drawing is too large or too narrow for the pixels the saver decodes");
+  // A saver told to end does not wait for a drawing.
+  processState().quit.post(0);
+  why.clear();
+  EXPECT_FALSE(Picture::openFile(path, 64, 48, &why));
+  processState().quit.clear();
+  EXPECT_EQ(why, "the program is ending");
 }
 
 // A header that promises more than the saver decodes is refused before any pixel

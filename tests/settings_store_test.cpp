@@ -92,27 +92,19 @@ TEST_F(SettingsStoreTest, APathOfMoreThan258CharactersGivesTheDefault) {
   EXPECT_EQ(record.dataPath, platform::defaultDataFolder());
 }
 
-TEST_F(SettingsStoreTest, ARandomBackgroundNeedsAFolderWithPictures) {
+// What a run makes of a folder without pictures is the ground's choice: the
+// stored choice loads as it is, so the dialog never saves a fall-back, and the
+// current directory stays where the program was started.
+TEST_F(SettingsStoreTest, ARandomBackgroundLoadsAsStoredAndTheCurrentDirectoryStays) {
+  const std::string before = platform::currentDirectory();
   pictures.write("holiday.tif");
-  pictures.write("notes.txt");
-  isolated.writeSettings("BGType = 2\nBGPath = \"" + pictures.folder() + "\"\n");
-  Settings record = load();
-  EXPECT_EQ(record.BGType, UseMyWallpaper);
-  EXPECT_EQ(record.BGPath, pictures.folder());
-
-  pictures.write("sunset.WebP");  // letter case does not matter
-  record = load();
-  EXPECT_EQ(record.BGType, LoadRandomImage);
-  EXPECT_EQ(record.BGPath, pictures.folder());
-  EXPECT_EQ(platform::currentDirectory() + "/", pictures.folder());
-}
-
-TEST_F(SettingsStoreTest, AMissingRandomFolderFallsBackToTheWallpaperAndTheCurrentDirectory) {
-  std::string before = platform::currentDirectory();
-  isolated.writeSettings("BGType = 2\nBGPath = \"" + pictures.path("gone") + "\"\n");
-  Settings record = load();
-  EXPECT_EQ(record.BGType, UseMyWallpaper);
-  EXPECT_EQ(record.BGPath, before);  // as the system reports it: no final separator
+  for (const std::string& folder : {pictures.folder(), pictures.path("gone") + "/"}) {
+    isolated.writeSettings("BGType = 2\nBGPath = \"" + folder + "\"\n");
+    Settings record = load();
+    EXPECT_EQ(record.BGType, LoadRandomImage) << folder;
+    EXPECT_EQ(record.BGPath, folder);
+    EXPECT_EQ(platform::currentDirectory(), before) << folder;
+  }
 }
 
 CarCatalogue catalogueOf(std::initializer_list<const char*> names) {

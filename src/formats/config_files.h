@@ -16,6 +16,9 @@ struct ConfigFiles {
   std::function<std::optional<std::string>(const std::string& path)> read;
   // The files an absolute path with wildcards names, in a stable order.
   std::function<std::vector<std::string>(const std::string& pattern)> expand;
+  // The value of an environment variable; none where it is not set. Without
+  // it, no variable is set.
+  std::function<std::optional<std::string>(const std::string& name)> environment;
 };
 
 }  // namespace skid

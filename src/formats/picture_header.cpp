@@ -4,6 +4,7 @@
 #include "formats/picture_header.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "core/little_endian.h"
@@ -143,6 +144,18 @@ PictureHeader readPictureHeader(const std::uint8_t* bytes, std::size_t count) {
     if (header.kind != PictureKind::Unknown) return header;
   }
   return {};
+}
+
+PictureHeader svgPictureHeader(PictureSize drawn) { return sized(PictureKind::Svg, drawn.width, drawn.height); }
+
+PictureSize svgRenderedSize(PictureSize own, PictureSize drawn) {
+  if (own.width <= 0 || own.height <= 0 || drawn.width <= 0 || drawn.height <= 0) return {};
+  const double scale = std::max(static_cast<double>(drawn.width) / static_cast<double>(own.width),
+                                static_cast<double>(drawn.height) / static_cast<double>(own.height));
+  const double width = std::ceil(static_cast<double>(own.width) * scale - 1e-9);
+  const double height = std::ceil(static_cast<double>(own.height) * scale - 1e-9);
+  if (width * height > static_cast<double>(kLargestDecodedPixels)) return {};
+  return {static_cast<std::int64_t>(width), static_cast<std::int64_t>(height)};
 }
 
 PictureSize decodedPictureSize(const PictureHeader& header, PictureSize drawn) {

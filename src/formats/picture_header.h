@@ -11,7 +11,10 @@
 
 namespace skid {
 
-enum class PictureKind { Unknown, Bmp, Gif, Jpeg, Png, Webp };
+// An SVG drawing has no size of its own worth the name: it is drawn at the size
+// asked for, which its header (svgPictureHeader) holds. readPictureHeader never
+// answers it, so only a caller that asks for it reads one.
+enum class PictureKind { Unknown, Bmp, Gif, Jpeg, Png, Webp, Svg };
 
 // Pictures are decoded at most this many pixels large (4096 x 4096). A JPEG may
 // be larger where it is decoded at a fraction of its size (see decodedPictureSize).
@@ -41,6 +44,15 @@ struct PictureSize {
   std::int64_t pixels() const { return width * height; }
   bool operator==(const PictureSize&) const = default;
 };
+
+// An SVG drawing's header: drawn at drawn's size, or unknown when that has no
+// pixels (an SVG has no size it would be decoded at by itself).
+PictureHeader svgPictureHeader(PictureSize drawn);
+// The size a drawing of its own size own is rendered at to be drawn at drawn:
+// its own proportions, just covering drawn, as a picture of that size would be
+// squeezed into it. No pixels when own has none, or the size would have more than
+// kLargestDecodedPixels.
+PictureSize svgRenderedSize(PictureSize own, PictureSize drawn);
 
 // The size a decoder delivers when the picture is drawn at no more than drawn
 // (0 x 0: at its own size). A JPEG larger than twice that each way is decoded at a

@@ -73,7 +73,7 @@ bool isDesktop(const Containment& c) {
 
 }  // namespace
 
-std::optional<std::string> plasmaDesktopWallpaper(std::string_view appletsrc) {
+std::optional<std::string> plasmaDesktopWallpaper(std::string_view appletsrc, std::string_view currentActivity) {
   std::map<std::int64_t, Containment> containments;
   for (const KeyFileEntry& entry : readKeyFileEntries(appletsrc)) {
     if (entry.group.substr(0, kContainments.size()) != kContainments) continue;
@@ -92,11 +92,16 @@ std::optional<std::string> plasmaDesktopWallpaper(std::string_view appletsrc) {
       c.image = entry.value;
     }
   }
+  const bool activityKnown =
+      !currentActivity.empty() && std::any_of(containments.begin(), containments.end(), [&](const auto& entry) {
+        return isDesktop(entry.second) && entry.second.activityId == currentActivity;
+      });
   const Containment* chosen = nullptr;
   std::int64_t chosenScreen = 0;
   for (const auto& [id, c] : containments) {
     const std::optional<std::int64_t> screen = number(c.lastScreen);
     if (!isDesktop(c) || !screen || *screen < 0) continue;
+    if (activityKnown && c.activityId != currentActivity) continue;
     if (chosen == nullptr || *screen < chosenScreen) {
       chosen = &c;
       chosenScreen = *screen;
@@ -105,6 +110,29 @@ std::optional<std::string> plasmaDesktopWallpaper(std::string_view appletsrc) {
   if (chosen == nullptr || chosen->wallpaperPlugin != kImagePlugin || !chosen->image || chosen->image->empty())
     return std::nullopt;
   return withoutKdeEscapes(*chosen->image);
+}
+
+std::string plasmaCurrentActivity(std::string_view kactivitymanagerdrc) {
+  std::string current;
+  for (const KeyFileEntry& entry : readKeyFileEntries(kactivitymanagerdrc))
+    if (entry.group == "main" && entry.key == "currentActivity") current = entry.value;
+  return current;
+}
+
+bool plasmaColoursAreDark(std::string_view kdeglobals) {
+  std::string_view background;
+  for (const KeyFileEntry& entry : readKeyFileEntries(kdeglobals))
+    if (entry.group == "Colors:Window" && entry.key == "BackgroundNormal") background = entry.value;
+  // "r,g,b" or "r,g,b,a"; the brightest of the three is the colour's value.
+  std::int64_t brightest = -1;
+  for (int channel = 0; channel < 3; ++channel) {
+    const std::size_t comma = background.find(',');
+    const std::optional<std::int64_t> level = number(background.substr(0, comma));
+    if (!level || *level < 0 || *level > 255) return false;
+    brightest = std::max(brightest, *level);
+    background = comma == std::string_view::npos ? std::string_view() : background.substr(comma + 1);
+  }
+  return brightest < 128;
 }
 
 }  // namespace skid

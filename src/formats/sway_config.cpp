@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/local_path.h"
+#include "formats/word_expansion.h"
 
 namespace skid {
 namespace {
@@ -117,8 +117,7 @@ class SwayWalk {
         parts[1].size() <= kLongestVariableName) {
       variables_[parts[1]] = joined(parts, 2, parts.size());
     } else if (parts[0] == "include" && parts.size() >= 2) {
-      for (const std::string& included : files_.expand(absolute(joined(parts, 1, parts.size()), path)))
-        walk(included, depth + 1);
+      for (const std::string& included : includedFiles(joined(parts, 1, parts.size()), path)) walk(included, depth + 1);
     } else if (parts[0] == "output" && parts.size() >= 2) {
       output(parts, path);
     }
@@ -158,8 +157,41 @@ class SwayWalk {
     return out;
   }
 
-  std::string absolute(const std::string& written, const std::string& from) const {
-    const std::string path = withHomeExpanded(written, home_);
+  std::optional<std::vector<ExpandedWord>> expanded(const std::string& written) const {
+    const EnvironmentLookup environment = [this](const std::string& name) -> std::optional<std::string> {
+      if (!files_.environment) return std::nullopt;
+      return files_.environment(name);
+    };
+    return expandedWords(written, home_, environment);
+  }
+
+  // The files an include names: sway expands its words as wordexp does, from the
+  // folder of the file the include is written in, each word a file or a pattern.
+  std::vector<std::string> includedFiles(const std::string& written, const std::string& from) const {
+    std::vector<std::string> found;
+    for (const ExpandedWord& word : expanded(written).value_or(std::vector<ExpandedWord>{})) {
+      const bool rooted = !word.text.empty() && word.text.front() == '/';
+      for (std::string& file : files_.expand(rooted ? word.pattern : folderOf(from) + word.pattern))
+        found.push_back(std::move(file));
+    }
+    return found;
+  }
+
+  // A background's file as sway takes it: its words expanded as wordexp does
+  // (a rooted pattern naming the files it matches), joined by single spaces; a
+  // relative path then from the folder of the file it is written in. Text that
+  // would have to run something to expand is taken as written.
+  std::string backgroundFile(const std::string& written, const std::string& from) const {
+    std::string path = written;
+    if (const std::optional<std::vector<ExpandedWord>> words = expanded(written)) {
+      path.clear();
+      for (const ExpandedWord& word : *words) {
+        std::vector<std::string> matches;
+        if (word.wildcards && !word.text.empty() && word.text.front() == '/') matches = files_.expand(word.pattern);
+        if (matches.empty()) matches.push_back(word.text);
+        for (const std::string& match : matches) path += (path.empty() ? "" : " ") + match;
+      }
+    }
     return !path.empty() && path.front() == '/' ? path : folderOf(from) + path;
   }
 
@@ -173,7 +205,7 @@ class SwayWalk {
         ++mode;
       if (mode == parts.size() || mode == i + 1) return;
       std::optional<std::string> picture;
-      if (parts[mode] != "solid_color") picture = absolute(joined(parts, i + 1, mode), path);
+      if (parts[mode] != "solid_color") picture = backgroundFile(joined(parts, i + 1, mode), path);
       backgrounds_.push_back({parts[1], picture});
       i = mode;
     }

@@ -46,17 +46,23 @@ bool fitsBetter(PictureSize a, PictureSize b, PictureSize screen) {
 
 }  // namespace
 
-std::optional<std::string> bestPackagePicture(const std::vector<std::string>& names, PictureSize screen) {
+std::optional<std::size_t> bestFittingSize(const std::vector<PictureSize>& sizes, PictureSize screen) {
   if (screen.width <= 0 || screen.height <= 0) return std::nullopt;
-  std::optional<std::string> best;
-  PictureSize bestSize;
-  for (const std::string& name : names) {
-    const std::optional<PictureSize> size = sizeInName(name);
-    if (!size || (best && !fitsBetter(*size, bestSize, screen))) continue;
-    best = name;
-    bestSize = *size;
+  std::optional<std::size_t> best;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const PictureSize size = sizes[i];
+    if (size.width <= 0 || size.height <= 0 || (best && !fitsBetter(size, sizes[*best], screen))) continue;
+    best = i;
   }
   return best;
+}
+
+std::optional<std::string> bestPackagePicture(const std::vector<std::string>& names, PictureSize screen) {
+  std::vector<PictureSize> sizes;
+  for (const std::string& name : names) sizes.push_back(sizeInName(name).value_or(PictureSize{}));
+  const std::optional<std::size_t> best = bestFittingSize(sizes, screen);
+  if (!best) return std::nullopt;
+  return names[*best];
 }
 
 }  // namespace skid

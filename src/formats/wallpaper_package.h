@@ -18,4 +18,8 @@ namespace skid {
 // does.
 std::optional<std::string> bestPackagePicture(const std::vector<std::string>& names, PictureSize screen);
 
+// The same choice among sizes given outright (GNOME's slide shows list them):
+// the index of the best, none when there is no size or no screen.
+std::optional<std::size_t> bestFittingSize(const std::vector<PictureSize>& sizes, PictureSize screen);
+
 }  // namespace skid

@@ -19,6 +19,12 @@
 namespace skid {
 namespace {
 constexpr std::chrono::milliseconds kStartInputInterval{20};
+
+std::int32_t kindAfterGrab(const Settings& record, GrabResult grab) {
+  GroundFacts facts = groundFactsOf(record);
+  facts.grab = grab;
+  return kindAfterScreen(facts);
+}
 }  // namespace
 
 SaverHost::SaverHost(platform::SaverWindowSystem& windows) : windows_(windows), clock_(windows.timeSource()) {}
@@ -44,11 +50,11 @@ StartResult SaverHost::create(const Options& options) {
       std::async(std::launch::async | std::launch::deferred, [this] { windows_.prepareGl(); });
   std::optional<ScreenGrab> grab;
   if (record.BGType == GrabCurrentScreen) grab.emplace(windows_.screen());
-  // A failed grab falls back to the wallpaper for this run only; a screen that
-  // could not be read at all is known now, so the wallpaper is prepared too.
+  // A failed grab falls back for this run only; a screen that could not be read
+  // at all is known now, so the ground that replaces it is prepared too.
   if (grab && !grab->screenRead()) {
     grab.reset();
-    record.BGType = UseMyWallpaper;
+    record.BGType = kindAfterGrab(record, GrabResult::Failed);
   }
   // What needs no GL context is read and decoded on a thread of its own, as is
   // the grab's slow half. A picture to decode outlasts the driver's loading, so
@@ -64,7 +70,7 @@ StartResult SaverHost::create(const Options& options) {
     return StartResult::NoWindow;
   created_ = true;
 
-  if (grab && !grab->finish()) record.BGType = UseMyWallpaper;
+  if (grab && !grab->finish()) record.BGType = kindAfterGrab(record, GrabResult::Failed);
   // A picture may take a while to decode: input meanwhile ends the saver before
   // its first frame (the quit it posts cuts the decoding short).
   while (!preparation->ready(kStartInputInterval))
@@ -126,8 +132,9 @@ void SaverHost::renderFrame() {
 
 void SaverHost::hideGrabbedScreen() {
   if (!scene_ || !lockHidesGround(settings_)) return;
-  settings_.BGType = UseMyWallpaper;
-  loadBackground(settings_);
+  GroundFacts facts = groundFactsOf(settings_);
+  facts.lockHidesScreen = true;
+  loadBackground(settings_, facts);
 }
 
 void SaverHost::destroy() {

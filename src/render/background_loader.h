@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The ground picture taken from a file: the wallpaper or a random picture of the
-// user's folder, with the fall-backs between them. The choice and the decode need
-// no GL and may run on any thread; the texture is made on the GL thread after.
+// user's folder, in the order settings/ground_choice.h gives. The choice and the
+// decode need no GL and may run on any thread; the texture is made on the GL
+// thread after.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "platform/seam/desktop.h"
 #include "render/texture_pixels.h"
+#include "settings/ground_choice.h"
 
 namespace skid {
 
@@ -19,9 +21,9 @@ struct Settings;
 // Every loaded picture becomes a texture of this size, whatever its own.
 inline constexpr int kBackgroundPictureSize = 512;
 
-// Where the wallpaper's file is; the desktop's setting unless a host or a test
+// The desktop's wallpaper setting; the desktop's own unless a host or a test
 // knows better.
-using WallpaperReader = std::function<bool(std::string& path)>;
+using WallpaperReader = std::function<platform::WallpaperSetting()>;
 
 // The ground picture chosen and decoded for a background mode.
 struct PreparedBackground {
@@ -31,25 +33,29 @@ struct PreparedBackground {
   TexturePixels pixels;          // empty when no file loaded: a bare ground
 };
 
-// The picture file at path, or, when path is no picture, a random picture of the
-// folder path names, at the ground texture's size. False when neither loads.
-bool decodeBackgroundPicture(const std::string& path, TexturePixels& pixels);
+// What the settings say about the ground: their kind and folder.
+GroundFacts groundFactsOf(const Settings& settings);
 
-// Chooses and decodes the ground picture BGType asks for: nothing for the screen
-// grab (made when the window was created); the wallpaper, or the random folder
-// when there is no wallpaper setting; a random picture, or the wallpaper when
-// none of the folder loads.
-PreparedBackground prepareBackground(std::int32_t BGType, const std::string& BGPath,
-                                     const WallpaperReader& readWallpaper = platform::readWallpaperPath);
+// The picture file at path at the ground texture's size; false, with why, when it
+// does not load.
+bool decodeBackgroundPicture(const std::string& path, TexturePixels& pixels, std::string* why = nullptr);
+
+// Fills in what the files say (the wallpaper setting, which only kinds that may
+// fall back to it read, and whether the folders hold pictures), then decodes the
+// first ground of the plan that loads. A wallpaper that does not load is told on
+// standard error, with why, before the next ground is tried.
+PreparedBackground prepareBackground(GroundFacts facts,
+                                     const WallpaperReader& readWallpaper = platform::readWallpaperSetting);
 // Makes a prepared file picture the ground texture (none when it failed: the old
 // one is dropped either way) and its mode, after the fall-backs, the settings'
 // BGType, in memory only. Needs the GL context current.
 void useBackground(PreparedBackground& background, Settings& settings);
 
-// Both in one go: the ground picture the settings ask for.
-void loadBackground(Settings& settings, const WallpaperReader& readWallpaper = platform::readWallpaperPath);
-// The picture of decodeBackgroundPicture as the ground texture; without one
-// there is no ground picture (backgroundTexture() is 0).
+// Both in one go: the ground picture the facts ask for.
+void loadBackground(Settings& settings, const GroundFacts& facts,
+                    const WallpaperReader& readWallpaper = platform::readWallpaperSetting);
+// The picture file at path as the ground texture; without one there is no ground
+// picture (backgroundTexture() is 0).
 bool loadBackgroundPicture(const std::string& path);
 
 }  // namespace skid

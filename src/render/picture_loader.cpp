@@ -9,8 +9,8 @@
 
 namespace skid {
 
-bool PictureLoader::openPictureFile(const std::string& path, int drawnWidth, int drawnHeight) {
-  picture = platform::Picture::openFile(path, drawnWidth, drawnHeight);
+bool PictureLoader::openPictureFile(const std::string& path, int drawnWidth, int drawnHeight, std::string* why) {
+  picture = platform::Picture::openFile(path, drawnWidth, drawnHeight, why);
   return picture != nullptr;
 }
 

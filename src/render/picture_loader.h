@@ -24,8 +24,9 @@ struct PictureLoader {
   std::int32_t alphaMode = 0;
 
   // Opens without measuring. A picture drawn at no more than drawnWidth x
-  // drawnHeight (0 x 0: its own size) may be decoded at a smaller size.
-  bool openPictureFile(const std::string& path, int drawnWidth = 0, int drawnHeight = 0);
+  // drawnHeight (0 x 0: its own size) may be decoded at a smaller size. why,
+  // when given, receives the reason it does not open.
+  bool openPictureFile(const std::string& path, int drawnWidth = 0, int drawnHeight = 0, std::string* why = nullptr);
   // Opens and measures.
   bool openPictureMemory(const std::uint8_t* bytes, std::size_t count);
   void measurePicture();

@@ -41,7 +41,7 @@ DataLoad Scene::start(int width, int height, Settings& newSettings, PreparedStar
   if (background.preparedFor == settings->BGType) {
     useBackground(background, *settings);
   } else {
-    loadBackground(*settings);
+    loadBackground(*settings, groundFactsOf(*settings));
   }
   return DataLoad::Loaded;
 }

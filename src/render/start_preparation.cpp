@@ -62,7 +62,7 @@ PreparedStart prepareStart(const Settings& settings) {
   if (!chooseFleet(prepared, usableCarCount(settings.NumCars), dataFolder, carScaleOf(settings))) return prepared;
   prepared.sky = decodeSky(dataFolder, settings.WantSky);
   decodeBitmapPixels(kShadowBitmap, kAlphaFromBrightness, prepared.shadow);
-  prepared.background = prepareBackground(settings.BGType, settings.BGPath);
+  prepared.background = prepareBackground(groundFactsOf(settings));
   return prepared;
 }
 

@@ -5,6 +5,7 @@
 // locked, the ground is the wallpaper or random picture of the settings, never the
 // grabbed screen, unless the user chose otherwise.
 #pragma once
+#include "settings/ground_choice.h"
 #include "settings/settings.h"
 
 namespace skid {
@@ -14,9 +15,13 @@ inline bool lockHidesGround(const Settings& record) {
   return record.BGType == GrabCurrentScreen && !record.LockShowsScreen;
 }
 
-// Settings for a saver that starts locked: the wallpaper in place of the grab.
+// Settings for a saver that starts locked: the kind the ground's choice makes
+// of a grab the lock hides (the wallpaper).
 inline void hideGroundForLock(Settings& record) {
-  if (lockHidesGround(record)) record.BGType = UseMyWallpaper;
+  GroundFacts facts;
+  facts.BGType = record.BGType;
+  facts.lockHidesScreen = lockHidesGround(record);
+  record.BGType = kindAfterScreen(facts);
 }
 
 }  // namespace skid

@@ -71,7 +71,9 @@ bool readBackground(ValueReader& reader, RunSettings& into) {
 bool readFolder(const FolderOption& option, ValueReader& reader, RunSettings& into) {
   const std::optional<std::string> text = reader.take();
   if (!text) return false;
-  into.*option.field = withFinalSeparator(*text);
+  // Made absolute now: the start may change the current directory before the
+  // folder is used.
+  into.*option.field = withFinalSeparator(absolutePath(*text));
   return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "formats/image_search.h"
 #include "formats/car_catalogue.h"
 #include "platform/seam/files.h"
 #include "platform/seam/settings_key.h"
@@ -14,20 +13,16 @@
 namespace skid {
 namespace {
 
-bool folderHasImages(const std::string& folder) {
-  return std::any_of(std::begin(kImagePatterns), std::end(kImagePatterns),
-                     [&](const char* pattern) { return countImages(folder, pattern) > 0; });
+#ifdef _WIN32
+// The Windows original makes the random folder the current directory, and takes
+// the current directory as the folder, and the wallpaper, where it cannot. The
+// folders were made absolute first, so none of them changes its meaning.
+void enterRandomFolder(Settings& record) {
+  if (platform::setCurrentDirectory(record.BGPath)) return;
+  record.BGPath = platform::currentDirectory();
+  record.BGType = UseMyWallpaper;
 }
-
-// A random background needs a folder with pictures that can be made the current
-// directory; otherwise the run uses the wallpaper.
-void checkRandomFolder(Settings& record) {
-  if (!folderHasImages(record.BGPath)) record.BGType = UseMyWallpaper;
-  if (!platform::setCurrentDirectory(record.BGPath)) {
-    record.BGPath = platform::currentDirectory();
-    record.BGType = UseMyWallpaper;
-  }
-}
+#endif
 
 // Each unselected entry's file name and a zero byte, then one more zero byte.
 // With no item selected at all, every entry counts as unselected.
@@ -59,7 +54,11 @@ void loadSettings(Settings& record, bool& spansAllMonitors) {
   record.BGType = key.readDword("BGType", GrabCurrentScreen);
   record.dataPath = withFinalSeparator(key.readString("dataPath", platform::defaultDataFolder()));
   record.BGPath = withFinalSeparator(key.readString("BGPath", platform::defaultPictureFolder()));
-  if (record.BGType == LoadRandomImage) checkRandomFolder(record);
+#ifdef _WIN32
+  record.dataPath = absolutePath(record.dataPath);
+  record.BGPath = absolutePath(record.BGPath);
+  if (record.BGType == LoadRandomImage) enterRandomFolder(record);
+#endif
   record.DataSelection = key.readMultiString("DataSelection");
   record.LockShowsScreen = key.readDword("LockShowsScreen", 0) != 0;
 }

@@ -19,10 +19,11 @@ inline constexpr std::string_view kSettingsProduct = "Skidplane";
 // its default. The flag is stored as "PrimaryOnly", a name that says the
 // opposite: nonzero spans the whole virtual screen, 0 keeps to the primary
 // monitor. Numbers are kept as stored (see settings_limits.h for their users).
-// With a random background whose folder has no picture, or cannot be made the
-// current directory, the background becomes the wallpaper for this run; in the
-// second case BGPath becomes the current directory. Sets the process's current
-// directory to BGPath when the background is random.
+// What the run makes of a folder without pictures is the ground's choice
+// (ground_choice.h), never the stored settings'. On Windows alone, as the
+// original does, a random background makes BGPath the current directory (the
+// folders made absolute first); where it cannot, BGPath becomes the current
+// directory and the background the wallpaper for this run.
 void loadSettings(Settings& record, bool& spansAllMonitors);
 
 // What the dialog's OK keeps: every value but "dataPath", then "DataSelection",

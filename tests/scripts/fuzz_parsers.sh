@@ -68,12 +68,17 @@ printf '\2--video\0\0--animation\0a.png\0--animation-every\00002\0--video-qualit
   >"$seeds/command_line/render-refusals"
 
 # Each desktop's wallpaper setting in its own shape.
-wallpaper_targets=(plasma_wallpaper xfce_desktop lxqt_desktop sway_config hyprpaper_config)
+wallpaper_targets=(plasma_wallpaper xfce_desktop lxqt_desktop sway_config hyprpaper_config gnome_slide_show)
 for target in "${wallpaper_targets[@]}"; do mkdir -p "$seeds/$target"; done
 printf '[Containments][1]\nactivityId=a1\nformfactor=0\nlastScreen=0\nplugin=org.kde.plasma.folder\nwallpaperplugin=org.kde.image\n\n[Containments][1][Wallpaper][org.kde.image][General]\nImage[$e]=file:///home/u/sun\\sset%%20x.jpg\n1920x1080.png\n3840x2160.jpg\n' \
   >"$seeds/plasma_wallpaper/appletsrc"
 printf '<?xml version="1.0"?>\n<channel name="xfce4-desktop" version="1.0"><property name="backdrop" type="empty"><property name="screen0" type="empty"><!-- c --><property name="monitor0" type="empty"><property name="workspace0" type="empty"><property name="image-style" type="int" value="5"/><property name="last-image" type="string" value="/a &amp; b&#x263A;.png"/></property></property></property></property></channel>\n' \
   >"$seeds/xfce_desktop/xfce4-desktop.xml"
+# A slide show after the eight bytes of the moment asked for (here 0 s).
+{
+  printf '\0\0\0\0\0\0\0\0'
+  printf '<?xml version="1.0"?>\n<!DOCTYPE x [<!ENTITY e "y">]>\n<background><starttime><year>2009</year><month>08</month><day>04</day><hour>00</hour><minute>00</minute><second>00</second></starttime><static><duration>1795.0</duration><file>/a &amp; b.jpg</file></static><transition type="overlay"><duration>5.0</duration><from>/a.jpg</from><to>b.xml</to></transition><static><duration>60</duration><file><size width="1920" height="1080">/c.svg</size><size width="1280" height="1024">/d.svg</size></file></static></background>\n'
+} >"$seeds/gnome_slide_show/show.xml"
 printf '[Desktop]\nWallpaper="/home/u/a, \\"b\\" \\x263a.jpg"\nWallpaperMode=stretch\n' >"$seeds/lxqt_desktop/settings.conf"
 printf 'set $w ~/pictures\ninclude /c/1\ninclude /c/*\noutput * {\n  bg $w/a b.png fill #000000\n}\noutput "DP-1" bg x.png solid_color\n' \
   >"$seeds/sway_config/config"

@@ -7,9 +7,9 @@
 # when that names none, by which settings are there. The GSettings desktops read
 # a key file through schemas of the test's. Also: file URLs with escapes, a
 # wallpaper package, a comment, an include loop, a desktop named but without
-# settings, and a missing file (no wallpaper, and one line saying so). Then, end
-# to end: GNOME's wallpaper names a missing file and the image folder holds PNG
-# files only; the rendered ground is the folder's picture.
+# settings. Then, end to end: GNOME's wallpaper names a missing file and the
+# image folder holds PNG files only; the rendered ground is the folder's picture,
+# and one line names the wallpaper and why it is not shown.
 set -euo pipefail
 tool=$SKID_BIN_DIR/skidplane-wallpaper-path
 [ -x "$tool" ] || { echo "skipped: no skidplane-wallpaper-path in this build"; exit 77; }
@@ -30,11 +30,11 @@ cat >"$schemas/test.gschema.xml" <<'XML'
     <key name="color-scheme" type="s"><default>'default'</default></key>
   </schema>
   <schema id="org.cinnamon.desktop.background" path="/org/cinnamon/desktop/background/">
-    <key name="picture-uri" type="s"><default>''</default></key>
+    <key name="picture-uri" type="s"><default>'file:///usr/share/cinnamon-background-properties/default.jpg'</default></key>
     <key name="picture-options" type="s"><default>'zoom'</default></key>
   </schema>
   <schema id="org.mate.background" path="/org/mate/desktop/background/">
-    <key name="picture-filename" type="s"><default>''</default></key>
+    <key name="picture-filename" type="s"><default>'/usr/share/backgrounds/mate/desktop/Stripes.png'</default></key>
     <key name="draw-background" type="b"><default>true</default></key>
   </schema>
 </schemalist>
@@ -127,9 +127,15 @@ expect "GNOME: picture-uri" ubuntu:GNOME "$pictures/plain.png"
 keyfile "[org/gnome/desktop/interface]" "color-scheme='prefer-dark'"
 expect "GNOME: picture-uri-dark in the dark style" GNOME "$pictures/sun & sea.png"
 
+# Cinnamon's and MATE's schemas come first in the order and have defaults of
+# their own: they are nobody's choice unless the session names the desktop.
 fresh_home
-keyfile "[org/gnome/desktop/background]" "picture-uri='file:///usr/share/backgrounds/gone%20away.jpg'"
-expect "GNOME: a missing file is no wallpaper, and said so" GNOME none "/usr/share/backgrounds/gone away.jpg"
+keyfile "[org/gnome/desktop/background]" "picture-uri='file://${pictures// /%20}/plain.png'"
+expect "no desktop named: the user's GNOME setting, not another schema's default" "" "$pictures/plain.png"
+expect "Cinnamon named: its default counts" X-Cinnamon /usr/share/cinnamon-background-properties/default.jpg
+keyfile "[org/mate/desktop/background]" "draw-background=true"
+expect "no desktop named: a MATE key the user set makes MATE's the setting" "" \
+  /usr/share/backgrounds/mate/desktop/Stripes.png
 
 fresh_home
 put .config/pcmanfm-qt/lxqt/settings.conf "[Desktop]
@@ -182,7 +188,7 @@ env XDG_CURRENT_DESKTOP=GNOME HOME="$home" XDG_CONFIG_HOME="$home/.config" GSETT
   --seed 2 --data "$data" --settings "$work/empty.settings" --background wallpaper --image-folder "$work/folder" \
   --sky off --out "$work/frames" --quiet >"$work/render.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { echo "FAILED: the renderer exited $status"; cat "$work/render.log"; exit 1; }
-grep -qF "/usr/share/backgrounds/gone.jpg" "$work/render.log" ||
+grep -qF "/usr/share/backgrounds/gone.jpg (set in GNOME's picture-uri) cannot be shown: No such file" "$work/render.log" ||
   { echo "FAILED: the renderer did not say which wallpaper is missing"; cat "$work/render.log"; failed=1; }
 # The share of the frame's pixels of about the folder's blue.
 share=$(python3 - "$work/frames"/*.png <<'PY'

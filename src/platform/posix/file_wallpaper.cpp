@@ -20,6 +20,8 @@
 #include "formats/wallpaper_package.h"
 #include "formats/xfce_desktop.h"
 #include "platform/posix/config_folder.h"
+#include "platform/posix/connected_monitors.h"
+#include "platform/posix/plasma_activity.h"
 #include "platform/seam/files.h"
 #include "platform/seam/text_files.h"
 
@@ -79,14 +81,27 @@ bool isFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A wallpaper package's folder gives the picture in it that fits best.
-void choosePackagePicture(WallpaperSetting& setting) {
+// A wallpaper package's folder gives the picture in it that fits best; under
+// dark colours, of its dark pictures where it has them.
+void choosePackagePicture(WallpaperSetting& setting, bool dark) {
   if (setting.state != WallpaperSetting::State::Picture || !isFolder(setting.path)) return;
-  std::string images = setting.path;
-  if (images.back() != '/') images += '/';
-  images += "contents/images/";
-  const std::optional<std::string> best = bestPackagePicture(findFiles(images, "*"), kPackageScreen);
-  if (best) setting.path = images + *best;
+  std::string contents = setting.path;
+  if (contents.back() != '/') contents += '/';
+  contents += "contents/";
+  std::vector<std::string> folders{"images/"};
+  if (dark) folders.insert(folders.begin(), "images_dark/");
+  for (const std::string& images : folders) {
+    const std::optional<std::string> best = bestPackagePicture(findFiles(contents + images, "*"), kPackageScreen);
+    if (!best) continue;
+    setting.path = contents + images + *best;
+    return;
+  }
+}
+
+// The text of a file of the user's configuration, empty where it has none.
+std::string userConfigText(const std::string& name) {
+  if (configFolder().empty()) return {};
+  return readSmallFile(configFolder() + "/" + name).value_or("");
 }
 
 // The files a pattern names, by their real paths: a file reached by two names
@@ -104,14 +119,22 @@ std::vector<std::string> matchingFiles(const std::string& pattern) {
   return files;
 }
 
+std::optional<std::string> environmentValue(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 WallpaperSetting readPlasmaWallpaper(bool named) {
   std::string path;
   const std::optional<std::string> text = firstConfigFile("plasma-org.kde.plasma.desktop-appletsrc", named, path);
   if (!text) return {};
-  WallpaperSetting setting = pictureIn(plasmaDesktopWallpaper(*text), path);
-  choosePackagePicture(setting);
+  std::string activity = runningPlasmaActivity();
+  if (activity.empty()) activity = plasmaCurrentActivity(userConfigText("kactivitymanagerdrc"));
+  WallpaperSetting setting = pictureIn(plasmaDesktopWallpaper(*text, activity), path);
+  choosePackagePicture(setting, plasmaColoursAreDark(userConfigText("kdeglobals")));
   return setting;
 }
 
@@ -120,7 +143,7 @@ WallpaperSetting readXfceWallpaper(bool named) {
   const std::optional<std::string> text =
       firstConfigFile("xfce4/xfconf/xfce-perchannel-xml/xfce4-desktop.xml", named, path);
   if (!text) return {};
-  return pictureIn(xfceDesktopWallpaper(*text), path);
+  return pictureIn(xfceDesktopWallpaper(*text, connectedMonitorNames()), path);
 }
 
 WallpaperSetting readLxqtWallpaper(bool named) {
@@ -140,7 +163,7 @@ WallpaperSetting readSwayWallpaper(bool named) {
   if (named) candidates.emplace_back("/etc/sway/config");
   for (const std::string& path : candidates) {
     if (!readSmallFile(path)) continue;
-    return pictureIn(swayWallpaper(path, home, {readSmallFile, matchingFiles}), path);
+    return pictureIn(swayWallpaper(path, home, {readSmallFile, matchingFiles, environmentValue}), path);
   }
   return {};
 }

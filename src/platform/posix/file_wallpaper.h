@@ -5,7 +5,7 @@
 // Plasma, Xfce, LXQt, sway and Hyprland. This finds and reads the files; what
 // they say is read by the parsers under formats/.
 #pragma once
-#include "platform/posix/wallpaper_setting.h"
+#include "platform/seam/wallpaper_setting.h"
 
 namespace skid::platform {
 

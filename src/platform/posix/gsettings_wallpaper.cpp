@@ -56,6 +56,19 @@ SettingsPtr openSettings(const char* id, std::initializer_list<const char*> keys
 
 std::string text(GSettings* settings, const char* key) { return TextPtr(g_settings_get_string(settings, key)).get(); }
 
+void unrefVariant(GVariant* value) { g_variant_unref(value); }
+using VariantPtr = std::unique_ptr<GVariant, Deleter<GVariant, unrefVariant>>;
+
+// A desktop the session does not name counts only where the user chose its
+// wallpaper: a schema installed with some package holds its defaults, which are
+// nobody's choice.
+bool chosenHere(GSettings* settings, bool named, std::initializer_list<const char*> keys) {
+  if (named) return true;
+  for (const char* key : keys)
+    if (VariantPtr(g_settings_get_user_value(settings, key))) return true;
+  return false;
+}
+
 WallpaperSetting pictureFromUri(const std::string& uri, std::string source) {
   if (uri.empty()) return {WallpaperSetting::State::Picture, {}, std::move(source)};
   const std::optional<std::string> path = localPathFromUrl(uri);
@@ -70,26 +83,29 @@ bool darkStyle() {
 
 }  // namespace
 
-WallpaperSetting readGnomeWallpaper() {
+WallpaperSetting readGnomeWallpaper(bool named) {
   constexpr const char* kSchema = "org.gnome.desktop.background";
   SettingsPtr settings = openSettings(kSchema, {"picture-uri", "picture-options"});
-  if (!settings) return {};
+  const bool hasDark = schemaHasKeys(kSchema, {"picture-uri-dark"});
+  if (!settings || !chosenHere(settings.get(), named,
+                               {"picture-uri", "picture-options", hasDark ? "picture-uri-dark" : "picture-uri"}))
+    return {};
   if (text(settings.get(), "picture-options") == "none") return noPictureIn("GNOME");  // the user chose no picture
-  const bool dark = darkStyle() && schemaHasKeys(kSchema, {"picture-uri-dark"});
+  const bool dark = darkStyle() && hasDark;
   const char* key = dark ? "picture-uri-dark" : "picture-uri";
   return pictureFromUri(text(settings.get(), key), std::string("GNOME's ") + key);
 }
 
-WallpaperSetting readCinnamonWallpaper() {
+WallpaperSetting readCinnamonWallpaper(bool named) {
   SettingsPtr settings = openSettings("org.cinnamon.desktop.background", {"picture-uri", "picture-options"});
-  if (!settings) return {};
+  if (!settings || !chosenHere(settings.get(), named, {"picture-uri", "picture-options"})) return {};
   if (text(settings.get(), "picture-options") == "none") return noPictureIn("Cinnamon");
   return pictureFromUri(text(settings.get(), "picture-uri"), "Cinnamon's picture-uri");
 }
 
-WallpaperSetting readMateWallpaper() {
+WallpaperSetting readMateWallpaper(bool named) {
   SettingsPtr settings = openSettings("org.mate.background", {"picture-filename", "draw-background"});
-  if (!settings) return {};
+  if (!settings || !chosenHere(settings.get(), named, {"picture-filename", "draw-background"})) return {};
   if (!g_settings_get_boolean(settings.get(), "draw-background")) return noPictureIn("MATE");
   return {WallpaperSetting::State::Picture, text(settings.get(), "picture-filename"), "MATE's picture-filename"};
 }

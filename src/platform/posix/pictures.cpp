@@ -3,8 +3,10 @@
 
 // Pictures through GdkPixbuf, whose decoder for each kind is named outright: BMP
 // (run-length ones too), baseline and progressive JPEG, GIF, PNG and WebP (the
-// last through its own loader, webp-pixbuf-loader on Debian). Whatever
-// other loaders are installed (SVG, TIFF, XPM...) are never asked.
+// last through its own loader, webp-pixbuf-loader on Debian), and SVG drawings
+// (librsvg's loader, librsvg2-common) in files drawn at a known size, which the
+// drawing is rendered at. Whatever other loaders are installed (TIFF, XPM...) are
+// never asked.
 #include "platform/seam/pictures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -13,13 +15,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/process_state.h"
-#include "formats/picture_header.h"
 #include "formats/bmp_rle_check.h"
+#include "formats/picture_header.h"
+#include "formats/svg_text.h"
 
 namespace skid::platform {
 namespace {
@@ -30,6 +37,9 @@ constexpr std::size_t kChunk = 16 * 1024;
 constexpr std::size_t kHeaderBytes = 1 << 20;
 // Room for the largest picture decoded, stored without compression.
 constexpr std::int64_t kLargestPictureFile = kLargestDecodedPixels * 4 + (1 << 20);
+// The desktops' own drawings take a few hundred kilobytes; librsvg keeps a
+// drawing's whole document in memory while it renders it.
+constexpr std::int64_t kLargestSvgFile = 8 << 20;
 // A picture that takes longer is given up: it would hold up the saver's start.
 constexpr auto kDecodingBudget = std::chrono::seconds(5);
 
@@ -40,6 +50,7 @@ const char* loaderName(PictureKind kind) {
     case PictureKind::Jpeg: return "jpeg";
     case PictureKind::Png: return "png";
     case PictureKind::Webp: return "webp";
+    case PictureKind::Svg: return "svg";
     default: return nullptr;
   }
 }
@@ -112,9 +123,16 @@ class Decoder {
   static void sizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer self) {
     auto* decoder = static_cast<Decoder*>(self);
     const PictureHeader& header = decoder->header_;
-    const bool asRead = decoder->header_.kind == PictureKind::Gif
-                            ? width > 0 && height > 0 && width <= header.width && height <= header.height
-                            : width == header.width && height == header.height;
+    // A GIF's frame may be smaller than its screen; a drawing is as large as it
+    // says, and rendered at the size asked for.
+    bool asRead = width == header.width && height == header.height;
+    if (header.kind == PictureKind::Gif)
+      asRead = width > 0 && height > 0 && width <= header.width && height <= header.height;
+    if (header.kind == PictureKind::Svg) {
+      decoder->decoded_ = svgRenderedSize({width, height}, decoder->decoded_);
+      asRead = decoder->decoded_.pixels() > 0;
+      if (!asRead) decoder->refuse("its drawing is too large or too narrow for the pixels the saver decodes");
+    }
     if (!asRead) {
       decoder->refused_ = true;
       gdk_pixbuf_loader_set_size(loader, 0, 0);
@@ -159,7 +177,7 @@ class Decoder {
 bool withinBounds(const PictureHeader& header, PictureSize drawn, std::string& why) {
   if (pictureWithinBounds(header, drawn)) return true;
   if (header.kind == PictureKind::Unknown)
-    why = "it is not a picture the saver reads (BMP, GIF, JPEG or PNG), or its header is damaged";
+    why = "it is not a picture the saver reads (BMP, GIF, JPEG, PNG, WebP or SVG), or its header is damaged";
   else
     why = "it is too large: " + std::to_string(header.width) + " x " + std::to_string(header.height) +
           " pixels, more than the saver decodes (" + std::to_string(kLargestDecodedPixels) + " pixels)";
@@ -171,6 +189,11 @@ bool withinBounds(const PictureHeader& header, PictureSize drawn, std::string& w
 GdkPixbuf* decode(const PictureHeader& header, PictureSize drawn, const std::uint8_t* bytes, std::size_t count,
                   std::ifstream* rest, std::string& why) {
   if (!withinBounds(header, drawn, why)) return nullptr;
+  // A loader closed before any byte reached it keeps some of its state (librsvg's).
+  if (processState().quit.posted()) {
+    why = "the program is ending";
+    return nullptr;
+  }
   const PictureSize decoded = decodedPictureSize(header, drawn);
   Decoder decoder(header, decoded);
   const auto refused = [&]() -> GdkPixbuf* {
@@ -212,6 +235,49 @@ GdkPixbuf* decodeBytes(const std::uint8_t* bytes, std::size_t count, PictureSize
   return decode(readPictureHeader(bytes, count), drawn, bytes, count, nullptr, why);
 }
 
+// librsvg renders a whole drawing when its loader closes, beyond the reach of
+// the decoder's deadline; so a drawing is decoded on a thread of its own, waited
+// for as long as any picture, and left to finish by itself when it takes longer
+// or the saver is to end. The thread then frees what it made.
+struct DrawingWork {
+  std::mutex guard;
+  std::condition_variable finished;
+  bool done = false;
+  bool abandoned = false;
+  GdkPixbuf* image = nullptr;
+  std::string why;
+};
+
+GdkPixbuf* decodeDrawing(const PictureHeader& header, PictureSize drawn, std::vector<std::uint8_t> bytes,
+                         std::string& why) {
+  auto work = std::make_shared<DrawingWork>();
+  std::thread([work, header, drawn, bytes = std::move(bytes)] {
+    std::string reason;
+    GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), nullptr, reason);
+    const std::lock_guard<std::mutex> lock(work->guard);
+    if (work->abandoned) {
+      if (image != nullptr) g_object_unref(image);
+      return;
+    }
+    work->image = image;
+    work->why = std::move(reason);
+    work->done = true;
+    work->finished.notify_all();
+  }).detach();
+  constexpr auto kLook = std::chrono::milliseconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + kDecodingBudget;
+  std::unique_lock<std::mutex> lock(work->guard);
+  while (!work->finished.wait_for(lock, kLook, [&] { return work->done; })) {
+    const bool late = std::chrono::steady_clock::now() > deadline;
+    if (!late && !processState().quit.posted()) continue;
+    work->abandoned = true;
+    why = late ? "decoding it took too long: gave up after 5 s" : "the program is ending";
+    return nullptr;
+  }
+  why = std::move(work->why);
+  return work->image;
+}
+
 // Colour c seen through alpha a over black, rounded.
 guchar overBlack(guchar c, guchar a) { return static_cast<guchar>((c * a + 127) / 255); }
 
@@ -241,10 +307,16 @@ std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWid
     reason = errno != 0 ? std::strerror(errno) : "it cannot be read";
     return nullptr;
   }
-  const PictureHeader header = readPictureHeader(bytes.data(), bytes.size());
+  PictureHeader header = readPictureHeader(bytes.data(), bytes.size());
   const PictureSize drawn{drawnWidth, drawnHeight};
+  const bool drawing = header.kind == PictureKind::Unknown && looksLikeSvg(bytes.data(), bytes.size());
+  if (drawing) header = svgPictureHeader(drawn);
+  if (drawing && header.kind == PictureKind::Unknown) {
+    reason = "it is an SVG drawing, which is read only where the size it is drawn at is known";
+    return nullptr;
+  }
   if (!withinBounds(header, drawn, reason)) return nullptr;
-  // JPEG and PNG stream through the decoder; BMP and GIF are checked whole
+  // JPEG and PNG stream through the decoder; BMP, GIF and SVG are read whole
   // first, and need no more room than the pixels they hold.
   if (header.kind == PictureKind::Jpeg || header.kind == PictureKind::Png) {
     GdkPixbuf* image = decode(header, drawn, bytes.data(), bytes.size(), &file, reason);
@@ -252,7 +324,7 @@ std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWid
     return std::unique_ptr<Picture>(
         new Picture(image, static_cast<int>(header.width), static_cast<int>(header.height)));
   }
-  if (info.st_size > kLargestPictureFile) {
+  if (info.st_size > (drawing ? kLargestSvgFile : kLargestPictureFile)) {
     reason = "it is too large: " + std::to_string(info.st_size) + " bytes";
     return nullptr;
   }
@@ -261,6 +333,12 @@ std::unique_ptr<Picture> Picture::openFile(const std::string& path, int drawnWid
   if (!file.read(reinterpret_cast<char*>(bytes.data()) + done, static_cast<std::streamsize>(bytes.size()) - done)) {
     reason = "reading it failed";
     return nullptr;
+  }
+  if (drawing) {
+    // A drawing's own size is the one it was rendered at.
+    GdkPixbuf* image = decodeDrawing(header, drawn, std::move(bytes), reason);
+    if (image == nullptr) return nullptr;
+    return std::unique_ptr<Picture>(new Picture(image, gdk_pixbuf_get_width(image), gdk_pixbuf_get_height(image)));
   }
   GdkPixbuf* image = decodeBytes(bytes.data(), bytes.size(), drawn, reason);
   if (image == nullptr) return nullptr;

@@ -3,18 +3,15 @@
 
 // The desktop's wallpaper: the desktops the session names (XDG_CURRENT_DESKTOP)
 // are asked in its order; when it names none the saver knows, the first desktop
-// whose settings are on this machine decides. A wallpaper whose file is gone is
-// no wallpaper: the saver says so and takes the random folder instead, as when
-// there is no setting.
-#include <sys/stat.h>
-
-#include <cstdio>
+// whose settings are on this machine decides. Whether the picture it names
+// loads is the ground's loader's to find out.
 #include <cstdlib>
 #include <string>
 
 #include "formats/desktop_names.h"
 #include "platform/posix/file_wallpaper.h"
 #include "platform/posix/gsettings_wallpaper.h"
+#include "platform/posix/slide_show_wallpaper.h"
 #include "platform/seam/desktop.h"
 
 namespace skid::platform {
@@ -24,9 +21,9 @@ WallpaperSetting readSetting(WallpaperDesktop desktop, bool named) {
   switch (desktop) {
     case WallpaperDesktop::Plasma: return readPlasmaWallpaper(named);
     case WallpaperDesktop::Xfce: return readXfceWallpaper(named);
-    case WallpaperDesktop::Cinnamon: return readCinnamonWallpaper();
-    case WallpaperDesktop::Mate: return readMateWallpaper();
-    case WallpaperDesktop::Gnome: return readGnomeWallpaper();
+    case WallpaperDesktop::Cinnamon: return readCinnamonWallpaper(named);
+    case WallpaperDesktop::Mate: return readMateWallpaper(named);
+    case WallpaperDesktop::Gnome: return readGnomeWallpaper(named);
     case WallpaperDesktop::Lxqt: return readLxqtWallpaper(named);
     case WallpaperDesktop::Sway: return readSwayWallpaper(named);
     case WallpaperDesktop::Hyprland: return readHyprlandWallpaper(named);
@@ -34,6 +31,7 @@ WallpaperSetting readSetting(WallpaperDesktop desktop, bool named) {
   return {};
 }
 
+// The desktop whose settings decide, as the session names it or as found.
 WallpaperSetting desktopSetting() {
   const char* current = std::getenv("XDG_CURRENT_DESKTOP");
   const std::vector<WallpaperDesktop> named = namedWallpaperDesktops(current != nullptr ? current : "");
@@ -51,33 +49,12 @@ WallpaperSetting desktopSetting() {
   return {};
 }
 
-bool exists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
-
-// The wallpaper is read up to twice in a start; the missing file is told once.
-void tellMissing(const WallpaperSetting& setting) {
-  static std::string told;
-  if (told == setting.path) return;
-  told = setting.path;
-  std::fprintf(stderr,
-               "skidplane: the wallpaper %s (set in %s) is missing; a picture of the image folder is shown "
-               "instead, if there is one.\n",
-               setting.path.c_str(), setting.source.c_str());
-}
-
 }  // namespace
 
-bool readWallpaperPath(std::string& path) {
-  const WallpaperSetting setting = desktopSetting();
-  if (setting.state != WallpaperSetting::State::Picture) return false;
-  if (!setting.path.empty() && !exists(setting.path)) {
-    tellMissing(setting);
-    return false;
-  }
-  path = setting.path;
-  return true;
+WallpaperSetting readWallpaperSetting() {
+  WallpaperSetting setting = desktopSetting();
+  showSlideShowPicture(setting);
+  return setting;
 }
 
 }  // namespace skid::platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam/wallpaper_setting.h"
+
 namespace skid::platform {
 
 // What the screen showed when the saver started. Each host supplies one: X11 and
@@ -27,8 +29,8 @@ class ScreenSource {
   virtual void releasePicture() {}
 };
 
-// The picture file named by the desktop's wallpaper setting; false where there is
-// no such setting or it cannot be read.
-bool readWallpaperPath(std::string& path);
+// What the desktop's wallpaper setting names, and where it was read; absent
+// where there is no such setting or it cannot be read.
+WallpaperSetting readWallpaperSetting();
 
 }  // namespace skid::platform

@@ -47,14 +47,13 @@ bool GdiScreen::grab(int width, int height, std::vector<std::uint8_t>& pixels) {
   return grabbed;
 }
 
-bool readWallpaperPath(std::string& path) {
+WallpaperSetting readWallpaperSetting() {
   HKEY desktop = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &desktop) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &desktop) != ERROR_SUCCESS) return {};
   const std::optional<std::string> wallpaper = readRegistryText(desktop, "Wallpaper", MAX_PATH - 1);
   RegCloseKey(desktop);
-  if (!wallpaper) return false;
-  path = *wallpaper;
-  return true;
+  if (!wallpaper) return {};
+  return {WallpaperSetting::State::Picture, *wallpaper, "HKEY_CURRENT_USER\\Control Panel\\Desktop Wallpaper"};
 }
 
 }  // namespace skid::platform

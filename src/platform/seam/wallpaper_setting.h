@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// What one desktop's settings say about the wallpaper.
+// What the desktop's settings say about the wallpaper, and where they say it.
 #pragma once
 #include <string>
+#include <utility>
 
 namespace skid::platform {
 
