@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: MIT
 
 # The session lock end to end, on a headless sway that offers ext-session-lock-v1
-# (the one ../shared/tools/lock-compositor.sh prints), run as an unprivileged user.
-# PAM is pam_wrapper's pam_matrix with a test account, never the machine's own.
+# (the one ../shared/tools/lock-compositor.sh prints), run as an unprivileged user,
+# its keyboard and pointer plugged in before any saver starts. PAM is
+# pam_wrapper's pam_matrix with a test account, never the machine's own.
 #   --lock: the saver on every output with the picture, not the desktop, on the
-#   ground; a second locker refused; an output added while locked covered; a
-#   wrong password keeps the lock and says so; the right one unlocks and exits 0;
+#   ground; the first key shows the prompt; a second locker refused; an output
+#   added while locked covered; a wrong password keeps the lock and says so; the
+#   right one, through a keyboard plugged in again, unlocks and exits 0;
 #   without car packs it stays locked, black, until the right password.
 #   --fullscreen --lock-after: input ends it in the grace period, unlocked; then
 #   it locks, the ground leaves the grabbed screen, and keys go to the prompt.
@@ -18,6 +20,7 @@ source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
 skid_start_sway 2 "$skid_work/desktop.png"
 first=$(skid_output 1)
 second=$(skid_output 2)
+skid_plug_devices
 
 # --- skidplane --lock over two outputs.
 start_saver lock "$skid_work/pam" --lock
@@ -26,6 +29,9 @@ wait_until 20 "the locked saver on the second output" shows_ground locked-2 "$se
 wait_until 20 "frames on the first output" moving move-1 "$first"
 wait_until 20 "frames on the second output" moving move-2 "$second"
 echo "--lock: the saver moves on both outputs, on the picture of the settings, no desktop pixel"
+press x
+wait_until 10 "the prompt on the first key" prompt_shown first-key
+echo "the first key shows the prompt"
 
 # A second locker is refused while the first keeps the lock.
 locked_saver=$saver
@@ -53,7 +59,8 @@ need_alive "after a wrong password"
 shows_ground wrong-2 "$second" || { echo "the second output no longer shows the saver"; exit 1; }
 echo "a wrong password: still locked, the prompt shows the failure"
 
-# The right password unlocks and ends the saver.
+# The right password, through a keyboard plugged in again, unlocks and ends the saver.
+skid_replug_devices
 type_line "$right"
 ended_with 0
 wait_until 20 "the desktop after the unlock" shows_desktop unlocked "$first"

@@ -3,15 +3,17 @@
 # SPDX-License-Identifier: MIT
 
 # The lock that never strands its user, on the same sway and test PAM as
-# wayland_lock.sh, as an unprivileged user:
+# wayland_lock.sh, as an unprivileged user whose keyboard and pointer were
+# plugged in before any saver started:
 #   signals: TERM, INT, HUP, QUIT, ALRM, USR1, USR2 and PIPE, sent to every
 #   skidplane process (as `pkill -x skidplane` does) 0.05, 0.1, 0.2 and 0.3 s
 #   after --lock starts and again while locked, end nothing: the same locker
 #   runs on and the password unlocks;
 #   the guard: the locker's OOM score is above the guard's; kill -9, SIGSEGV
 #   and SIGABRT to the locker bring a new one within 2 s, which draws the saver
-#   on every output (no output shows the compositor's red meanwhile) and
-#   unlocks, the guard exiting 0; a locker that cannot make its OpenGL context
+#   on every output (no output shows the compositor's red meanwhile), shows the
+#   prompt on the first key (also of a keyboard plugged in again) and unlocks,
+#   the guard exiting 0; a locker that cannot make its OpenGL context
 #   ends on the minimal lock, whose prompt unlocks;
 #   keys: a dead key and a compose sequence type what they type elsewhere;
 #   memory: with no memory lock allowed (ulimit -l 0) the saver says so once
@@ -23,6 +25,7 @@ source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
 skid_start_sway 2 "$skid_work/desktop.png"
 first=$(skid_output 1)
 second=$(skid_output 2)
+skid_plug_devices
 
 # The locker: the guard's one child.
 locker() { pgrep -P "$saver" -x skidplane || true; }
@@ -56,16 +59,17 @@ signal_all() {
 for delay in 0.05 0.1 0.2 0.3; do
   timeout -k 5 300 env LD_PRELOAD="$pam_wrapper" PAM_WRAPPER=1 PAM_WRAPPER_SERVICE_DIR="$skid_work/pam" \
     "$SKID_BIN_DIR/skidplane" --seed 4 --cars 4 --lock >"$skid_work/signals-$delay.log" 2>&1 &
-  skid_pids+=($!)
+  saver_wrapper=$!
+  skid_pids+=($saver_wrapper)
   sleep "$delay"
-  signal_all "${skid_pids[-1]}"
-  saver=$(pgrep -P "${skid_pids[-1]}" -x skidplane)
+  signal_all "$saver_wrapper"
+  saver=$(pgrep -P "$saver_wrapper" -x skidplane)
   first_locker=$(locker)
   [ -n "$first_locker" ] || { echo "no locker under the guard right after the signals"; exit 1; }
   wait_until 60 "the locked saver after the signals at $delay s" both_show_ground "signals-$delay"
   same_locker "$first_locker" "after the signals at $delay s"
   if [ "$delay" = 0.3 ]; then
-    signal_all "${skid_pids[-1]}"
+    signal_all "$saver_wrapper"
     sleep 1
     same_locker "$first_locker" "after the signals while locked"
     both_show_ground locked-signals || { echo "the saver is gone after the signals while locked"; exit 1; }
@@ -99,6 +103,9 @@ replaced_after() { # SIGNAL
   done
   both_show_ground "after-$1" || { echo "no saver after SIG$1"; exit 1; }
   echo "SIG$1 to the locker: a new one within 2 s, its saver on both outputs $((SECONDS - started)) s later"
+  [ "$1" != SEGV ] || skid_replug_devices
+  press x
+  wait_until 10 "the new locker's prompt on the first key after SIG$1" prompt_shown "prompt-$1"
 }
 for deaths in "KILL SEGV" "ABRT"; do
   start_saver "guard-${deaths%% *}" "$skid_work/pam" --lock

@@ -12,7 +12,7 @@
 #include "platform/wayland/prompt_painter.h"
 #include "platform/wayland/secret_buffer.h"
 #include "platform/seam/saver_window.h"
-#include "platform/wayland/wayland_input.h"
+#include "platform/wayland/keyboard_keys.h"
 #include "render/overlay_picture.h"
 
 namespace skid::platform {
