@@ -14,7 +14,8 @@
 #   on every output (no output shows the compositor's red meanwhile), shows the
 #   prompt on the first key (also of a keyboard plugged in again) and unlocks,
 #   the guard exiting 0; a locker that cannot make its OpenGL context
-#   ends on the minimal lock, whose prompt unlocks;
+#   ends on the minimal lock, whose prompt unlocks; a locker stopped by SIGSTOP
+#   or stuck in a call is killed and replaced, and the password unlocks;
 #   keys: a dead key and a compose sequence type what they type elsewhere;
 #   memory: with no memory lock allowed (ulimit -l 0) the saver says so once
 #   and locks and unlocks all the same.
@@ -117,6 +118,29 @@ for deaths in "KILL SEGV" "ABRT"; do
   unlock_with "$right"
   echo "the password unlocks the new locker's lock; the guard exits 0"
 done
+
+# --- A locker that hangs: stopped (SIGSTOP), or stuck in a call (a buffer swap
+# that never returns, preloaded): the guard kills it and a new one draws and
+# unlocks. How long the lock stood still is printed; 30 s is the hang check.
+export SKID_STALL_FILE=$skid_work/stall
+saver_preload=$SKID_BIN_DIR/libskidplane-stall-egl-frames.so
+start_saver hung "$skid_work/pam" --lock
+saver_preload=""
+wait_until 60 "the locked saver" both_show_ground hung-start
+for how in stopped stuck; do
+  old=$(locker)
+  hung_at=${EPOCHREALTIME/./}
+  case $how in
+    stopped) kill -STOP "$old" ;;
+    stuck) echo "$old" >"$SKID_STALL_FILE" ;;
+  esac
+  wait_until 30 "a new locker after the $how one" eval '[ -n "$(locker)" ] && [ "$(locker)" != "$old" ]'
+  wait_until 30 "the new locker's saver after the $how one" both_show_ground "after-$how"
+  echo "a $how locker: a new one draws on both outputs $(( (${EPOCHREALTIME/./} - hung_at) / 1000 )) ms after the hang"
+  grep -q "stopped answering" "$skid_work/hung.log" || { echo "the guard did not say why"; cat "$skid_work/hung.log"; exit 1; }
+done
+unlock_with "$right"
+echo "the password unlocks after both hangs; the guard exits 0"
 
 # A locker whose OpenGL has no driver (Mesa told to load one that does not
 # exist) dies at once, again and again; the guard then locks with the prompt

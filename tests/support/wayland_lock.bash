@@ -58,12 +58,14 @@ saver_wrapper=""
 # start_saver LOG SERVICE_DIR ARGS...: the saver with PAM pointed at the test
 # service, ended after $saver_seconds (300 unless set); its process id (the
 # lock's guard, when it locks) in $saver, the timeout's above it in
-# $saver_wrapper. A command in $saver_launcher (prlimit and the like) runs it.
+# $saver_wrapper. A command in $saver_launcher (prlimit and the like) runs it;
+# libraries in $saver_preload are preloaded after pam_wrapper.
 saver_launcher=""
+saver_preload=""
 start_saver() {
   local log=$1 services=$2
   shift 2
-  timeout -k 5 "${saver_seconds:-300}" $saver_launcher env LD_PRELOAD="$pam_wrapper" PAM_WRAPPER=1 PAM_WRAPPER_SERVICE_DIR="$services" \
+  timeout -k 5 "${saver_seconds:-300}" $saver_launcher env LD_PRELOAD="$pam_wrapper${saver_preload:+ $saver_preload}" PAM_WRAPPER=1 PAM_WRAPPER_SERVICE_DIR="$services" \
     "$SKID_BIN_DIR/skidplane" --seed 4 --cars 4 "$@" >"$skid_work/$log.log" 2>&1 &
   saver_wrapper=$!
   skid_pids+=($saver_wrapper)

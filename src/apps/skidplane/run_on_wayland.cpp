@@ -41,6 +41,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
     guard.nothingToGuard();
     return 1;
   }
+  guard.beat();
   platform::SessionLock lock(client);
   platform::WaylandSaverPlan plan;
   plan.fullScreen = options.mode == SaverMode::FullScreen;
@@ -59,6 +60,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
     return 1;
   }
 
+  guard.beat();
   std::optional<platform::Unlocker> unlocker;
   if (options.locks()) {
     platform::shareHeapsBetweenThreads();
@@ -86,6 +88,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
         unlocker->draw(host.glRect(), window.promptArea(), window.promptPixelsPerUnit());
     };
   }
+  guard.beat();
   const StartResult started = host.create(hostOptions);
   // A session already locked has only the saver's prompt to unlock it, so the
   // saver stays without its scene, and the user was told why it shows none.

@@ -103,6 +103,7 @@ int runMinimalLock(const GuardLink& guard) {
   WaylandInput input(client, nullptr);
   input.lockKeys(&unlocker);
   PromptView shown = unlocker.view();
+  bool toldShown = false;
   // Each round waits for the compositor's events; the rounds end with the
   // unlock, the lock taken back, or the connection gone.
   for (;;) {
@@ -121,6 +122,11 @@ int runMinimalLock(const GuardLink& guard) {
     const bool changed = !(unlocker.view() == shown);
     shown = unlocker.view();
     for (auto& screen : screens) screen->show(shown, changed);
+    guard.beat();
+    if (!toldShown) {
+      guard.shown();
+      toldShown = true;
+    }
     if (!client.dispatchWaiting(kLongestWaitMs)) {
       messageBox(UserMessage::CompositorConnectionBroke);
       return 1;
