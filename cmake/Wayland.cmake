@@ -113,6 +113,13 @@ if(TARGET skidplane_desktop_tests)
     set(_pam_services ${CMAKE_BINARY_DIR}/pam-test)
     file(WRITE ${_pam_services}/passdb "tester:open sesame:skidplane-test\n")
     file(WRITE ${_pam_services}/skidplane-test "auth required ${SKID_PAM_MATRIX} passdb=${_pam_services}/passdb\n")
+    # A service whose check hangs, as a network that never answers does.
+    find_file(SKID_PAM_EXEC pam_exec.so PATH_SUFFIXES security
+              PATHS /lib/${CMAKE_LIBRARY_ARCHITECTURE} /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} /usr/lib64)
+    if(SKID_PAM_EXEC)
+      file(WRITE ${_pam_services}/skidplane-hangs
+           "auth optional ${SKID_PAM_EXEC} /bin/sleep 60\nauth required ${SKID_PAM_MATRIX} passdb=${_pam_services}/passdb\n")
+    endif()
     add_test(NAME unit.password_check COMMAND skidplane_desktop_tests --gtest_filter=PasswordCheck.*)
     set_tests_properties(unit.password_check PROPERTIES
       LABELS unit TIMEOUT 60

@@ -13,8 +13,10 @@
 #   without car packs it stays locked, black, until the right password.
 #   --fullscreen --lock-after: input ends it in the grace period, unlocked; then
 #   it locks, the ground leaves the grabbed screen, and keys go to the prompt.
-#   A slow PAM does not stop the frames; the password is nowhere to be read; and
-#   kill -9 of the guard and its locker leaves the session locked.
+#   A PAM check that hangs is given up at its deadline, the prompt saying so,
+#   and the password typed meanwhile unlocks; a slow PAM does not stop the
+#   frames; the password is nowhere to be read; and kill -9 of the guard and its
+#   locker leaves the session locked.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
 skid_start_sway 2 "$skid_work/desktop.png"
@@ -101,6 +103,35 @@ wait_until 10 "the prompt after a key" prompt_shown after-key
 echo "--lock-after 2: the grab gives way to the picture at the lock; a key shows the prompt and ends nothing"
 type_line "$right"
 ended_with 0
+
+# --- A PAM check that hangs (pam_exec sleeping a minute first): at the deadline
+# of the settings (5 s here) the prompt says it took too long; what was typed
+# meanwhile is kept, and Enter then unlocks at once through a service that
+# answers.
+mkdir -p "$skid_work/pam-hangs"
+printf 'auth optional %s /bin/sleep 60\nauth required %s passdb=%s\n' "$pam_exec" "$pam_matrix" "$skid_work/passdb" \
+  >"$skid_work/pam-hangs/skidplane"
+printf 'BGPath = "%s/pictures/"\nWantSky = 0\nLockCheckSeconds = 5\n' "$skid_work" \
+  >"$skid_work/config/Mirthwerk/Skidplane.conf"
+start_saver hangs "$skid_work/pam-hangs" --lock
+wait_until 60 "the locked saver with a hanging PAM" shows_ground hangs "$first"
+press x
+wait_until 10 "the prompt" prompt_shown before-hang
+type_line "$right"
+checked_at=$SECONDS
+# Typed while the check hangs: kept for the next try.
+timeout 60 wtype -k Escape -d 60 "$right"
+wait_until 20 "the prompt saying the check took too long" eval \
+  'skid_wl_shot hung "$first" 2>/dev/null && [ $(prompt_pixels hung $refused) -ge $(( $(prompt_pixels before-hang $refused) + 40 )) ]'
+took=$((SECONDS - checked_at))
+need_alive "after the check took too long"
+[ "$took" -le 15 ] || { echo "hang check: the prompt said nothing 15 s after a check with a 5 s deadline"; exit 1; }
+echo "a PAM check that hangs: after about $took s the prompt says it took too long; the lock holds"
+echo "auth required $pam_matrix passdb=$skid_work/passdb" >"$skid_work/pam-hangs/skidplane"
+press Return
+ended_with 0
+echo "the password typed during the hung check, then Enter, unlocks through a service that answers: exit 0"
+printf 'BGPath = "%s/pictures/"\nWantSky = 0\n' "$skid_work" >"$skid_work/config/Mirthwerk/Skidplane.conf"
 
 # --- A slow PAM: the frames go on while it takes its two seconds.
 start_saver slow "$skid_work/pam-slow" --lock

@@ -77,8 +77,9 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   hostOptions.seed = options.seed;
   hostOptions.showFrameRate = options.showFps;
   hostOptions.textScale = window.scale();
-  hostOptions.adjustSettings = [&options](Settings& record, bool& spansAllMonitors) {
+  hostOptions.adjustSettings = [&options, &unlocker](Settings& record, bool& spansAllMonitors) {
     applyRunSettings(options.run, record, spansAllMonitors);
+    if (unlocker) unlocker->limitChecks(record);
     if (options.lockShowsScreen) record.LockShowsScreen = true;
     if (options.lock) hideGroundForLock(record);
   };

@@ -20,6 +20,7 @@
 #include "platform/wayland/unlocker.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_input.h"
+#include "settings/settings_store.h"
 
 namespace skid::platform {
 namespace {
@@ -86,6 +87,10 @@ int runMinimalLock(const GuardLink& guard) {
   }
   // The password's page is in place before the lock is asked for.
   Unlocker unlocker(currentUserName(), kPamService);
+  Settings record;
+  bool spansAllMonitors = true;
+  loadSettings(record, spansAllMonitors);
+  unlocker.limitChecks(record);
   SessionLock lock(client);
   std::vector<std::unique_ptr<LockScreen>> screens;
   if (!lock.ask()) return 1;
