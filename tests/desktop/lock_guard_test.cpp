@@ -37,7 +37,13 @@ struct GuardRun {
 // The guard changes its process's signals and dumpability, so it runs in a
 // child of the test; each locker notes its start in a file, then lives the
 // next life of the list (the last one again when the list runs out).
-GuardRun runGuard(bool locksAtOnce, const std::vector<LockerLife>& lives, const GuardPolicy& policy = {},
+// The test's lockers keep no spare guard: it would run the test program again.
+GuardPolicy withoutSpare(GuardPolicy policy = {}) {
+  policy.lockerKeepsSpare = false;
+  return policy;
+}
+
+GuardRun runGuard(bool locksAtOnce, const std::vector<LockerLife>& lives, const GuardPolicy& policy = withoutSpare(),
                   std::size_t startsToWaitFor = 0) {
   char path[] = "/tmp/skid-guard-XXXXXX";
   const int fd = mkstemp(path);
@@ -91,7 +97,7 @@ GuardRun runGuard(bool locksAtOnce, const std::vector<LockerLife>& lives, const 
 
 // Times short enough for a test; the counts are the lock's own.
 GuardPolicy quickPolicy() {
-  GuardPolicy policy;
+  GuardPolicy policy = withoutSpare();
   policy.silentBeforeShownSeconds = 0.6;
   policy.silentSeconds = 0.6;
   return policy;
@@ -135,14 +141,14 @@ TEST(LockGuard, ADeadLockerIsReplacedAndOneThatKeepsDyingByTheMinimalLock) {
 TEST(LockGuard, GivesUpOnlyWhenTheMinimalLockKeepsDyingToo) {
   // The last minimal lock is left running alone: its prompt may still unlock.
   const std::string starts = "FTT" + std::string(GuardPolicy{}.mostMinimalDeaths + 1, 'M');
-  const GuardRun run = runGuard(true, {{"L", 1, 0}}, {}, starts.size());
+  const GuardRun run = runGuard(true, {{"L", 1, 0}}, withoutSpare(), starts.size());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.starts, starts);
 }
 
 TEST(LockGuard, MinimalDeathsSpreadOverTimeNeverEndTheLock) {
   // Each minimal lock dies young, half a second apart: never ten in the window.
-  GuardPolicy policy;
+  GuardPolicy policy = withoutSpare();
   policy.minimalDeathsWithinSeconds = 2.0;
   std::vector<LockerLife> lives(3 + 12, {"L", 1, 0});
   lives.push_back({"U", 0, 0});

@@ -15,7 +15,9 @@
 #   prompt on the first key (also of a keyboard plugged in again) and unlocks,
 #   the guard exiting 0; a locker that cannot make its OpenGL context
 #   ends on the minimal lock, whose prompt unlocks; a locker stopped by SIGSTOP
-#   or stuck in a call is killed and replaced, and the password unlocks;
+#   or stuck in a call is killed and replaced, and the password unlocks; the
+#   guard killed and then its locker, or both at once, leave the spare guard
+#   to lock again, and the password unlocks;
 #   keys: a dead key and a compose sequence type what they type elsewhere;
 #   memory: with no memory lock allowed (ulimit -l 0) the saver says so once
 #   and locks and unlocks all the same.
@@ -30,6 +32,7 @@ skid_plug_devices
 
 # The locker: the guard's one child.
 locker() { pgrep -P "$saver" -x skidplane || true; }
+locker_of() { pgrep -P "$1" -x skidplane || true; }
 both_show_ground() { shows_ground "$1-1" "$first" && shows_ground "$1-2" "$second"; }
 # The minimal lock: the prompt's white name over the plain ground, no desktop
 # and no saver.
@@ -141,6 +144,35 @@ for how in stopped stuck; do
 done
 unlock_with "$right"
 echo "the password unlocks after both hangs; the guard exits 0"
+
+# --- The guard killed, then the locker; and both at once: the spare guard the
+# locker keeps beside them takes over, a new locker draws, and the password
+# unlocks. How long the lock went undrawn is printed; 30 s is the hang check.
+spare_of() { pgrep -P "$1" -x skidplane || true; }
+for order in after both; do
+  start_saver "spare-$order" "$skid_work/pam" --lock
+  wait_until 60 "the locked saver" both_show_ground "spare-$order-start"
+  old=$(locker)
+  wait_until 10 "the locker's spare guard" eval '[ -n "$(spare_of "$old")" ]'
+  spare=$(spare_of "$old")
+  if [ "$order" = after ]; then
+    kill -9 "$saver"
+    wait_until 10 "the guard gone" eval '! kill -0 "$saver" 2>/dev/null'
+    both_show_ground "spare-alone" || { echo "the lock is gone with its guard"; exit 1; }
+    kill -9 "$old"
+  else
+    kill -9 "$saver" "$old"
+  fi
+  killed_at=${EPOCHREALTIME/./}
+  wait_until 30 "a new locker under the spare guard" eval '[ -n "$(locker_of "$spare")" ]'
+  wait_until 30 "the lock drawn again" both_show_ground "spare-$order-after"
+  echo "the guard and then the locker ($order) killed: the spare guard's locker draws on both outputs" \
+    "$(( (${EPOCHREALTIME/./} - killed_at) / 1000 )) ms after the locker's death"
+  type_line "$right"
+  wait_until 20 "the desktop after the unlock" shows_desktop "spare-$order-unlocked" "$first"
+  wait_until 10 "the spare guard's end after the unlock" eval '! kill -0 "$spare" 2>/dev/null'
+done
+echo "the password unlocks the spare guard's lock; nothing of it is left running"
 
 # A locker whose OpenGL has no driver (Mesa told to load one that does not
 # exist) dies at once, again and again; the guard then locks with the prompt

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "apps/skidplane/saver_runs.h"
+#include "platform/posix/lock_guard_spare.h"
 #include "host/saver_host.h"
 #include "platform/wayland/lean_allocator.h"
 #include "platform/wayland/locked_process.h"
@@ -113,7 +114,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
 }
 
 int runGuardedLock(const SaverOptions& options) {
-  return platform::guardLock(options.lock, [&options](platform::LockerStart start, const platform::GuardLink& guard) {
+  const auto runLocker = [&options](platform::LockerStart start, const platform::GuardLink& guard) {
     if (start == platform::LockerStart::Minimal) return platform::runMinimalLock(guard);
     if (start == platform::LockerStart::First) return runOnWayland(options, guard);
     // The lock was asked for: the new locker takes it over at once.
@@ -121,7 +122,14 @@ int runGuardedLock(const SaverOptions& options) {
     takeOver.lock = true;
     takeOver.lockAfterSeconds.reset();
     return runOnWayland(takeOver, guard);
-  });
+  };
+  // Run again by a locker as its spare guard: the same command line, and the
+  // lock to guard only once both the guard and the locker are gone.
+  if (const std::optional<platform::SpareOrders> orders = platform::takeSpareOrders()) {
+    if (!platform::watchAsSpare(*orders)) return 0;
+    return platform::guardLock(true, runLocker, {}, platform::LockerStart::TakeOver);
+  }
+  return platform::guardLock(options.lock, runLocker);
 }
 
 }  // namespace skid

@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/posix/lock_guard_reports.h"
+#include "platform/posix/lock_guard_spare.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/seam/messages.h"
 
@@ -34,8 +36,6 @@ constexpr int kHighestOomScore = 1000;
 // at once.
 constexpr auto kMinimalPause = std::chrono::milliseconds(500);
 constexpr double kYoungDeathSeconds = 5.0;
-// Reads of the pipe at one look; a locker that says more waits for the next.
-constexpr int kMostReportReads = 64;
 // How often the guard looks at its locker between reports: a stopped one is
 // found this soon.
 constexpr int kLookMs = 100;
@@ -83,36 +83,6 @@ class OomScore {
   int own_ = 0;
 };
 
-struct Reports {
-  bool locking = false;
-  bool unlocked = false;
-  bool nothingToGuard = false;
-  bool shown = false;
-  // Anything came since the last look, a beat or another report.
-  bool heard = false;
-};
-
-// What the locker said since the last look; the pipe does not block, so a
-// process that kept the writing end open cannot hold the guard. False once the
-// pipe is closed: nothing more can come.
-bool readReports(int fd, Reports& said) {
-  char buffer[64];
-  for (int i = 0; i < kMostReportReads; ++i) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count == 0) return false;
-    if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
-    said.heard = true;
-    for (ssize_t j = 0; j < count; ++j) {
-      said.locking |= buffer[j] == 'L';
-      said.unlocked |= buffer[j] == 'U';
-      said.nothingToGuard |= buffer[j] == 'Q';
-      said.shown |= buffer[j] == 'S';
-    }
-  }
-  return true;
-}
-
 int exitCodeOf(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -126,7 +96,7 @@ struct Locker {
 
 // Signals stay blocked across the fork, so that none reaches the child before
 // it has its own answers to them, nor the guard before it knows its child.
-Locker startLocker(LockerStart start, bool locking, OomScore& oom,
+Locker startLocker(LockerStart start, bool locking, bool keepsSpare, OomScore& oom,
                    const std::function<int(LockerStart, const GuardLink&)>& runLocker) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return {};
@@ -147,7 +117,7 @@ Locker startLocker(LockerStart start, bool locking, OomScore& oom,
       catchStopSignals();
     }
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    const GuardLink link(ends[1]);
+    const GuardLink link(ends[1], keepsSpare);
     std::exit(runLocker(start, link));
   }
   oom.restore();
@@ -160,10 +130,6 @@ Locker startLocker(LockerStart start, bool locking, OomScore& oom,
   }
   ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
   return {pid, ends[0]};
-}
-
-double secondsNow() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Waits for the locker's end, reading its reports as they come; returns its
@@ -202,10 +168,19 @@ int waitForEnd(const Locker& locker, bool locking, const GuardPolicy& policy, Re
 
 }  // namespace
 
+GuardLink::GuardLink(int fd, bool keepsSpare)
+    : fd_(fd), spare_(keepsSpare ? std::make_shared<SpareGuard>(::getppid()) : nullptr) {}
+
 void GuardLink::say(char report) const {
   if (fd_ < 0) return;
   while (::write(fd_, &report, 1) < 0 && errno == EINTR) {
   }
+  if (spare_) spare_->say(report);
+}
+
+void GuardLink::locking() const {
+  say('L');
+  if (spare_) spare_->keep();
 }
 
 void GuardLink::beat() const {
@@ -213,6 +188,7 @@ void GuardLink::beat() const {
   if (fd_ < 0 || now - lastBeat_ < kBeatInterval) return;
   lastBeat_ = now;
   say('B');
+  if (spare_) spare_->look();
 }
 
 void ignoreJobControlStops() {
@@ -220,7 +196,7 @@ void ignoreJobControlStops() {
 }
 
 int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const GuardLink&)>& runLocker,
-              const GuardPolicy& policy) {
+              const GuardPolicy& policy, LockerStart first) {
   OomScore oom;
   ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   ignoreEverySignalThatEnds();
@@ -229,7 +205,7 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
   sigemptyset(&action.sa_mask);
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
 
-  LockerStart start = LockerStart::First;
+  LockerStart start = first;
   bool locking = locksAtOnce;
   std::deque<double> deaths;
   std::deque<double> minimalDeaths;
@@ -238,7 +214,7 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
   for (;;) {
     if (locking) ignoreJobControlStops();
     const double startedAt = secondsNow();
-    const Locker locker = startLocker(start, locking, oom, runLocker);
+    const Locker locker = startLocker(start, locking, policy.lockerKeepsSpare, oom, runLocker);
     int status = 0;
     Reports said;
     if (locker.pid > 0) {
@@ -263,7 +239,7 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
         // One more minimal lock is left running alone: while it lives, the
         // prompt still unlocks the session.
         messageBox(UserMessage::LockGuardGivesUp);
-        const Locker last = startLocker(LockerStart::Minimal, true, oom, runLocker);
+        const Locker last = startLocker(LockerStart::Minimal, true, policy.lockerKeepsSpare, oom, runLocker);
         if (last.reports >= 0) ::close(last.reports);
         return 1;
       }

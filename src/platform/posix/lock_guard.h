@@ -11,8 +11,11 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace skid::platform {
+
+class SpareGuard;
 
 // What the locker tells its guard, through a pipe whose writing end only the
 // locker holds: no other process can say it in the locker's place.
@@ -20,11 +23,13 @@ class GuardLink {
  public:
   // Without a guard: every report goes nowhere.
   GuardLink() = default;
-  explicit GuardLink(int fd) : fd_(fd) {}
+  // fd: the pipe to the guard, this process's parent; keepsSpare: a spare
+  // guard runs beside it once the locker locks.
+  GuardLink(int fd, bool keepsSpare);
 
   // The lock is about to be asked for: from now on a death of the locker is
-  // the guard's to mend.
-  void locking() const { say('L'); }
+  // the guard's to mend, and a spare guard runs beside it.
+  void locking() const;
   // The password unlocked the session.
   void unlocked() const { say('U'); }
   // The session is not ours to hold (the compositor cannot lock, refused the
@@ -33,7 +38,8 @@ class GuardLink {
   // The lock is on screen: from now on the locker beats as it runs.
   void shown() const { say('S'); }
   // The locker is alive and reading its input: called from its loop as often
-  // as it likes, a few times a second reach the guard.
+  // as it likes, a few times a second reach the guard. A spare that is gone is
+  // started again from here.
   void beat() const;
 
  private:
@@ -41,6 +47,8 @@ class GuardLink {
 
   int fd_ = -1;
   mutable std::chrono::steady_clock::time_point lastBeat_{};
+  // Shared by the copies of the link: one spare for the process.
+  std::shared_ptr<SpareGuard> spare_;
 };
 
 enum class LockerStart {
@@ -63,6 +71,9 @@ struct GuardPolicy {
   // its way to the first picture (loading the driver and the scene), and after.
   double silentBeforeShownSeconds = 30.0;
   double silentSeconds = 5.0;
+  // The locker runs this program again as its spare guard; a test of the guard
+  // alone has no program to run.
+  bool lockerKeepsSpare = true;
 };
 
 // Job control would stop a locking process as surely as SIGSTOP: Ctrl+Z on the
@@ -77,7 +88,9 @@ void ignoreJobControlStops();
 // exit code: 0 once the password unlocked, the locker's own when it ended with
 // nothing to guard, 1 when even the minimal lock keeps failing (the last one
 // started is left running alone, so that its prompt may still unlock).
+// first: how the first locker starts; a spare that became the guard starts
+// one that takes the lock over.
 int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const GuardLink&)>& runLocker,
-              const GuardPolicy& policy = {});
+              const GuardPolicy& policy = {}, LockerStart first = LockerStart::First);
 
 }  // namespace skid::platform
