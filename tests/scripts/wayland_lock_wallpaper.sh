@@ -44,6 +44,12 @@ done
 [ -n "$saver" ] || { echo "the saver did not start"; exit 1; }
 
 skid_wait_covered "$saver" locked "$first" $blue || { cat "$skid_work/lock.log"; exit 1; }
+# The lock's plain ground comes first; the scene follows once it is loaded.
+for i in $(seq 100); do
+  [ "$(skid_figure "$skid_work/locked.txt" like)" -ge 30 ] && break
+  sleep 0.2
+  skid_wl_shot locked "$first" $blue
+done
 skid_wl_shot locked-green "$first" $green
 blue_share=$(skid_figure "$skid_work/locked.txt" like)
 green_share=$(skid_figure "$skid_work/locked-green.txt" like)

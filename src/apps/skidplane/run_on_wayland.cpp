@@ -52,7 +52,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   // another locker either.
   const bool canNeverLock = client.sessionLock() == nullptr || client.compositor() == nullptr;
   if (!window.open()) {
-    if (canNeverLock) guard.nothingToGuard();
+    if (canNeverLock || lock.state() == platform::SessionLock::State::Finished) guard.nothingToGuard();
     return 1;
   }
   if (options.lockAfterSeconds && client.sessionLock() == nullptr) {
@@ -66,8 +66,8 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   if (options.locks()) {
     platform::shareHeapsBetweenThreads();
     unlocker.emplace(platform::currentUserName(), platform::kPamService);
-    // Before the lock is asked for: locked, a process short of memory must not
-    // find it has no room for the fonts at the first key.
+    // Before any key is read: locked, a process short of memory must not find
+    // it has no room for the fonts at the first key.
     if (!unlocker->prepare(window.promptArea(), window.promptPixelsPerUnit())) {
       platform::messageBox(UserMessage::LockPromptUndrawable);
       return 1;
