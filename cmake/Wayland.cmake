@@ -54,6 +54,10 @@ if(TARGET skidplane_desktop_tests)
   add_executable(skidplane-wlpointer ${PROJECT_SOURCE_DIR}/tests/tools/wl_pointer.cpp ${_pointer_sources})
   target_include_directories(skidplane-wlpointer PRIVATE ${_protocol_out})
   target_link_libraries(skidplane-wlpointer PRIVATE PkgConfig::WAYLAND)
+  # A driver stuck in a call, for the lock's guard to find.
+  add_library(skidplane-stall-egl-frames SHARED ${PROJECT_SOURCE_DIR}/tests/tools/stall_egl_frames.cpp)
+  set_target_properties(skidplane-stall-egl-frames PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  target_link_libraries(skidplane-stall-egl-frames PRIVATE ${CMAKE_DL_LIBS})
 
   # For the scripts on KWin: a full-screen window of one colour, the screen read
   # through KWin's screenshot service, and a key or a pointer move through
@@ -109,6 +113,13 @@ if(TARGET skidplane_desktop_tests)
     set(_pam_services ${CMAKE_BINARY_DIR}/pam-test)
     file(WRITE ${_pam_services}/passdb "tester:open sesame:skidplane-test\n")
     file(WRITE ${_pam_services}/skidplane-test "auth required ${SKID_PAM_MATRIX} passdb=${_pam_services}/passdb\n")
+    # A service whose check hangs, as a network that never answers does.
+    find_file(SKID_PAM_EXEC pam_exec.so PATH_SUFFIXES security
+              PATHS /lib/${CMAKE_LIBRARY_ARCHITECTURE} /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} /usr/lib64)
+    if(SKID_PAM_EXEC)
+      file(WRITE ${_pam_services}/skidplane-hangs
+           "auth optional ${SKID_PAM_EXEC} /bin/sleep 60\nauth required ${SKID_PAM_MATRIX} passdb=${_pam_services}/passdb\n")
+    endif()
     add_test(NAME unit.password_check COMMAND skidplane_desktop_tests --gtest_filter=PasswordCheck.*)
     set_tests_properties(unit.password_check PROPERTIES
       LABELS unit TIMEOUT 60

@@ -31,11 +31,18 @@ TEST(LockPrompt, VerifyingHoldsAndAFailureStaysUntilTheTextChanges) {
   LockPrompt prompt("ada");
   prompt.typed(5, 1.0);
   prompt.verifying(2.0);
-  prompt.typed(6, 3.0);  // keys during the check change nothing
-  EXPECT_EQ(prompt.view(), (PromptView{"ada", 5, PromptStatus::Verifying}));
+  EXPECT_EQ(prompt.view(), (PromptView{"ada", 0, PromptStatus::Verifying}));
+  prompt.typed(2, 3.0);  // keys during the check are kept for the next try
+  EXPECT_EQ(prompt.view(), (PromptView{"ada", 2, PromptStatus::Verifying}));
   EXPECT_EQ(prompt.opacity(1000.0), 1.0f);  // PAM may take long; the prompt stays
 
-  prompt.refused(4.0);
+  prompt.failed(PromptStatus::TookTooLong, 2, 3.5);
+  EXPECT_EQ(prompt.view(), (PromptView{"ada", 2, PromptStatus::TookTooLong}));
+  prompt.typed(2, 3.7);  // a key that changes nothing: the message stays
+  EXPECT_EQ(prompt.view().status, PromptStatus::TookTooLong);
+
+  prompt.verifying(3.8);
+  prompt.failed(PromptStatus::Refused, 0, 4.0);
   EXPECT_EQ(prompt.view(), (PromptView{"ada", 0, PromptStatus::Refused}));
   prompt.typed(0, 5.0);  // Escape on an empty text: the message stays
   EXPECT_EQ(prompt.view().status, PromptStatus::Refused);
@@ -47,6 +54,7 @@ TEST(LockPrompt, VerifyingHoldsAndAFailureStaysUntilTheTextChanges) {
 TEST(LockPrompt, StatusLines) {
   EXPECT_EQ(promptStatusText(PromptStatus::Verifying, 4), "Verifying…");
   EXPECT_EQ(promptStatusText(PromptStatus::Refused, 0), "Wrong password. Try again.");
+  EXPECT_EQ(promptStatusText(PromptStatus::TookTooLong, 3), "The check took too long. Try again.");
   EXPECT_NE(promptStatusText(PromptStatus::Typing, 0), promptStatusText(PromptStatus::Typing, 2));
 }
 

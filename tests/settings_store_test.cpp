@@ -167,13 +167,16 @@ TEST_F(SettingsStoreTest, NothingIsSavedToAReadOnlySettingsFile) {
   EXPECT_EQ(isolated.config().read("render.conf"), "NumCars = 3\n");
 }
 
-// Only the settings file holds it (the dialogs keep their layout), so a save
-// from the dialog must leave it as the user wrote it.
-TEST_F(SettingsStoreTest, TheLocksScreenSettingIsReadAndSurvivesTheDialog) {
-  isolated.writeSettings("LockShowsScreen = 1\n");
+// Only the settings file holds them (the dialogs keep their layout), so a save
+// from the dialog must leave them as the user wrote them.
+TEST_F(SettingsStoreTest, TheLocksSettingsAreReadAndSurviveTheDialog) {
+  EXPECT_EQ(load().LockCheckSeconds, 30);
+  isolated.writeSettings("LockShowsScreen = 1\nLockCheckSeconds = 90\n");
   EXPECT_TRUE(load().LockShowsScreen);
+  EXPECT_EQ(load().LockCheckSeconds, 90);
   ASSERT_TRUE(saveSettings(load(), true, catalogueOf({"a.car"}), {0}));
   EXPECT_TRUE(load().LockShowsScreen);
+  EXPECT_EQ(load().LockCheckSeconds, 90);
   isolated.writeSettings("LockShowsScreen = 0\n");
   EXPECT_FALSE(load().LockShowsScreen);
 }

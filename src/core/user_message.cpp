@@ -65,6 +65,7 @@ constexpr std::array<UserMessageText, kUserMessageCount> kTable = {{
     ownError("The connection to the Wayland compositor broke."),
     ownError("The password's memory could not be locked (the limit of ulimit -l is too low), so a typed password "
              "might reach the swap."),
+    ownError("The saver behind the lock stopped answering: another takes its place."),
     ownError("The saver behind the lock keeps failing: the lock goes on with the password prompt alone."),
     ownError("The lock keeps failing and is given up. The session stays locked: see \"Recovery\" in man skidplane."),
 }};

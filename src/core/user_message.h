@@ -54,8 +54,10 @@ enum class UserMessage {
   UnlockUnconfirmed,
   CompositorConnectionBroke,
   // The lock's own troubles: the password's memory is not kept out of swap; the
-  // saver behind the lock keeps failing, then the lock's guard gives up.
+  // saver behind the lock hangs and is replaced; it keeps failing, then the
+  // lock's guard gives up.
   PasswordNotLockedInMemory,
+  LockerStoppedAnswering,
   LockerKeepsFailing,
   LockGuardGivesUp,
 };

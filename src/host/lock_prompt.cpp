@@ -11,15 +11,22 @@ std::string promptStatusText(PromptStatus status, std::size_t dots) {
   switch (status) {
     case PromptStatus::Verifying: return "Verifying…";
     case PromptStatus::Refused: return "Wrong password. Try again.";
+    case PromptStatus::TookTooLong: return "The check took too long. Try again.";
     case PromptStatus::Typing: break;
   }
   return dots == 0 ? "Type your password, then Enter." : "Enter unlocks. Escape clears.";
 }
 
 void LockPrompt::typed(std::size_t dots, double now) {
+  // What is typed while the password is checked is kept for the next try; the
+  // check's own line stays.
+  if (view_.status == PromptStatus::Verifying) {
+    view_.dots = dots;
+    lastKey_ = now;
+    return;
+  }
   // A failure stays in view until the first key after it changes the text.
-  if (view_.status == PromptStatus::Verifying) return;
-  if (view_.status == PromptStatus::Refused && dots == view_.dots && shown_) {
+  if (failedLastTry() && dots == view_.dots && shown_) {
     lastKey_ = now;
     return;
   }
@@ -31,13 +38,14 @@ void LockPrompt::typed(std::size_t dots, double now) {
 
 void LockPrompt::verifying(double now) {
   view_.status = PromptStatus::Verifying;
+  view_.dots = 0;
   shown_ = true;
   lastKey_ = now;
 }
 
-void LockPrompt::refused(double now) {
-  view_.status = PromptStatus::Refused;
-  view_.dots = 0;
+void LockPrompt::failed(PromptStatus status, std::size_t dots, double now) {
+  view_.status = status;
+  view_.dots = dots;
   shown_ = true;
   lastKey_ = now;
 }

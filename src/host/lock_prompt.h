@@ -3,8 +3,9 @@
 
 // What the lock's password prompt shows and when: hidden until a key, then the
 // user's name, a dot per typed character, "Verifying…" while the password is
-// checked and a message after a wrong one; it fades when nothing is typed for a
-// while. Times are the saver's clock in seconds.
+// checked and a message after a wrong one or a check that took too long; it
+// fades when nothing is typed for a while. Times are the saver's clock in
+// seconds.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -14,7 +15,8 @@ namespace skid {
 enum class PromptStatus {
   Typing,
   Verifying,
-  Refused,  // the last password was wrong
+  Refused,      // the last password was wrong
+  TookTooLong,  // the last check was given up at its deadline
 };
 
 struct PromptView {
@@ -37,9 +39,12 @@ class LockPrompt {
 
   // A key that changed the typed text, or any other key: the prompt shows.
   void typed(std::size_t dots, double now);
+  // The typed text went to the check, which has a copy of its own: the text
+  // typed from now on starts empty.
   void verifying(double now);
-  // The check ended with a wrong password; the typed text is gone.
-  void refused(double now);
+  // The check ended without an unlock (status Refused or TookTooLong); dots:
+  // what was typed while it ran, kept for the next try.
+  void failed(PromptStatus status, std::size_t dots, double now);
 
   // 1 while shown, 0 once faded; in between during the fade. Never fades while
   // the password is being checked.
@@ -51,6 +56,10 @@ class LockPrompt {
   const PromptView& view() const { return view_; }
 
  private:
+  bool failedLastTry() const {
+    return view_.status == PromptStatus::Refused || view_.status == PromptStatus::TookTooLong;
+  }
+
   PromptView view_;
   bool shown_ = false;
   double lastKey_ = 0.0;

@@ -32,6 +32,9 @@ struct Settings {
   // The locked saver may show the grabbed screen; off, it shows the wallpaper or
   // a random picture instead. Kept only where the dialog never shows it.
   bool LockShowsScreen = false;
+  // Seconds a password check behind the lock may take before it is given up
+  // and the user may try again. Kept only where the dialog never shows it.
+  std::int32_t LockCheckSeconds = 30;
 };
 
 }  // namespace skid

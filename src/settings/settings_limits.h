@@ -22,12 +22,20 @@ inline constexpr std::int32_t kMostUsableSkids = 10000;
 inline constexpr std::int32_t kSmallestUsableCarSize = 1;
 inline constexpr std::int32_t kLargestUsableCarSize = 500;
 
+// A check given up at once would let nobody in; one waited for an hour is the
+// hang the deadline is there for.
+inline constexpr std::int32_t kShortestUsableCheckSeconds = 5;
+inline constexpr std::int32_t kLongestUsableCheckSeconds = 600;
+
 constexpr std::int32_t usableCarCount(std::int32_t NumCars) {
   return std::clamp(NumCars, kFewestUsableCars, kMostUsableCars);
 }
 constexpr std::int32_t usableSkidCount(std::int32_t NumSkids) { return std::clamp(NumSkids, 0, kMostUsableSkids); }
 constexpr std::int32_t usableCarSize(std::int32_t CarSize) {
   return std::clamp(CarSize, kSmallestUsableCarSize, kLargestUsableCarSize);
+}
+constexpr std::int32_t usableCheckSeconds(std::int32_t LockCheckSeconds) {
+  return std::clamp(LockCheckSeconds, kShortestUsableCheckSeconds, kLongestUsableCheckSeconds);
 }
 
 }  // namespace skid

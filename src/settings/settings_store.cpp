@@ -61,6 +61,7 @@ void loadSettings(Settings& record, bool& spansAllMonitors) {
 #endif
   record.DataSelection = key.readMultiString("DataSelection");
   record.LockShowsScreen = key.readDword("LockShowsScreen", 0) != 0;
+  record.LockCheckSeconds = key.readDword("LockCheckSeconds", Settings{}.LockCheckSeconds);
 }
 
 bool saveSettings(const Settings& record, bool spansAllMonitors, const CarCatalogue& catalogue,

@@ -3,21 +3,26 @@
 # SPDX-License-Identifier: MIT
 
 # The session lock end to end, on a headless sway that offers ext-session-lock-v1
-# (the one ../shared/tools/lock-compositor.sh prints), run as an unprivileged user.
-# PAM is pam_wrapper's pam_matrix with a test account, never the machine's own.
+# (the one ../shared/tools/lock-compositor.sh prints), run as an unprivileged user,
+# its keyboard and pointer plugged in before any saver starts. PAM is
+# pam_wrapper's pam_matrix with a test account, never the machine's own.
 #   --lock: the saver on every output with the picture, not the desktop, on the
-#   ground; a second locker refused; an output added while locked covered; a
-#   wrong password keeps the lock and says so; the right one unlocks and exits 0;
+#   ground; the first key shows the prompt; a second locker refused; an output
+#   added while locked covered; a wrong password keeps the lock and says so; the
+#   right one, through a keyboard plugged in again, unlocks and exits 0;
 #   without car packs it stays locked, black, until the right password.
 #   --fullscreen --lock-after: input ends it in the grace period, unlocked; then
 #   it locks, the ground leaves the grabbed screen, and keys go to the prompt.
-#   A slow PAM does not stop the frames; the password is nowhere to be read; and
-#   kill -9 of the guard and its locker leaves the session locked.
+#   A PAM check that hangs is given up at its deadline, the prompt saying so,
+#   and the password typed meanwhile unlocks; a slow PAM does not stop the
+#   frames; the password is nowhere to be read; and kill -9 of the guard and its
+#   locker leaves the session locked.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
 skid_start_sway 2 "$skid_work/desktop.png"
 first=$(skid_output 1)
 second=$(skid_output 2)
+skid_plug_devices
 
 # --- skidplane --lock over two outputs.
 start_saver lock "$skid_work/pam" --lock
@@ -26,6 +31,9 @@ wait_until 20 "the locked saver on the second output" shows_ground locked-2 "$se
 wait_until 20 "frames on the first output" moving move-1 "$first"
 wait_until 20 "frames on the second output" moving move-2 "$second"
 echo "--lock: the saver moves on both outputs, on the picture of the settings, no desktop pixel"
+press x
+wait_until 10 "the prompt on the first key" prompt_shown first-key
+echo "the first key shows the prompt"
 
 # A second locker is refused while the first keeps the lock.
 locked_saver=$saver
@@ -53,7 +61,8 @@ need_alive "after a wrong password"
 shows_ground wrong-2 "$second" || { echo "the second output no longer shows the saver"; exit 1; }
 echo "a wrong password: still locked, the prompt shows the failure"
 
-# The right password unlocks and ends the saver.
+# The right password, through a keyboard plugged in again, unlocks and ends the saver.
+skid_replug_devices
 type_line "$right"
 ended_with 0
 wait_until 20 "the desktop after the unlock" shows_desktop unlocked "$first"
@@ -94,6 +103,35 @@ wait_until 10 "the prompt after a key" prompt_shown after-key
 echo "--lock-after 2: the grab gives way to the picture at the lock; a key shows the prompt and ends nothing"
 type_line "$right"
 ended_with 0
+
+# --- A PAM check that hangs (pam_exec sleeping a minute first): at the deadline
+# of the settings (5 s here) the prompt says it took too long; what was typed
+# meanwhile is kept, and Enter then unlocks at once through a service that
+# answers.
+mkdir -p "$skid_work/pam-hangs"
+printf 'auth optional %s /bin/sleep 60\nauth required %s passdb=%s\n' "$pam_exec" "$pam_matrix" "$skid_work/passdb" \
+  >"$skid_work/pam-hangs/skidplane"
+printf 'BGPath = "%s/pictures/"\nWantSky = 0\nLockCheckSeconds = 5\n' "$skid_work" \
+  >"$skid_work/config/Mirthwerk/Skidplane.conf"
+start_saver hangs "$skid_work/pam-hangs" --lock
+wait_until 60 "the locked saver with a hanging PAM" shows_ground hangs "$first"
+press x
+wait_until 10 "the prompt" prompt_shown before-hang
+type_line "$right"
+checked_at=$SECONDS
+# Typed while the check hangs: kept for the next try.
+timeout 60 wtype -k Escape -d 60 "$right"
+wait_until 20 "the prompt saying the check took too long" eval \
+  'skid_wl_shot hung "$first" 2>/dev/null && [ $(prompt_pixels hung $refused) -ge $(( $(prompt_pixels before-hang $refused) + 40 )) ]'
+took=$((SECONDS - checked_at))
+need_alive "after the check took too long"
+[ "$took" -le 15 ] || { echo "hang check: the prompt said nothing 15 s after a check with a 5 s deadline"; exit 1; }
+echo "a PAM check that hangs: after about $took s the prompt says it took too long; the lock holds"
+echo "auth required $pam_matrix passdb=$skid_work/passdb" >"$skid_work/pam-hangs/skidplane"
+press Return
+ended_with 0
+echo "the password typed during the hung check, then Enter, unlocks through a service that answers: exit 0"
+printf 'BGPath = "%s/pictures/"\nWantSky = 0\n' "$skid_work" >"$skid_work/config/Mirthwerk/Skidplane.conf"
 
 # --- A slow PAM: the frames go on while it takes its two seconds.
 start_saver slow "$skid_work/pam-slow" --lock

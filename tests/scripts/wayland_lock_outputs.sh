@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # The session lock through every change of the outputs, on the sway with
-# ext-session-lock-v1, as an unprivileged user, PAM through pam_wrapper:
+# ext-session-lock-v1, as an unprivileged user whose keyboard and pointer were
+# plugged in before any saver started (and again once, while locked), PAM
+# through pam_wrapper:
 #   three rounds each of a mode, a scale and a transform change while locked;
 #   the output at 0,0 unplugged, the prompt then on the other one; an output
 #   added in the --lock-after grace period; and the first key under a small
@@ -15,6 +17,7 @@ source "$SKID_SOURCE_DIR/tests/support/wayland_lock.bash"
 skid_start_sway 2 "$skid_work/desktop.png"
 first=$(skid_output 1)
 second=$(skid_output 2)
+skid_plug_devices
 
 # outputs: the names of the outputs there are now.
 outputs() { timeout 5 swaymsg -t get_outputs -r | python3 -c "import json,sys; print(*(o['name'] for o in json.load(sys.stdin)))"; }
@@ -86,6 +89,7 @@ start_saver unplug "$skid_work/pam" --lock
 wait_until 60 "the locked saver" all_covered unplug-locked
 sway_output "$first" unplug
 after "unplugging $first"
+skid_replug_devices
 press x
 wait_until 10 "the prompt on $second after a key" prompt_shown unplug-prompt "$second"
 type_line "$right"

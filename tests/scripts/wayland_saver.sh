@@ -2,12 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Mirthwerk
 # SPDX-License-Identifier: MIT
 
-# The saver on a headless sway: it covers the output with the copy of the
+# The saver on a headless sway whose keyboard and pointer were plugged in before
+# it started, as on a real machine: it covers the output with the copy of the
 # desktop on its ground and cars driving, with the frame rate in the corner on
-# --fps only; a key, SIGTERM, moving the pointer
-# beyond a nudge or a click ends it within a second; an ordinary window closes
-# on Q only; without screen copy the wallpaper takes the copy's place, with no
-# wait and no message; swayidle starts it.
+# --fps only; a key, SIGTERM, moving the pointer beyond a nudge or a click ends
+# it within a second, also through a keyboard and pointer plugged in again
+# while it runs; an ordinary window closes on Q only; without screen copy the
+# wallpaper takes the copy's place, with no wait and no message; swayidle
+# starts it.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
 skid_need_tools sway swaybg swaymsg grim wtype swayidle python3 timeout
@@ -43,6 +45,7 @@ ends_within_a_second() {
 
 skid_start_sway 1 "$skid_work/orange.png"
 first=$(skid_output 1)
+skid_plug_devices
 
 start_saver grab --background grab
 wait_covered grab "$first"
@@ -59,17 +62,19 @@ for i in $(seq 20); do
 done
 echo "changed since: $(skid_changed grab later) per mille"
 [ "$(skid_changed grab later)" -ge 3 ] || { echo "nothing moves"; exit 1; }
-# The key comes after wtype's keyboard has been announced to the saver.
-timeout 10 wtype -s 300 -k space
+timeout 10 wtype -k space
 ends_within_a_second key
 
 # --fps writes "FPS: -" at once (64 yellow dots), the rate once a second has
 # passed: digits and a point, more dots.
 start_saver fps --background grab --fps
 wait_covered fps "$first"
-sleep 2.5
-skid_wl_shot fps "$first"
 without=$(skid_figure "$skid_work/later.txt" corner_yellow)
+for i in $(seq 50); do
+  skid_wl_shot fps "$first"
+  [ "$(skid_figure "$skid_work/fps.txt" corner_yellow)" -ge 80 ] && break
+  sleep 0.2
+done
 with=$(skid_figure "$skid_work/fps.txt" corner_yellow)
 echo "yellow in the lower-left corner: $without without --fps, $with with it"
 [ "$without" -le 10 ] || { echo "yellow in the corner without --fps"; exit 1; }
@@ -81,6 +86,15 @@ start_saver term
 wait_covered term "$first"
 kill -TERM "$saver"
 ends_within_a_second SIGTERM
+
+# Keyboard and pointer unplugged and plugged in again under the running saver:
+# the plugging ends nothing, the new keyboard's key does.
+start_saver replugged
+wait_covered replugged "$first"
+skid_replug_devices
+kill -0 "$saver" 2>/dev/null || { echo "plugging devices in ended the saver"; exit 1; }
+timeout 10 wtype -k space
+ends_within_a_second "key of a keyboard plugged in again"
 
 start_saver mouse
 wait_covered mouse "$first"
@@ -101,10 +115,10 @@ timeout 120 "$SKID_BIN_DIR/skidplane" --window --seed 3 --cars 6 >"$skid_work/wi
 saver=$!
 skid_pids+=($saver)
 wait_covered window "$first"
-timeout 10 wtype -s 300 -k space
+timeout 10 wtype -k space
 sleep 1
 kill -0 "$saver" 2>/dev/null || { echo "a space closed the window"; exit 1; }
-timeout 10 wtype -s 300 q
+timeout 10 wtype q
 ends_within_a_second "q in the window"
 
 # Without screen copy: a socket of ours in front of sway hides it, and the ground
@@ -120,19 +134,20 @@ export GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
 printf "[org/gnome/desktop/background]\npicture-uri='file://%s'\npicture-options='stretched'\n" \
   "$skid_work/blue.png" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
-WAYLAND_DISPLAY=wayland-nocopy start_saver nocopy --background grab
+# The running sway has a wallpaper of its own: the session names GNOME.
+XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=wayland-nocopy start_saver nocopy --background grab
 wait_covered nocopy "$first"
 skid_wl_shot nocopy "$first" $blue
 echo "without screen copy: like the wallpaper $(skid_figure "$skid_work/nocopy.txt" like)%"
 [ "$(skid_figure "$skid_work/nocopy.txt" like)" -ge 30 ] || { echo "the ground does not show the wallpaper"; exit 1; }
-timeout 10 wtype -s 300 -k space
+timeout 10 wtype -k space
 ends_within_a_second key
 if [ -s "$skid_work/nocopy.log" ]; then echo "the saver said something:"; cat "$skid_work/nocopy.log"; exit 1; fi
-unset GSETTINGS_BACKEND
+export GSETTINGS_BACKEND=memory
 
 # Idle for a second: swayidle starts the saver.
 skid_start_when_idle "$SKID_BIN_DIR/skidplane" /s --seed 3 --cars 6
 wait_covered idle "$first"
-timeout 10 wtype -s 300 -k space
+timeout 10 wtype -k space
 skid_ended_on_key
-echo "one output: drew, showed the frame rate on --fps, ended on a key, SIGTERM, a pointer move and a click, a window closed on q, fell back to the wallpaper, started when idle"
+echo "one output, devices plugged in first: drew, showed the frame rate on --fps, ended on a key, SIGTERM, a key of a keyboard plugged in again, a pointer move and a click, a window closed on q, fell back to the wallpaper, started when idle"

@@ -27,6 +27,10 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 export SKIDPLANE_MESSAGES=stderr
+# No desktop named and no desktop's settings but what a script makes: the
+# wallpaper the saver finds is the one the script set.
+unset XDG_CURRENT_DESKTOP XDG_DATA_DIRS GSETTINGS_SCHEMA_DIR
+export GSETTINGS_BACKEND=memory
 
 # skid_picture FILE RRGGBB: a PNG checkered in that colour and its half, so that
 # no drawing of it by the saver matches the background pixel for pixel.
@@ -79,6 +83,54 @@ CONF
     sleep 0.1
   done
   echo "the background never showed"; cat "$skid_work/sway.log"; exit 1
+}
+
+# skid_seat_has TYPE...: the seat has a device of each type (keyboard, pointer)
+# sway lists.
+skid_seat_has() {
+  local types
+  types=$(timeout 5 swaymsg -t get_inputs -r | python3 -c "import json,sys; print(*{i['type'] for i in json.load(sys.stdin)})")
+  local type
+  for type in "$@"; do [[ " $types " == *" $type "* ]] || return 1; done
+}
+
+# skid_plug_devices: a keyboard and a pointer plugged in and kept until the
+# script ends, as a real machine has them long before any program starts; call
+# it before the program under test. Keys another wtype types and moves another
+# pointer makes then reach every client through the seat's devices that were
+# already there. Their process ids in $skid_keyboard and $skid_pointer.
+skid_plug_devices() {
+  # wtype holds its virtual keyboard through the sleep; the key never comes.
+  timeout 900 wtype -s 100000000 -k F24 &
+  skid_keyboard=$!
+  skid_pids+=($skid_keyboard)
+  local types=(keyboard)
+  skid_pointer=""
+  if [ -x "$SKID_BIN_DIR/skidplane-wlpointer" ]; then
+    timeout 900 "$SKID_BIN_DIR/skidplane-wlpointer" hold &
+    skid_pointer=$!
+    skid_pids+=($skid_pointer)
+    types+=(pointer)
+  fi
+  local i
+  for i in $(seq 100); do
+    skid_seat_has "${types[@]}" && return 0
+    sleep 0.05
+  done
+  echo "the seat never had its ${types[*]}"; exit 1
+}
+
+# skid_replug_devices: the held keyboard and pointer unplugged, the seat seen
+# without them, then new ones plugged in, while the program under test runs.
+skid_replug_devices() {
+  kill $skid_keyboard $skid_pointer 2>/dev/null || true
+  local i
+  for i in $(seq 100); do
+    ! skid_seat_has keyboard && ! skid_seat_has pointer && break
+    sleep 0.05
+  done
+  ! skid_seat_has keyboard && ! skid_seat_has pointer || { echo "the devices never went from the seat"; exit 1; }
+  skid_plug_devices
 }
 
 # skid_output N: the name of the Nth output.

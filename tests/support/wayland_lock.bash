@@ -6,7 +6,8 @@
 # user, PAM through pam_wrapper's pam_matrix with a test account, never the
 # machine's own; a magenta desktop, the saver's green ground picture, and the
 # saver started, watched, typed at and waited for. Source it first thing, after
-# set -euo pipefail; the script then starts its sway with skid_start_sway.
+# set -euo pipefail; the script then starts its sway with skid_start_sway and
+# plugs its keyboard and pointer in with skid_plug_devices.
 source "$SKID_SOURCE_DIR/tests/support/lock_sway.bash"
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
 skid_need_tools swaybg swaymsg grim wtype python3 timeout
@@ -53,21 +54,24 @@ export GSETTINGS_BACKEND=memory
 printf 'BGPath = "%s/pictures/"\nWantSky = 0\n' "$skid_work" >"$skid_work/config/Mirthwerk/Skidplane.conf"
 
 saver=""
+saver_wrapper=""
 # start_saver LOG SERVICE_DIR ARGS...: the saver with PAM pointed at the test
 # service, ended after $saver_seconds (300 unless set); its process id (the
-# lock's guard, when it locks) in $saver. A command in $saver_launcher (prlimit
-# and the like) runs it.
+# lock's guard, when it locks) in $saver, the timeout's above it in
+# $saver_wrapper. A command in $saver_launcher (prlimit and the like) runs it;
+# libraries in $saver_preload are preloaded after pam_wrapper.
 saver_launcher=""
+saver_preload=""
 start_saver() {
   local log=$1 services=$2
   shift 2
-  timeout -k 5 "${saver_seconds:-300}" $saver_launcher env LD_PRELOAD="$pam_wrapper" PAM_WRAPPER=1 PAM_WRAPPER_SERVICE_DIR="$services" \
+  timeout -k 5 "${saver_seconds:-300}" $saver_launcher env LD_PRELOAD="$pam_wrapper${saver_preload:+ $saver_preload}" PAM_WRAPPER=1 PAM_WRAPPER_SERVICE_DIR="$services" \
     "$SKID_BIN_DIR/skidplane" --seed 4 --cars 4 "$@" >"$skid_work/$log.log" 2>&1 &
-  local wrapper=$!
-  skid_pids+=($wrapper)
+  saver_wrapper=$!
+  skid_pids+=($saver_wrapper)
   local i
   for i in $(seq 50); do
-    saver=$(pgrep -P "$wrapper" || true)
+    saver=$(pgrep -P "$saver_wrapper" || true)
     [ -n "$saver" ] && return 0
     sleep 0.1
   done
@@ -75,10 +79,11 @@ start_saver() {
 }
 alive() { kill -0 "$saver" 2>/dev/null; }
 need_alive() { alive || { echo "the saver ended: $1"; cat "$skid_work"/*.log; exit 1; }; }
-# type_line TEXT: Escape (which clears), the text and Return, through one virtual
-# keyboard: the saver only hears it once it has seen it come, hence the pause.
-type_line() { timeout 60 wtype -s 500 -k Escape -d 60 "$1" -k Return; }
-press() { timeout 20 wtype -s 500 -k "$1"; }
+# type_line TEXT: Escape (which clears), the text and Return, typed by another
+# virtual keyboard through the seat's keyboard that was there before the saver
+# (skid_plug_devices, which the scripts call once their sway runs).
+type_line() { timeout 60 wtype -k Escape -d 60 "$1" -k Return; }
+press() { timeout 20 wtype -k "$1"; }
 figure() { skid_figure "$skid_work/$1.txt" "$2"; }
 
 # wait_until SECONDS WHAT CONDITION...: polls the condition until it holds, for
@@ -134,7 +139,7 @@ ended_with() { # CODE: the saver ended, with that exit code
     sleep 0.2
   done
   ! alive || { echo "the saver is still running"; exit 1; }
-  wait "${skid_pids[-1]}" && code=0 || code=$?
+  wait "$saver_wrapper" && code=0 || code=$?
   [ "$code" -eq "$1" ] || { echo "exit code $code, not $1"; cat "$skid_work"/*.log; exit 1; }
 }
 

@@ -3,7 +3,8 @@
 
 // skidplane-wlpointer: what the Wayland test scripts need of a pointer on a
 // compositor without input devices: a move, or a click, through the wlroots
-// virtual pointer.
+// virtual pointer; or a pointer held plugged in until the tool is ended, as a
+// mouse is on a real machine before any program starts.
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
 
@@ -21,8 +22,10 @@ namespace {
 constexpr const char* kUsage =
     "Usage: skidplane-wlpointer move DX DY\n"
     "       skidplane-wlpointer click\n"
-    "Both first nudge the pointer by one pixel, so that the surface under it\n"
-    "has the pointer's focus before the move or the click.\n";
+    "       skidplane-wlpointer hold\n"
+    "Move and click first nudge the pointer by one pixel, so that the surface\n"
+    "under it has the pointer's focus before the move or the click. Hold keeps\n"
+    "a pointer plugged in, doing nothing, until it is ended.\n";
 
 struct Globals {
   wl_seat* seat = nullptr;
@@ -57,7 +60,8 @@ void settle(wl_display* display) {
 int main(int argc, char** argv) {
   const bool move = argc == 4 && std::strcmp(argv[1], "move") == 0;
   const bool click = argc == 2 && std::strcmp(argv[1], "click") == 0;
-  if (!move && !click) {
+  const bool hold = argc == 2 && std::strcmp(argv[1], "hold") == 0;
+  if (!move && !click && !hold) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -77,6 +81,12 @@ int main(int argc, char** argv) {
   }
   zwlr_virtual_pointer_v1* pointer =
       zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, globals.seat);
+  if (hold) {
+    // Until a signal ends the tool or the compositor goes.
+    while (wl_display_dispatch(display) >= 0) {
+    }
+    return 0;
+  }
   settle(display);
   zwlr_virtual_pointer_v1_motion(pointer, now(), wl_fixed_from_int(1), wl_fixed_from_int(1));
   zwlr_virtual_pointer_v1_frame(pointer);

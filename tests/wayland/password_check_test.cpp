@@ -7,16 +7,18 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 namespace skid::platform {
 namespace {
 
-// The check's answer, waited for in short sleeps; a PAM that never answers fails
-// the test instead of hanging it.
-std::optional<bool> answer(PasswordCheck& check) {
+// The check's answer, looked for in short sleeps as the lock's loop looks; a
+// check that never answers fails the test instead of hanging it.
+std::optional<CheckAnswer> answer(PasswordCheck& check) {
   for (int i = 0; i < 1000; ++i) {
-    if (const std::optional<bool> result = check.takeResult()) return result;
+    if (const std::optional<CheckAnswer> result = check.takeResult()) return result;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return std::nullopt;
@@ -29,11 +31,14 @@ TEST(PasswordCheck, OnlyTheRightPasswordOfTheUserPasses) {
   struct Case {
     const char* user;
     const char* password;
-    bool accepted;
+    CheckAnswer answer;
   };
   const Case cases[] = {
-      {"tester", "open sesame", true},   {"tester", "open sesame ", false}, {"tester", "", false},
-      {"someone", "open sesame", false}, {"", "open sesame", false},
+      {"tester", "open sesame", CheckAnswer::Accepted},
+      {"tester", "open sesame ", CheckAnswer::Refused},
+      {"tester", "", CheckAnswer::Refused},
+      {"someone", "open sesame", CheckAnswer::Refused},
+      {"", "open sesame", CheckAnswer::Refused},
   };
   PasswordCheck check("skidplane-test");
   for (const Case& c : cases) {
@@ -41,9 +46,31 @@ TEST(PasswordCheck, OnlyTheRightPasswordOfTheUserPasses) {
     SecretBuffer secret;
     ASSERT_TRUE(secret.append(c.password));
     check.start(c.user, secret);
-    EXPECT_EQ(answer(check), c.accepted);
+    secret.wipe();  // the child has its own copy
+    EXPECT_EQ(answer(check), c.answer);
     EXPECT_FALSE(check.takeResult().has_value());  // once only
   }
+}
+
+// The service "skidplane-hangs" runs pam_exec's sleep 60 before pam_matrix: past
+// its deadline the check is given up, and the next one, through a service that
+// answers, takes no longer than its own time.
+TEST(PasswordCheck, ACheckPastItsDeadlineIsGivenUpAndTheNextOneAnswers) {
+  const char* services = std::getenv("PAM_WRAPPER_SERVICE_DIR");
+  if (services == nullptr || !std::filesystem::exists(std::filesystem::path(services) / "skidplane-hangs"))
+    GTEST_SKIP() << "needs pam_wrapper and pam_exec; see the test unit.password_check";
+  PasswordCheck hanging("skidplane-hangs");
+  hanging.limitTo(std::chrono::milliseconds(500));
+  SecretBuffer secret;
+  ASSERT_TRUE(secret.append("open sesame"));
+  hanging.start("tester", secret);
+  EXPECT_TRUE(hanging.running());
+  EXPECT_EQ(answer(hanging), CheckAnswer::TookTooLong);
+  EXPECT_FALSE(hanging.running());
+
+  PasswordCheck answering("skidplane-test");
+  answering.start("tester", secret);
+  EXPECT_EQ(answer(answering), CheckAnswer::Accepted);
 }
 
 }  // namespace

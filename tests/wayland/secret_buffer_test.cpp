@@ -4,6 +4,7 @@
 #include "platform/wayland/secret_buffer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -47,6 +48,30 @@ TEST(SecretBuffer, WipeLeavesNoByteAndTheLengthIsCapped) {
   EXPECT_FALSE(secret.append("z"));
   EXPECT_EQ(secret.size(), SecretBuffer::kLongest);
   EXPECT_EQ(secret.text()[SecretBuffer::kLongest], '\0');
+}
+
+// The password check's child reads its copy from a pipe: the whole text up to
+// the pipe's end, or nothing when more came than a password may have.
+TEST(SecretBuffer, ReadsAPipeToItsEndOrNothing) {
+  struct Case {
+    std::string sent;
+    bool read;
+  };
+  const Case cases[] = {{"", true},
+                        {"open sesame", true},
+                        {std::string(SecretBuffer::kLongest, 'x'), true},
+                        {std::string(SecretBuffer::kLongest + 1, 'x'), false}};
+  for (const Case& c : cases) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], c.sent.data(), c.sent.size()), static_cast<ssize_t>(c.sent.size()));
+    close(ends[1]);
+    SecretBuffer secret(SecretBuffer::SwapWarning::Silent);
+    ASSERT_TRUE(secret.append("left over"));
+    EXPECT_EQ(secret.readFrom(ends[0]), c.read) << c.sent.size();
+    EXPECT_EQ(std::string(secret.text()), c.read ? c.sent : "") << c.sent.size();
+    close(ends[0]);
+  }
 }
 
 }  // namespace

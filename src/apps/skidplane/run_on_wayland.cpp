@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "apps/skidplane/saver_runs.h"
+#include "platform/posix/lock_guard_spare.h"
 #include "host/saver_host.h"
 #include "platform/wayland/lean_allocator.h"
 #include "platform/wayland/locked_process.h"
@@ -41,6 +42,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
     guard.nothingToGuard();
     return 1;
   }
+  guard.beat();
   platform::SessionLock lock(client);
   platform::WaylandSaverPlan plan;
   plan.fullScreen = options.mode == SaverMode::FullScreen;
@@ -50,7 +52,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   // another locker either.
   const bool canNeverLock = client.sessionLock() == nullptr || client.compositor() == nullptr;
   if (!window.open()) {
-    if (canNeverLock) guard.nothingToGuard();
+    if (canNeverLock || lock.state() == platform::SessionLock::State::Finished) guard.nothingToGuard();
     return 1;
   }
   if (options.lockAfterSeconds && client.sessionLock() == nullptr) {
@@ -59,12 +61,13 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
     return 1;
   }
 
+  guard.beat();
   std::optional<platform::Unlocker> unlocker;
   if (options.locks()) {
     platform::shareHeapsBetweenThreads();
     unlocker.emplace(platform::currentUserName(), platform::kPamService);
-    // Before the lock is asked for: locked, a process short of memory must not
-    // find it has no room for the fonts at the first key.
+    // Before any key is read: locked, a process short of memory must not find
+    // it has no room for the fonts at the first key.
     if (!unlocker->prepare(window.promptArea(), window.promptPixelsPerUnit())) {
       platform::messageBox(UserMessage::LockPromptUndrawable);
       return 1;
@@ -75,8 +78,9 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   hostOptions.seed = options.seed;
   hostOptions.showFrameRate = options.showFps;
   hostOptions.textScale = window.scale();
-  hostOptions.adjustSettings = [&options](Settings& record, bool& spansAllMonitors) {
+  hostOptions.adjustSettings = [&options, &unlocker](Settings& record, bool& spansAllMonitors) {
     applyRunSettings(options.run, record, spansAllMonitors);
+    if (unlocker) unlocker->limitChecks(record);
     if (options.lockShowsScreen) record.LockShowsScreen = true;
     if (options.lock) hideGroundForLock(record);
   };
@@ -86,6 +90,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
         unlocker->draw(host.glRect(), window.promptArea(), window.promptPixelsPerUnit());
     };
   }
+  guard.beat();
   const StartResult started = host.create(hostOptions);
   // A session already locked has only the saver's prompt to unlock it, so the
   // saver stays without its scene, and the user was told why it shows none.
@@ -109,7 +114,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
 }
 
 int runGuardedLock(const SaverOptions& options) {
-  return platform::guardLock(options.lock, [&options](platform::LockerStart start, const platform::GuardLink& guard) {
+  const auto runLocker = [&options](platform::LockerStart start, const platform::GuardLink& guard) {
     if (start == platform::LockerStart::Minimal) return platform::runMinimalLock(guard);
     if (start == platform::LockerStart::First) return runOnWayland(options, guard);
     // The lock was asked for: the new locker takes it over at once.
@@ -117,7 +122,14 @@ int runGuardedLock(const SaverOptions& options) {
     takeOver.lock = true;
     takeOver.lockAfterSeconds.reset();
     return runOnWayland(takeOver, guard);
-  });
+  };
+  // Run again by a locker as its spare guard: the same command line, and the
+  // lock to guard only once both the guard and the locker are gone.
+  if (const std::optional<platform::SpareOrders> orders = platform::takeSpareOrders()) {
+    if (!platform::watchAsSpare(*orders)) return 0;
+    return platform::guardLock(true, runLocker, {}, platform::LockerStart::TakeOver);
+  }
+  return platform::guardLock(options.lock, runLocker);
 }
 
 }  // namespace skid

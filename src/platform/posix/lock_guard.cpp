@@ -4,6 +4,8 @@
 #include "platform/posix/lock_guard.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/posix/lock_guard_reports.h"
+#include "platform/posix/lock_guard_spare.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/seam/messages.h"
 
@@ -27,11 +31,16 @@ namespace {
 // How much likelier the OOM killer is to take the locker than its guard.
 constexpr int kLockerOomBonus = 500;
 constexpr int kHighestOomScore = 1000;
-// A minimal lock that died is started again after this pause, so that a
-// compositor in trouble is not hammered.
+// A minimal lock that died young is started again after this pause, so that a
+// compositor in trouble is not hammered; one that lived longer is started again
+// at once.
 constexpr auto kMinimalPause = std::chrono::milliseconds(500);
-// More reports than a locker ever makes; the rest is not read.
-constexpr int kMostReportReads = 64;
+constexpr double kYoungDeathSeconds = 5.0;
+// How often the guard looks at its locker between reports: a stopped one is
+// found this soon.
+constexpr int kLookMs = 100;
+// The locker beats at most this often; the guard's limits are seconds.
+constexpr auto kBeatInterval = std::chrono::milliseconds(250);
 
 volatile std::sig_atomic_t lockerPid = 0;
 
@@ -74,30 +83,6 @@ class OomScore {
   int own_ = 0;
 };
 
-struct Reports {
-  bool locking = false;
-  bool unlocked = false;
-  bool nothingToGuard = false;
-};
-
-// Read once the locker has ended; the pipe does not block, so a process that
-// kept the writing end open cannot hold the guard.
-Reports readReports(int fd) {
-  Reports said;
-  char buffer[64];
-  for (int i = 0; i < kMostReportReads; ++i) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    for (ssize_t j = 0; j < count; ++j) {
-      said.locking |= buffer[j] == 'L';
-      said.unlocked |= buffer[j] == 'U';
-      said.nothingToGuard |= buffer[j] == 'Q';
-    }
-  }
-  return said;
-}
-
 int exitCodeOf(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -111,7 +96,7 @@ struct Locker {
 
 // Signals stay blocked across the fork, so that none reaches the child before
 // it has its own answers to them, nor the guard before it knows its child.
-Locker startLocker(LockerStart start, bool locking, OomScore& oom,
+Locker startLocker(LockerStart start, bool locking, bool keepsSpare, OomScore& oom,
                    const std::function<int(LockerStart, const GuardLink&)>& runLocker) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return {};
@@ -132,7 +117,7 @@ Locker startLocker(LockerStart start, bool locking, OomScore& oom,
       catchStopSignals();
     }
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    const GuardLink link(ends[1]);
+    const GuardLink link(ends[1], keepsSpare);
     std::exit(runLocker(start, link));
   }
   oom.restore();
@@ -147,19 +132,71 @@ Locker startLocker(LockerStart start, bool locking, OomScore& oom,
   return {pid, ends[0]};
 }
 
-double secondsNow() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+// Waits for the locker's end, reading its reports as they come; returns its
+// wait status. A locking locker that stops, or falls silent for longer than
+// its limit, is killed: a hung lock shows a frozen picture and reads no key,
+// which is no better than a dead one. Until the lock is asked for
+// (--lock-after's grace period), a stop or a silence is the saver's own.
+int waitForEnd(const Locker& locker, bool locking, const GuardPolicy& policy, Reports& said) {
+  // Without a pidfd (a kernel before 5.3) the looks alone find the end.
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, locker.pid, 0));
+  pollfd watch[2] = {{locker.reports, POLLIN, 0}, {ended, POLLIN, 0}};
+  double heardAt = secondsNow();
+  bool killed = false;
+  for (;;) {
+    int status = 0;
+    const pid_t changed = ::waitpid(locker.pid, &status, WNOHANG | WUNTRACED);
+    if (changed == locker.pid && !WIFSTOPPED(status)) {
+      if (ended >= 0) ::close(ended);
+      return status;
+    }
+    const bool guarding = (locking || said.locking) && !said.unlocked && !said.nothingToGuard;
+    const double limit = said.shown ? policy.silentSeconds : policy.silentBeforeShownSeconds;
+    const bool stopped = changed == locker.pid && WIFSTOPPED(status);
+    if (guarding && !killed && (stopped || secondsNow() - heardAt > limit)) {
+      ::kill(locker.pid, SIGKILL);
+      killed = true;
+      messageBox(UserMessage::LockerStoppedAnswering);
+    }
+    if (::poll(watch, 2, kLookMs) < 0 && errno != EINTR)
+      std::this_thread::sleep_for(std::chrono::milliseconds(kLookMs));
+    said.heard = false;
+    if (watch[0].fd >= 0 && !readReports(watch[0].fd, said)) watch[0].fd = -1;
+    if (said.heard) heardAt = secondsNow();
+  }
 }
 
 }  // namespace
+
+GuardLink::GuardLink(int fd, bool keepsSpare)
+    : fd_(fd), spare_(keepsSpare ? std::make_shared<SpareGuard>(::getppid()) : nullptr) {}
 
 void GuardLink::say(char report) const {
   if (fd_ < 0) return;
   while (::write(fd_, &report, 1) < 0 && errno == EINTR) {
   }
+  if (spare_) spare_->say(report);
 }
 
-int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const GuardLink&)>& runLocker) {
+void GuardLink::locking() const {
+  say('L');
+  if (spare_) spare_->keep();
+}
+
+void GuardLink::beat() const {
+  const auto now = std::chrono::steady_clock::now();
+  if (fd_ < 0 || now - lastBeat_ < kBeatInterval) return;
+  lastBeat_ = now;
+  say('B');
+  if (spare_) spare_->look();
+}
+
+void ignoreJobControlStops() {
+  for (const int number : {SIGTSTP, SIGTTIN, SIGTTOU}) std::signal(number, SIG_IGN);
+}
+
+int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const GuardLink&)>& runLocker,
+              const GuardPolicy& policy, LockerStart first) {
   OomScore oom;
   ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   ignoreEverySignalThatEnds();
@@ -168,21 +205,22 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
   sigemptyset(&action.sa_mask);
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
 
-  LockerStart start = LockerStart::First;
+  LockerStart start = first;
   bool locking = locksAtOnce;
   std::deque<double> deaths;
-  int minimalDeaths = 0;
+  std::deque<double> minimalDeaths;
   // Each round is one locker's life; the rounds end with an unlock, with
   // nothing left to guard, or when the minimal lock keeps dying.
   for (;;) {
-    const Locker locker = startLocker(start, locking, oom, runLocker);
+    if (locking) ignoreJobControlStops();
+    const double startedAt = secondsNow();
+    const Locker locker = startLocker(start, locking, policy.lockerKeepsSpare, oom, runLocker);
     int status = 0;
     Reports said;
     if (locker.pid > 0) {
-      while (::waitpid(locker.pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      status = waitForEnd(locker, locking, policy, said);
       lockerPid = 0;
-      said = readReports(locker.reports);
+      readReports(locker.reports, said);
       ::close(locker.reports);
     } else {
       std::perror("skidplane: cannot start the locker");
@@ -194,15 +232,23 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
     if (!locking) return exitCodeOf(status);
 
     const double now = secondsNow();
-    deaths.push_back(now);
-    while (!deaths.empty() && now - deaths.front() > kDeathsWithinSeconds) deaths.pop_front();
     if (start == LockerStart::Minimal) {
-      if (++minimalDeaths >= kMostMinimalDeaths) {
+      minimalDeaths.push_back(now);
+      while (now - minimalDeaths.front() > policy.minimalDeathsWithinSeconds) minimalDeaths.pop_front();
+      if (static_cast<int>(minimalDeaths.size()) >= policy.mostMinimalDeaths) {
+        // One more minimal lock is left running alone: while it lives, the
+        // prompt still unlocks the session.
         messageBox(UserMessage::LockGuardGivesUp);
+        const Locker last = startLocker(LockerStart::Minimal, true, policy.lockerKeepsSpare, oom, runLocker);
+        if (last.reports >= 0) ::close(last.reports);
         return 1;
       }
-      std::this_thread::sleep_for(kMinimalPause);
-    } else if (static_cast<int>(deaths.size()) >= kDeathsBeforeMinimal) {
+      if (now - startedAt < kYoungDeathSeconds) std::this_thread::sleep_for(kMinimalPause);
+      continue;
+    }
+    deaths.push_back(now);
+    while (now - deaths.front() > policy.deathsWithinSeconds) deaths.pop_front();
+    if (static_cast<int>(deaths.size()) >= policy.deathsBeforeMinimal) {
       messageBox(UserMessage::LockerKeepsFailing);
       start = LockerStart::Minimal;
     } else {

@@ -5,6 +5,7 @@
 
 #include <sys/prctl.h>
 
+#include "platform/posix/lock_guard.h"
 #include "platform/posix/stop_signals.h"
 
 namespace skid::platform {
@@ -12,6 +13,7 @@ namespace skid::platform {
 void protectLockedProcess() {
   ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   ignoreStopSignals();
+  ignoreJobControlStops();
 }
 
 }  // namespace skid::platform

@@ -20,6 +20,7 @@
 #include "platform/wayland/unlocker.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_input.h"
+#include "settings/settings_store.h"
 
 namespace skid::platform {
 namespace {
@@ -86,6 +87,10 @@ int runMinimalLock(const GuardLink& guard) {
   }
   // The password's page is in place before the lock is asked for.
   Unlocker unlocker(currentUserName(), kPamService);
+  Settings record;
+  bool spansAllMonitors = true;
+  loadSettings(record, spansAllMonitors);
+  unlocker.limitChecks(record);
   SessionLock lock(client);
   std::vector<std::unique_ptr<LockScreen>> screens;
   if (!lock.ask()) return 1;
@@ -103,6 +108,7 @@ int runMinimalLock(const GuardLink& guard) {
   WaylandInput input(client, nullptr);
   input.lockKeys(&unlocker);
   PromptView shown = unlocker.view();
+  bool toldShown = false;
   // Each round waits for the compositor's events; the rounds end with the
   // unlock, the lock taken back, or the connection gone.
   for (;;) {
@@ -121,6 +127,11 @@ int runMinimalLock(const GuardLink& guard) {
     const bool changed = !(unlocker.view() == shown);
     shown = unlocker.view();
     for (auto& screen : screens) screen->show(shown, changed);
+    guard.beat();
+    if (!toldShown) {
+      guard.shown();
+      toldShown = true;
+    }
     if (!client.dispatchWaiting(kLongestWaitMs)) {
       messageBox(UserMessage::CompositorConnectionBroke);
       return 1;

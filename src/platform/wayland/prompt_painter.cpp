@@ -61,7 +61,8 @@ std::string dotsLine(std::size_t dots) {
 Colour statusColour(PromptStatus status) {
   switch (status) {
     case PromptStatus::Verifying: return kVerifying;
-    case PromptStatus::Refused: return kRefused;
+    case PromptStatus::Refused:
+    case PromptStatus::TookTooLong: return kRefused;
     case PromptStatus::Typing: break;
   }
   return kHint;
@@ -120,6 +121,7 @@ bool PromptPainter::prepare(const std::string& user, const PromptPlacement& plac
   // Every status line and the dots once, so their glyphs are loaded.
   const PromptView views[] = {{user, kMostDots, PromptStatus::Verifying},
                               {user, 0, PromptStatus::Refused},
+                              {user, 0, PromptStatus::TookTooLong},
                               {user, 0, PromptStatus::Typing},
                               {user, 1, PromptStatus::Typing}};
   for (const PromptView& view : views)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ext-session-lock-v1-client-protocol.h"
+#include "platform/wayland/prompt_on_ground.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -164,6 +165,15 @@ bool SaverSurface::keepBlack() {
   wl_surface_damage(surface_, 0, 0, width_, height_);
   wl_surface_commit(surface_);
   return true;
+}
+
+void SaverSurface::showGround() {
+  if (!ground_.create(client_.shm(), width(), height(), width() * 4, WL_SHM_FORMAT_XRGB8888)) return;
+  drawPromptOnGround(ground_.pixels(), width(), height(), width() * 4, {});
+  setBufferScale();
+  wl_surface_attach(surface_, ground_.buffer(), 0, 0);
+  wl_surface_damage(surface_, 0, 0, width_, height_);
+  wl_surface_commit(surface_);
 }
 
 void SaverSurface::requestFrame() {

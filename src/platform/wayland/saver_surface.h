@@ -65,6 +65,9 @@ class SaverSurface {
   // A black buffer of the configured size, committed when the last one had
   // another size; the surface needs no frames after it.
   bool keepBlack();
+  // The minimal lock's plain ground, committed once: what a lock surface shows
+  // from the moment it is sized until the scene's first frame replaces it.
+  void showGround();
 
   // Frames: ready until a frame is shown, then again once the compositor asks
   // for the next one, which it does not for a surface nobody can see.
@@ -102,6 +105,7 @@ class SaverSurface {
   int glWidth_ = 0;  // the EGL surface's size, in buffer pixels
   int glHeight_ = 0;
   ShmBuffer black_;
+  ShmBuffer ground_;
   int blackWidth_ = 0;
   int blackHeight_ = 0;
   int width_ = 0;  // in surface units

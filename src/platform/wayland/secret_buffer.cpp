@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/seam/messages.h"
@@ -17,7 +18,7 @@ bool continuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0x
 
 }  // namespace
 
-SecretBuffer::SecretBuffer() {
+SecretBuffer::SecretBuffer(SwapWarning warning) {
   const long page = ::sysconf(_SC_PAGESIZE);
   const std::size_t pageSize = page > 0 ? static_cast<std::size_t>(page) : 4096;
   mapped_ = (kLongest + 1 + pageSize - 1) / pageSize * pageSize;
@@ -28,7 +29,7 @@ SecretBuffer::SecretBuffer() {
   }
   bytes_ = static_cast<char*>(memory);
   lockedInMemory_ = ::mlock(bytes_, mapped_) == 0;
-  if (!lockedInMemory_) messageBox(UserMessage::PasswordNotLockedInMemory);
+  if (!lockedInMemory_ && warning == SwapWarning::Tell) messageBox(UserMessage::PasswordNotLockedInMemory);
   ::madvise(bytes_, mapped_, MADV_DONTDUMP);
   ::madvise(bytes_, mapped_, MADV_DONTFORK);
 }
@@ -59,6 +60,24 @@ void SecretBuffer::removeLast() {
 void SecretBuffer::wipe() {
   if (bytes_ != nullptr) ::explicit_bzero(bytes_, size_ + 1);
   size_ = 0;
+}
+
+bool SecretBuffer::readFrom(int fd) {
+  wipe();
+  if (bytes_ == nullptr) return false;
+  // One byte more than fits tells a text too long from one that fits exactly.
+  while (size_ <= kLongest) {
+    const ssize_t count = ::read(fd, bytes_ + size_, kLongest + 1 - size_);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) break;
+    if (count == 0) {
+      bytes_[size_] = '\0';
+      return true;
+    }
+    size_ += static_cast<std::size_t>(count);
+  }
+  wipe();
+  return false;
 }
 
 std::size_t SecretBuffer::characters() const {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The typed password: one buffer of its own pages, kept out of swap and core
-// dumps, wiped after every try and when it goes. Nothing else ever holds a copy
-// but what PAM is handed for the one check.
+// dumps and out of forked children, wiped after every try and when it goes.
+// Nothing else ever holds a copy but the password check's child, in a buffer
+// of the same kind, and what PAM is handed there for the one check.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -15,21 +16,27 @@ class SecretBuffer {
   // Bytes of UTF-8 a password may have; what is typed beyond is dropped.
   static constexpr std::size_t kLongest = 1023;
 
-  SecretBuffer();
+  // Whether the user hears that the pages could not be kept out of swap (a
+  // memory lock limit): the password check's own copy says nothing, since the
+  // prompt's buffer has said it already.
+  enum class SwapWarning { Tell, Silent };
+
+  explicit SecretBuffer(SwapWarning warning = SwapWarning::Tell);
   ~SecretBuffer();
   SecretBuffer(const SecretBuffer&) = delete;
   SecretBuffer& operator=(const SecretBuffer&) = delete;
 
   // False when the memory could not be had; nothing can be typed then.
   bool usable() const { return bytes_ != nullptr; }
-  // False when the pages could not be kept out of swap (a memory lock limit).
-  bool lockedInMemory() const { return lockedInMemory_; }
 
   // Adds typed text; false, adding nothing, when it does not fit whole.
   bool append(std::string_view text);
   // Takes away the last character, all of its bytes.
   void removeLast();
   void wipe();
+  // The text fd holds up to its end, in place of what was there; false, with
+  // nothing kept, when the read failed or more came than fits.
+  bool readFrom(int fd);
 
   // Zero-terminated.
   const char* text() const { return bytes_ != nullptr ? bytes_ : ""; }

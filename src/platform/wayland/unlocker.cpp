@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include "settings/settings_limits.h"
+
 namespace skid::platform {
 namespace {
 
@@ -21,19 +23,26 @@ bool typesText(const char* text) {
 Unlocker::Unlocker(std::string user, std::string service)
     : user_(std::move(user)), check_(std::move(service)), prompt_(user_) {}
 
+void Unlocker::limitChecks(const Settings& record) {
+  check_.limitTo(std::chrono::seconds(usableCheckSeconds(record.LockCheckSeconds)));
+}
+
 double Unlocker::now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void Unlocker::pressed(xkb_keysym_t symbol, bool control, const char* text) {
-  // The buffer is PAM's until it answers; keys meanwhile are lost, as on a
-  // terminal's login prompt.
-  if (check_.running()) return;
+  const bool enter = symbol == XKB_KEY_Return || symbol == XKB_KEY_KP_Enter;
+  // The check has its own copy: keys typed while it runs make the next try,
+  // and Enter waits for its answer (a check cut short by another would skip
+  // PAM's delay after a wrong password).
+  if (enter && check_.running()) return;
   // Enter on nothing typed only wakes the prompt: the key that wakes a screen is
   // often Enter, and it should not count as a wrong password.
-  if ((symbol == XKB_KEY_Return || symbol == XKB_KEY_KP_Enter) && !secret_.empty()) {
+  if (enter && !secret_.empty()) {
     prompt_.verifying(now());
     check_.start(user_, secret_);
+    secret_.wipe();
     return;
   }
   if (symbol == XKB_KEY_Escape || (control && (symbol == XKB_KEY_u || symbol == XKB_KEY_U))) {
@@ -47,10 +56,13 @@ void Unlocker::pressed(xkb_keysym_t symbol, bool control, const char* text) {
 }
 
 bool Unlocker::poll() {
-  if (const std::optional<bool> accepted = check_.takeResult()) {
-    secret_.wipe();
-    if (*accepted) return true;
-    prompt_.refused(now());
+  if (const std::optional<CheckAnswer> answer = check_.takeResult()) {
+    if (*answer == CheckAnswer::Accepted) {
+      secret_.wipe();
+      return true;
+    }
+    prompt_.failed(*answer == CheckAnswer::TookTooLong ? PromptStatus::TookTooLong : PromptStatus::Refused,
+                   secret_.characters(), now());
   }
   if (prompt_.faded(now())) {
     secret_.wipe();

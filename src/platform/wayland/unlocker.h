@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The way out of the lock: keys typed into the secret buffer, the password
-// checked by PAM off the drawing thread, and the prompt drawn over the scene.
+// checked by PAM in a child process, and the prompt drawn over the scene.
 #pragma once
 #include <string>
 
@@ -12,14 +12,19 @@
 #include "platform/wayland/prompt_painter.h"
 #include "platform/wayland/secret_buffer.h"
 #include "platform/seam/saver_window.h"
-#include "platform/wayland/wayland_input.h"
+#include "platform/wayland/keyboard_keys.h"
 #include "render/overlay_picture.h"
+#include "settings/settings.h"
 
 namespace skid::platform {
 
 class Unlocker final : public LockKeys {
  public:
   Unlocker(std::string user, std::string service);
+
+  // How long a password check may take before it is given up: the settings'
+  // LockCheckSeconds, as far as it is usable.
+  void limitChecks(const Settings& record);
 
   void pressed(xkb_keysym_t symbol, bool control, const char* text) override;
   // Once a frame: takes the check's answer and lets the prompt fade. True once

@@ -120,7 +120,7 @@ WaylandClient::~WaylandClient() {
   if (screencopy_ != nullptr) zwlr_screencopy_manager_v1_destroy(screencopy_);
   if (layerShell_ != nullptr) zwlr_layer_shell_v1_destroy(layerShell_);
   if (wmBase_ != nullptr) xdg_wm_base_destroy(wmBase_);
-  if (seat_ != nullptr) wl_seat_destroy(seat_);
+  seats_.clear();
   if (shm_ != nullptr) wl_shm_destroy(shm_);
   if (compositor_ != nullptr) wl_compositor_destroy(compositor_);
   if (registry_ != nullptr) wl_registry_destroy(registry_);
@@ -136,8 +136,9 @@ void WaylandClient::global(void* data, wl_registry* registry, std::uint32_t name
     self->compositor_ = bind<wl_compositor>(registry, name, &wl_compositor_interface, version, 4);
   } else if (is(wl_shm_interface) && self->shm_ == nullptr) {
     self->shm_ = bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);
-  } else if (is(wl_seat_interface) && self->seat_ == nullptr) {
-    self->seat_ = bind<wl_seat>(registry, name, &wl_seat_interface, version, 5);
+  } else if (is(wl_seat_interface)) {
+    self->seats_.push_back(std::make_unique<WaylandSeat>(registry, name, version));
+    if (self->seatAdded_) self->seatAdded_(*self->seats_.back());
   } else if (is(xdg_wm_base_interface) && self->wmBase_ == nullptr) {
     self->wmBase_ = bind<xdg_wm_base>(registry, name, &xdg_wm_base_interface, version, 1);
     xdg_wm_base_add_listener(self->wmBase_, &kWmBaseListener, nullptr);
@@ -161,13 +162,26 @@ void WaylandClient::global(void* data, wl_registry* registry, std::uint32_t name
 
 void WaylandClient::globalRemove(void* data, wl_registry*, std::uint32_t name) {
   auto* self = static_cast<WaylandClient*>(data);
-  const auto gone = std::find_if(self->outputs_.begin(), self->outputs_.end(),
-                                 [name](const auto& output) { return output->globalName == name; });
-  if (gone == self->outputs_.end()) return;
-  if (self->outputRemoved_) self->outputRemoved_(**gone);
+  if (!self->removeOutput(name)) self->removeSeat(name);
+}
+
+bool WaylandClient::removeOutput(std::uint32_t name) {
+  const auto gone =
+      std::find_if(outputs_.begin(), outputs_.end(), [name](const auto& output) { return output->globalName == name; });
+  if (gone == outputs_.end()) return false;
+  if (outputRemoved_) outputRemoved_(**gone);
   if ((*gone)->xdgOutput != nullptr) zxdg_output_v1_destroy((*gone)->xdgOutput);
   wl_output_destroy((*gone)->output);
-  self->outputs_.erase(gone);
+  outputs_.erase(gone);
+  return true;
+}
+
+void WaylandClient::removeSeat(std::uint32_t name) {
+  const auto gone =
+      std::find_if(seats_.begin(), seats_.end(), [name](const auto& seat) { return seat->globalName() == name; });
+  if (gone == seats_.end()) return;
+  if (seatRemoved_) seatRemoved_(**gone);
+  seats_.erase(gone);
 }
 
 void WaylandClient::addOutput(std::uint32_t name, std::uint32_t version) {

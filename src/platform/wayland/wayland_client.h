@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The connection to a Wayland compositor and the globals the saver uses: the
-// compositor, shared memory, the seat, the outputs with their place in the
+// compositor, shared memory, the seats, the outputs with their place in the
 // layout, and the shells, screen copy, session lock and idle notifier where the
 // compositor offers them.
 #pragma once
@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/wayland/wayland_seat.h"
 
 struct ext_idle_notifier_v1;
 struct ext_session_lock_manager_v1;
@@ -52,7 +54,10 @@ class WaylandClient {
   wl_display* display() const { return display_; }
   wl_compositor* compositor() const { return compositor_; }
   wl_shm* shm() const { return shm_; }
-  wl_seat* seat() const { return seat_; }
+  // The first seat, or null: the one the idle notifier watches.
+  wl_seat* seat() const { return seats_.empty() ? nullptr : seats_.front()->seat(); }
+  // Every seat, each listening to its devices since its bind.
+  const std::vector<std::unique_ptr<WaylandSeat>>& seats() const { return seats_; }
   xdg_wm_base* wmBase() const { return wmBase_; }
   zwlr_layer_shell_v1* layerShell() const { return layerShell_; }
   zwlr_screencopy_manager_v1* screencopy() const { return screencopy_; }
@@ -67,6 +72,10 @@ class WaylandClient {
   // Called for an output the compositor takes away (a monitor unplugged), while
   // it is still there: whoever holds it lets go of it then, as it is gone after.
   void onOutputRemoved(std::function<void(const WaylandOutput&)> removed) { outputRemoved_ = std::move(removed); }
+  // The same for seats, at any time: a seat the compositor adds tells its
+  // devices only after this call, one it takes away has them gone with it.
+  void onSeatAdded(std::function<void(WaylandSeat&)> added) { seatAdded_ = std::move(added); }
+  void onSeatRemoved(std::function<void(WaylandSeat&)> removed) { seatRemoved_ = std::move(removed); }
 
   // Dispatches events until done() holds; false when timeoutMs passed first or
   // the connection broke. A frozen compositor never hangs the saver.
@@ -83,12 +92,13 @@ class WaylandClient {
                      std::uint32_t version);
   static void globalRemove(void* data, wl_registry* registry, std::uint32_t name);
   void addOutput(std::uint32_t name, std::uint32_t version);
+  bool removeOutput(std::uint32_t name);
+  void removeSeat(std::uint32_t name);
 
   wl_display* display_ = nullptr;
   wl_registry* registry_ = nullptr;
   wl_compositor* compositor_ = nullptr;
   wl_shm* shm_ = nullptr;
-  wl_seat* seat_ = nullptr;
   xdg_wm_base* wmBase_ = nullptr;
   zwlr_layer_shell_v1* layerShell_ = nullptr;
   zwlr_screencopy_manager_v1* screencopy_ = nullptr;
@@ -97,9 +107,12 @@ class WaylandClient {
   ext_idle_notifier_v1* idleNotifier_ = nullptr;
   zxdg_output_manager_v1* xdgOutputs_ = nullptr;
   std::vector<std::unique_ptr<WaylandOutput>> outputs_;
+  std::vector<std::unique_ptr<WaylandSeat>> seats_;
   bool started_ = false;
   std::function<void(const WaylandOutput&)> outputAdded_;
   std::function<void(const WaylandOutput&)> outputRemoved_;
+  std::function<void(WaylandSeat&)> seatAdded_;
+  std::function<void(WaylandSeat&)> seatRemoved_;
 };
 
 }  // namespace skid::platform

@@ -39,8 +39,16 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
   if (canLock && window.sessionLock() != nullptr) input.lockKeys(lockPlan.unlocker);
   const auto lockAt =
       std::chrono::steady_clock::now() + std::chrono::duration<double>(lockPlan.lockAfterSeconds.value_or(0.0));
+  bool toldShown = false;
   while (!processState().quit.posted()) {
     const bool locked = window.sessionLock() != nullptr;
+    // Each round reads the compositor's events, the keys among them: a beat
+    // tells the guard that the lock still answers.
+    lockPlan.guard.beat();
+    if (locked && !toldShown) {
+      lockPlan.guard.shown();
+      toldShown = true;
+    }
     if (!locked && (stopSignalled() || window.anyClosed())) {
       postQuit(0);
       break;

@@ -86,6 +86,14 @@ bool WaylandSaverWindow::open() {
   screen_ = std::make_unique<WaylandScreenSource>(client_, index < outputs_.size() ? outputs_[index] : nullptr,
                                                   plan_.fullScreen && plan_.lock == nullptr);
   client_.onOutputRemoved([this](const WaylandOutput& output) { removeOutput(output); });
+  if (plan_.lock == nullptr) return true;
+  // Locked at once, before the driver and the scene load: a lock another
+  // locker left shows the compositor's colour until then. The plain ground
+  // stands in until the first frame.
+  if (!lockSurfaces(*plan_.lock)) return false;
+  lock_ = plan_.lock;
+  for (Shown& shown : shown_) shown.surface->showGround();
+  wl_display_flush(client_.display());
   return true;
 }
 
@@ -109,11 +117,7 @@ bool WaylandSaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
 }
 
 bool WaylandSaverWindow::makeSurfaces() {
-  if (plan_.lock != nullptr) {
-    if (!lockSurfaces(*plan_.lock)) return false;
-    lock_ = plan_.lock;
-    return true;
-  }
+  if (plan_.lock != nullptr) return lock_ != nullptr;  // made and locked at the window's opening
   if (plan_.fullScreen) {
     const SurfaceRole role = client_.layerShell() != nullptr ? SurfaceRole::Overlay : SurfaceRole::FullScreen;
     for (std::size_t i = 0; i < outputs_.size(); ++i)

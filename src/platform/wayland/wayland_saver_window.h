@@ -37,7 +37,8 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   WaylandSaverWindow(WaylandClient& client, const WaylandSaverPlan& plan);
   ~WaylandSaverWindow() override;
 
-  // False, with a message, when the compositor lacks what the plan needs.
+  // False, with a message, when the compositor lacks what the plan needs. A
+  // plan to lock locks the session here, its surfaces showing a plain ground.
   [[nodiscard]] bool open();
   bool fullScreen() const { return plan_.fullScreen; }
 
