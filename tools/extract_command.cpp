@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "commands.h"
 #include "core/file_identity.h"
 #include "core/printed_text.h"
 #include "formats/pack_reader.h"
 #include "platform/posix/companion_program.h"
+#include "output_path.h"
 #include "platform/posix/file_identity.h"
+#include "platform/posix/file_start.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/write_target.h"
 
@@ -71,22 +75,68 @@ int refuseOverlaps(const std::string& pack, const std::vector<std::string>& file
   return 0;
 }
 
-// Written under a temporary name and renamed into place: the rename replaces
-// whatever was planted since, never writing where it points.
-int extractEntries(PackFile& pack, const std::vector<std::string>& files, std::string& buildCommand) {
-  int alpha = -1;
+// Whether the file at path holds exactly these bytes: extracting again then
+// changes nothing, and loses nothing.
+bool holdsAlready(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::string held;
+  return platform::readFileStart(path, bytes.size() + 1, held) && held.size() == bytes.size() &&
+         std::equal(held.begin(), held.end(), bytes.begin());
+}
+
+// The entries' bytes and what stands at their names, before anything is made: a
+// file the user made (a model.ms3d worked on for hours) is replaced only with
+// --overwrite, and one that cannot be replaced stops the run while nothing is
+// written. 0 when all is clear, else the exit status.
+int readEntries(PackFile& pack, const std::vector<std::string>& files, bool overwrite,
+                std::vector<std::vector<std::uint8_t>>& entries) {
   for (std::size_t i = 0; i < files.size(); ++i) {
-    std::vector<std::uint8_t> bytes;
-    std::string failure;
+    std::vector<std::uint8_t>& bytes = entries.emplace_back();
     if (!pack.readEntry(static_cast<std::int32_t>(i), bytes)) {
       std::cerr << "entry " << i << " cannot be read\n";
       return 1;
     }
-    if (!platform::replaceFileWith(files[i], std::string(bytes.begin(), bytes.end()), failure,
-                                   platform::ReplacingFile::Links::NewInFolder)) {
-      std::cerr << "cannot write " << printable(files[i]) << ": " << failure << "\n";
+    const platform::WriteTarget target = platform::findNewFileTarget(files[i]);
+    if (target.kind == platform::WriteTarget::Kind::Refused) {
+      std::cerr << "skidpack: cannot write " << printable(files[i]) << ": " << target.reason
+                << "; nothing was written\n";
       return 1;
     }
+    if (!target.exists || overwrite || holdsAlready(files[i], bytes)) continue;
+    std::cerr << "skidpack: " << printable(files[i]) << " is there already and was not written by this program: give "
+              << platform::kOverwriteOption << " to replace it; nothing was written\n";
+    return 2;
+  }
+  return 0;
+}
+
+// Every entry is written whole under a temporary name in the folder first, and
+// only then are they all renamed into place: a failure on the way leaves every
+// file there as it was.
+int writeEntries(const std::vector<std::string>& files, const std::vector<std::vector<std::uint8_t>>& entries) {
+  std::vector<std::unique_ptr<platform::ReplacingFile>> written;
+  const auto failed = [&files](std::size_t i, const platform::ReplacingFile& file) {
+    std::cerr << "cannot write " << printable(files[i]) << ": " << file.failure() << "; nothing was written\n";
+    return 1;
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    platform::ReplacingFile& file = *written.emplace_back(
+        std::make_unique<platform::ReplacingFile>(files[i], platform::ReplacingFile::Links::NewInFolder));
+    if (!file.open()) return failed(i, file);
+    std::fwrite(entries[i].data(), 1, entries[i].size(), file.stream());
+    if (!file.finishWriting()) return failed(i, file);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!written[i]->moveIntoPlace() || !written[i]->syncFolder()) {
+      std::cerr << "cannot write " << printable(files[i]) << ": " << written[i]->failure() << "\n";
+      return 1;
+    }
+  return 0;
+}
+
+// The command that builds the pack again from the files.
+void describeEntries(PackFile& pack, const std::vector<std::string>& files, std::string& buildCommand) {
+  int alpha = -1;
+  for (std::size_t i = 0; i < files.size(); ++i) {
     std::cout << printable(files[i]) << "\n";
     if (i == 0) {
       buildCommand += " --model " + shellWord(files[i]);
@@ -99,14 +149,15 @@ int extractEntries(PackFile& pack, const std::vector<std::string>& files, std::s
     }
     buildCommand += " " + shellWord(files[i]);
   }
-  return 0;
 }
 
-int extractFrom(PackFile& pack, const std::string& path, const std::filesystem::path& folder,
+int extractFrom(PackFile& pack, const std::string& path, const std::filesystem::path& folder, bool overwrite,
                 std::string& buildCommand) {
   std::vector<std::string> files;
   if (!entryFiles(pack, folder, files)) return 1;
   if (const int refused = refuseOverlaps(path, files); refused != 0) return refused;
+  std::vector<std::vector<std::uint8_t>> entries;
+  if (const int refused = readEntries(pack, files, overwrite, entries); refused != 0) return refused;
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (failure) {
@@ -114,7 +165,9 @@ int extractFrom(PackFile& pack, const std::string& path, const std::filesystem::
     return 1;
   }
   platform::removeAbandonedTemporariesIn(folder.string());
-  return extractEntries(pack, files, buildCommand);
+  if (const int status = writeEntries(files, entries); status != 0) return status;
+  describeEntries(pack, files, buildCommand);
+  return 0;
 }
 
 // A pack the saver refuses is not taken apart: its table could claim entries
@@ -133,9 +186,10 @@ bool saverAccepts(const std::string& path) {
 
 }  // namespace
 
-int extractPack(const Arguments& arguments) {
+int extractPack(Arguments arguments) {
+  const bool overwrite = takeOverwriteOption(arguments);
   if (arguments.size() != 2) {
-    std::cerr << "usage: skidpack extract FILE DIR\n";
+    std::cerr << "usage: skidpack extract FILE DIR [--overwrite]\n";
     return 2;
   }
   const std::string& path = arguments[0];
@@ -157,14 +211,14 @@ int extractPack(const Arguments& arguments) {
                 std::to_string(h.scalePercent) + " --throttle " + std::to_string(h.maxThrottle) + " --mass " +
                 std::to_string(h.mass) + " --steer " + std::to_string(h.maxSteer) + " --steer-rate " +
                 std::to_string(h.steerRate) + " --flags " + std::to_string(h.flags);
-      status = extractFrom(reader, path, folder, command);
+      status = extractFrom(reader, path, folder, overwrite, command);
       break;
     }
     case PackKind::Sky: {
       SkyPackReader reader;
       if (!reader.open(path)) break;
       command = "skidpack build sky OUT.mrw";
-      status = extractFrom(reader, path, folder, command);
+      status = extractFrom(reader, path, folder, overwrite, command);
       break;
     }
     case PackKind::Unknown: break;

@@ -181,11 +181,12 @@ webpmux -info from-pipe.webp | grep -q "Features present: animation" || fail "th
 cmp from-pipe.webp into-file.webp || fail "the pipe's animation differs from the file's"
 
 # 10. A hard-linked output is replaced, and the other name keeps the old file.
-echo "kept under the other name" >trace.csv
+"$render" "${small[@]}" --seed 6 --out fr10 --trace trace.csv >/dev/null
+cp trace.csv kept.csv
 ln trace.csv other-name.csv
 row 10 0 "had 2 hard links, and the other names keep the old content" "$render" "${small[@]}" --out fr10 \
   --trace trace.csv
-[ "$(cat other-name.csv)" = "kept under the other name" ] || fail "the other name changed"
+cmp -s other-name.csv kept.csv || fail "the other name changed"
 head -1 trace.csv | grep -q '^frame,' || fail "the trace was not written"
 
 # 11. A failed save says why, beside "Unable to save settings!".

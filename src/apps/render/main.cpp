@@ -158,7 +158,6 @@ int run(const skid::RenderOptions& options) {
   if (outputs.cameraTrace.get()) skid::writeCameraTraceHeader(outputs.cameraTrace.get());
   if (outputs.carTrace.get()) skid::writeCarTraceHeader(outputs.carTrace.get());
   if (!openMovingPictures(options, outputs)) return 1;
-  if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
 
   std::unique_ptr<skid::platform::PictureScreen> screen =
       options.desktopPicture.empty()
@@ -220,7 +219,9 @@ int main(int argc, char** argv) {
   for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace,
                             &options.video, &options.animation})
     if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path).string();
-  if (const skid::OutputsVerdict verdict = skid::checkOutputs(options); verdict.status != 0) {
+  if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
+  if (const skid::OutputsVerdict verdict = skid::checkOutputs(options, skid::findRunInputs(options));
+      verdict.status != 0) {
     std::fprintf(stderr, "skidplane-render: %s\n", skid::printable(verdict.problem).c_str());
     return verdict.status;
   }

@@ -14,7 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "apps/render/trace_files.h"
+#include "platform/media/animation_file.h"
+#include "platform/media/video_file.h"
+#include "platform/offscreen/png_file.h"
 #include "platform/posix/file_identity.h"
+#include "platform/posix/output_claim.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/write_target.h"
 
@@ -38,12 +43,41 @@ bool isWrittenFrame(const RenderOptions& options, std::string_view name) {
          frameName(frame) == name;
 }
 
-std::vector<std::pair<const char*, const std::string*>> namedOutputs(const RenderOptions& options) {
-  return {{"--contact-sheet", &options.contactSheet},
-          {"--camera-trace", &options.cameraTrace},
-          {"--trace", &options.carTrace},
-          {"--video", &options.video},
-          {"--animation", &options.animation}};
+struct NamedOutput {
+  const char* option;
+  const std::string* path;
+  platform::IsOurs isOurs;
+};
+
+std::vector<NamedOutput> namedOutputs(const RenderOptions& options) {
+  return {{"--contact-sheet", &options.contactSheet, platform::isOurPng},
+          {"--camera-trace", &options.cameraTrace, isOurCameraTrace},
+          {"--trace", &options.carTrace, isOurCarTrace},
+          {"--video", &options.video, platform::isOurVideo},
+          {"--animation", &options.animation, platform::isOurAnimation}};
+}
+
+// A picture written into the random background's folder would be shown by the
+// next run, and frames there would crowd out the user's own pictures.
+std::string amongPicturesProblem(const RunInputs& inputs, const std::vector<NamedFile>& outputs,
+                                 const RenderOptions& options) {
+  if (!inputs.pictureFolder || !inputs.pictureFolder->identity) return {};
+  const FileIdentity& pictures = *inputs.pictureFolder->identity;
+  const auto inPictures = [&pictures](const std::string& folder) {
+    const std::optional<FileIdentity> identity = platform::fileIdentity(folder);
+    return identity && *identity == pictures;
+  };
+  const std::string why = " is in " + inputs.pictureFolder->option + " " + inputs.pictureFolder->path +
+                          ", which the run takes its random picture from: a picture written there becomes one the "
+                          "next run shows, so nothing was written";
+  if (inPictures(options.outDir)) return "--out " + options.outDir + why;
+  for (const NamedFile& output : outputs) {
+    if (!hasPictureName(output.path)) continue;
+    const platform::WriteTarget target = platform::findWriteTarget(output.path);
+    if (target.kind == platform::WriteTarget::Kind::Replace && inPictures(platform::folderOf(target.path)))
+      return output.option + " " + output.path + why;
+  }
+  return {};
 }
 
 // The frame files that could be some other file of the run: those already in
@@ -54,7 +88,7 @@ std::set<std::string> framesToCheck(const RenderOptions& options) {
   // Bounded by the folder's entries, read once.
   while (const dirent* entry = dir ? ::readdir(dir.get()) : nullptr)
     if (isWrittenFrame(options, entry->d_name)) names.insert(entry->d_name);
-  for (const auto& [option, path] : namedOutputs(options)) {
+  for (const auto& [option, path, isOurs] : namedOutputs(options)) {
     if (path->empty()) continue;
     const platform::WriteTarget target = platform::findWriteTarget(*path);
     const std::string name = std::filesystem::path(target.path).filename().string();
@@ -69,27 +103,33 @@ std::string framePath(const std::string& folder, int frame) {
   return (std::filesystem::path(folder) / frameName(frame)).string();
 }
 
-OutputsVerdict checkOutputs(const RenderOptions& options) {
-  std::vector<NamedFile> inputs;
-  for (const auto& [option, path] :
-       {std::pair{"--settings", &options.settingsFile}, std::pair{"--desktop", &options.desktopPicture}})
-    if (!path->empty()) inputs.push_back(platform::namedFile(option, *path));
+OutputsVerdict checkOutputs(const RenderOptions& options, const RunInputs& inputs) {
   std::vector<NamedFile> outputs;
-  for (const auto& [option, path] : namedOutputs(options))
-    if (!path->empty()) outputs.push_back(platform::namedFile(option, *path));
+  std::vector<std::string> claims;  // what is at an output's name and is not ours
+  for (const auto& [option, path, isOurs] : namedOutputs(options)) {
+    if (path->empty()) continue;
+    outputs.push_back(platform::namedFile(option, *path));
+    claims.push_back(platform::unclaimedFileProblem(option, *path, isOurs, options.overwrite));
+  }
   for (const std::string& name : framesToCheck(options)) {
     const std::string path = (std::filesystem::path(options.outDir) / name).string();
     if (const std::string reason = platform::whatIsInTheWay(path); !reason.empty())
       return {1, "cannot write " + path + ": it is in the way: " + reason + "; nothing was written"};
     outputs.push_back(platform::namedFile("--out", path));
+    claims.push_back(platform::unclaimedFileProblem("", path, platform::isOurPng, options.overwrite));
   }
-  if (std::string problem = sharedFileProblem(inputs, outputs); !problem.empty()) return {2, std::move(problem)};
+  // An input is never written, whatever the user asks; then the files of others.
+  if (std::string problem = sharedFileProblem(inputs.files, outputs); !problem.empty()) return {2, std::move(problem)};
+  if (std::string problem = amongPicturesProblem(inputs, outputs, options); !problem.empty())
+    return {2, std::move(problem)};
+  for (std::string& claim : claims)
+    if (!claim.empty()) return {2, std::move(claim)};
   return {};
 }
 
 void removeAbandonedPartialFiles(const RenderOptions& options) {
   platform::removeAbandonedTemporariesIn(options.outDir);
-  for (const auto& [option, path] : namedOutputs(options))
+  for (const auto& [option, path, isOurs] : namedOutputs(options))
     if (!path->empty()) platform::removeAbandonedTemporaries(*path);
 }
 

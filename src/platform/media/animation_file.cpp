@@ -7,8 +7,12 @@
 #include <webp/mux.h>
 
 #include <cmath>
+#include <string_view>
+
+#include "core/writer_mark.h"
 
 #include "platform/media/library_log.h"
+#include "platform/posix/file_start.h"
 #include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
@@ -17,6 +21,38 @@ namespace {
 // Lossy: the scene's gradients and the desktop picture would make a lossless
 // animation many times larger for no visible gain.
 constexpr float kQuality[] = {50.0f, 70.0f, 85.0f};
+
+// Where XMP keeps the program that made a file; the mark is ours.
+std::string creatorTool() { return "<xmp:CreatorTool>" + std::string(kWriterMark) + "</xmp:CreatorTool>"; }
+
+std::string xmpPacket() {
+  return "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+         "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">" +
+         creatorTool() + "</rdf:Description></rdf:RDF></x:xmpmeta>";
+}
+
+// The assembled animation with the XMP packet that says who made it.
+bool withMark(WebPData& data) {
+  WebPMux* mux = WebPMuxCreate(&data, 1);
+  if (mux == nullptr) return false;
+  const std::string packet = xmpPacket();
+  const WebPData xmp{reinterpret_cast<const std::uint8_t*>(packet.data()), packet.size()};
+  WebPData marked;
+  WebPDataInit(&marked);
+  const bool ok = WebPMuxSetChunk(mux, "XMP ", &xmp, 1) == WEBP_MUX_OK && WebPMuxAssemble(mux, &marked) == WEBP_MUX_OK;
+  WebPMuxDelete(mux);
+  if (!ok) return false;
+  WebPDataClear(&data);
+  data = marked;
+  return true;
+}
+
+std::uint32_t littleEndian(const std::string& bytes, std::size_t at) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+  };
+  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
 
 // Frees the encoder's picture however the frame ends.
 struct Picture {
@@ -102,7 +138,7 @@ bool AnimationFile::finish() {
     return false;
   }
   if (!WebPAnimEncoderAdd(encoder_, nullptr, startMilliseconds(frames_), nullptr) ||
-      !WebPAnimEncoderAssemble(encoder_, &data)) {
+      !WebPAnimEncoderAssemble(encoder_, &data) || !withMark(data)) {
     failure_ = std::string("the WebP encoder failed: ") + WebPAnimEncoderGetError(encoder_);
     WebPDataClear(&data);
     return false;
@@ -115,6 +151,25 @@ bool AnimationFile::finish() {
     return false;
   }
   return true;
+}
+
+bool isOurAnimation(const std::string& path) {
+  // The XMP chunk goes last; an animation of ours is read whole to find it, up
+  // to a size no run of the renderer makes.
+  constexpr std::size_t kLargestRead = std::size_t{1} << 30;
+  std::string bytes;
+  if (!readFileStart(path, kLargestRead, bytes) || bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 ||
+      bytes.compare(8, 4, "WEBP") != 0)
+    return false;
+  // Bounded by the bytes read: every chunk moves at least eight bytes on.
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::size_t length = littleEndian(bytes, at + 4);
+    if (length > bytes.size() - at - 8) return false;
+    if (bytes.compare(at, 4, "XMP ") == 0)
+      return std::string_view(bytes).substr(at + 8, length).find(creatorTool()) != std::string_view::npos;
+    at += 8 + length + (length & 1);
+  }
+  return false;
 }
 
 }  // namespace skid::platform

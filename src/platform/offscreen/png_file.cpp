@@ -7,12 +7,25 @@
 
 #include <cstdio>
 
+#include "core/writer_mark.h"
+#include "platform/posix/file_start.h"
 #include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
 namespace {
 // The caller says what failed, with the system's reason; libpng need not add its own.
 [[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+constexpr char kSoftwareKey[] = "Software";
+// The mark is written right after the header, so it lies well inside this.
+constexpr std::size_t kMarkedStart = 4096;
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+  };
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
 }  // namespace
 
 struct PngRowWriter::Encoder {
@@ -52,6 +65,14 @@ bool PngRowWriter::open() {
   png_set_IHDR(e.png, e.info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(e.png, 6);
+  // Says who made the file, so that a later run may replace it without asking.
+  png_text software{};
+  software.compression = PNG_TEXT_COMPRESSION_NONE;
+  software.key = const_cast<char*>(kSoftwareKey);
+  std::string mark(kWriterMark);
+  software.text = mark.data();
+  software.text_length = mark.size();
+  png_set_text(e.png, e.info, &software, 1);
   png_write_info(e.png, e.info);
   return true;
 }
@@ -94,6 +115,22 @@ bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBott
   written = written && writer.finish();
   if (!written && failure != nullptr) *failure = writer.failure();
   return written;
+}
+
+bool isOurPng(const std::string& path) {
+  std::string bytes;
+  if (!readFileStart(path, kMarkedStart, bytes) || bytes.size() < 8 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+    return false;
+  const std::string wanted = std::string(kSoftwareKey) + '\0' + std::string(kWriterMark);
+  // Bounded by the bytes read: every chunk moves at least twelve bytes on.
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::uint32_t length = bigEndian(bytes, at);
+    const std::string type = bytes.substr(at + 4, 4);
+    if (type == "IDAT" || length > bytes.size() - at - 12) return false;
+    if (type == "tEXt" && bytes.compare(at + 8, length, wanted) == 0 && length == wanted.size()) return true;
+    at += 12 + length;
+  }
+  return false;
 }
 
 bool readPng(const std::string& path, std::vector<std::uint8_t>& rgbaTopDown, int& width, int& height) {

@@ -19,6 +19,7 @@
 #include "formats/settings_document.h"
 #include "platform/posix/config_folder.h"
 #include "platform/posix/replacing_file.h"
+#include "platform/posix/settings_file.h"
 #include "platform/posix/write_target.h"
 #include "platform/seam/text_files.h"
 
@@ -43,13 +44,6 @@ struct FileOverride {
 FileOverride& fileOverride() {
   static FileOverride instance;
   return instance;
-}
-
-std::string settingsPath(std::string_view product) {
-  if (!fileOverride().path.empty()) return fileOverride().path;
-  std::string folder = configFolder();
-  if (folder.empty()) return {};
-  return folder + "/Mirthwerk/" + std::string(product) + ".conf";
 }
 
 bool fileExists(const std::string& path) {
@@ -95,7 +89,7 @@ SettingsKey::~SettingsKey() = default;
 
 bool SettingsKey::openForRead(std::string_view product) {
   close();
-  std::string path = settingsPath(product);
+  std::string path = settingsFilePath(product);
   std::string text;
   if (path.empty() || !readWholeFile(path, text, kLargestSettingsFile)) return false;
   state_ = std::make_unique<State>(State{path, SettingsDocument::parse(text), false});
@@ -104,7 +98,7 @@ bool SettingsKey::openForRead(std::string_view product) {
 
 bool SettingsKey::openForWrite(std::string_view product) {
   close();
-  std::string path = settingsPath(product);
+  std::string path = settingsFilePath(product);
   if (fileOverride().readOnly) return false;
   if (path.empty()) return notSaved("the settings", "there is no home folder (HOME is not set)");
   if (!makeFolders(path)) return false;
@@ -177,6 +171,13 @@ bool SettingsKey::commit() {
 }
 
 void SettingsKey::close() { state_.reset(); }
+
+std::string settingsFilePath(std::string_view product) {
+  if (!fileOverride().path.empty()) return fileOverride().path;
+  std::string folder = configFolder();
+  if (folder.empty()) return {};
+  return folder + "/Mirthwerk/" + std::string(product) + ".conf";
+}
 
 void useSettingsFile(const std::string& path, bool readOnly) { fileOverride() = {path, readOnly && !path.empty()}; }
 
