@@ -178,7 +178,7 @@ int writeCheckedPack(const std::string& output, const std::vector<std::uint8_t>&
   std::fwrite(pack.data(), 1, pack.size(), file.stream());
   if (!file.finishWriting()) return failed();
   // A pipe or a device given as OUT is written as it goes, with nothing to keep.
-  const std::string& written = file.temporaryPath().empty() ? output : file.temporaryPath();
+  const std::string written = file.writtenPath();
   std::string runError;
   const int verdict = platform::runCompanion("skidpack-gl", {"check", "--as", output, written}, runError);
   if (verdict < 0) {
@@ -241,7 +241,7 @@ int buildPack(Arguments arguments) {
     return 1;
   }
   const std::vector<std::uint8_t> pack = request.car ? buildCarPack(request.info, items) : buildSkyPack(items);
-  platform::removeAbandonedTemporaries(request.output);
+  platform::removeAbandonedTemporaries(request.output, isPackFile);
   return writeCheckedPack(request.output, pack);
 }
 

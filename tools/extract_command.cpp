@@ -15,6 +15,7 @@
 #include "output_path.h"
 #include "platform/posix/file_identity.h"
 #include "platform/posix/file_start.h"
+#include "platform/posix/output_folder.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/write_target.h"
 
@@ -41,6 +42,21 @@ std::string entryFileName(std::size_t index, const PackEntry& entry, const std::
   if (entry.kind == TgaImage) return stem + ".tga";
   if (entry.kind == PictureFile) return stem + pictureExtension(bytes);
   return stem + ".bin";
+}
+
+// Whether extracting any pack writes a file of this name.
+bool isEntryFileName(const std::string& name) {
+  if (name == "model.ms3d") return true;
+  constexpr std::string_view kStart = "texture";
+  if (name.rfind(kStart, 0) != 0) return false;
+  const std::size_t dot = name.find('.');
+  const std::string digits = name.substr(kStart.size(), dot - kStart.size());
+  if (dot == std::string::npos || digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const std::string extension = name.substr(dot);
+  for (const char* known : {".tga", ".bmp", ".jpg", ".gif", ".png", ".bin"})
+    if (extension == known) return true;
+  return false;
 }
 
 // Every entry's file in the folder, each read once to name it.
@@ -112,7 +128,8 @@ int readEntries(PackFile& pack, const std::vector<std::string>& files, bool over
 // Every entry is written whole under a temporary name in the folder first, and
 // only then are they all renamed into place: a failure on the way leaves every
 // file there as it was.
-int writeEntries(const std::vector<std::string>& files, const std::vector<std::vector<std::uint8_t>>& entries) {
+int writeEntries(const platform::OutputFolder& folder, const std::vector<std::string>& files,
+                 const std::vector<std::vector<std::uint8_t>>& entries) {
   std::vector<std::unique_ptr<platform::ReplacingFile>> written;
   const auto failed = [&files](std::size_t i, const platform::ReplacingFile& file) {
     std::cerr << "cannot write " << printable(files[i]) << ": " << file.failure() << "; nothing was written\n";
@@ -120,7 +137,7 @@ int writeEntries(const std::vector<std::string>& files, const std::vector<std::v
   };
   for (std::size_t i = 0; i < files.size(); ++i) {
     platform::ReplacingFile& file = *written.emplace_back(
-        std::make_unique<platform::ReplacingFile>(files[i], platform::ReplacingFile::Links::NewInFolder));
+        std::make_unique<platform::ReplacingFile>(folder, std::filesystem::path(files[i]).filename().string()));
     if (!file.open()) return failed(i, file);
     std::fwrite(entries[i].data(), 1, entries[i].size(), file.stream());
     if (!file.finishWriting()) return failed(i, file);
@@ -158,14 +175,20 @@ int extractFrom(PackFile& pack, const std::string& path, const std::filesystem::
   if (const int refused = refuseOverlaps(path, files); refused != 0) return refused;
   std::vector<std::vector<std::uint8_t>> entries;
   if (const int refused = readEntries(pack, files, overwrite, entries); refused != 0) return refused;
-  std::error_code failure;
-  std::filesystem::create_directories(folder, failure);
-  if (failure) {
-    std::cerr << "cannot make " << printable(folder.string()) << ": " << failure.message() << "\n";
+  if (const std::string problem = platform::foreignFolderProblem(folder.string()); !problem.empty()) {
+    std::cerr << "cannot make " << printable(folder.string()) << ": " << problem << "\n";
     return 1;
   }
-  platform::removeAbandonedTemporariesIn(folder.string());
-  if (const int status = writeEntries(files, entries); status != 0) return status;
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  platform::OutputFolder output;
+  if (failure || !output.open(folder.string())) {
+    std::cerr << "cannot make " << printable(folder.string()) << ": "
+              << (failure ? failure.message() : output.failure()) << "\n";
+    return 1;
+  }
+  platform::removeAbandonedTemporariesIn(folder.string(), isEntryFileName, nullptr);
+  if (const int status = writeEntries(output, files, entries); status != 0) return status;
   describeEntries(pack, files, buildCommand);
   return 0;
 }

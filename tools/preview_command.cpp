@@ -71,7 +71,7 @@ int previewPacks(Arguments arguments) {
     for (const Texture& texture : cars[i].type->textures) layout[i].paints.push_back(texture.glName);
   }
   drawCarSheet(layout, kCellSize);
-  platform::removeAbandonedTemporaries(arguments[0]);
+  platform::removeAbandonedTemporaries(arguments[0], platform::isOurPng);
   std::string failure;
   if (!platform::writePng(arguments[0], loading.context().pixels(), width, height, &failure)) {
     std::cerr << "skidpack: cannot write " << arguments[0] << ": " << failure << "\n";

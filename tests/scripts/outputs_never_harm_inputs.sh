@@ -136,8 +136,9 @@ partials() { find "$work/sig" -name '.skidplane-partial-*' | wc -l; }
 for output in "--video sig/run.mp4" "--video sig/run.webm" "--animation sig/run.webp" "--trace sig/run.csv"; do
   for signal in INT TERM HUP; do
     rm -rf sig && mkdir sig
+    # A background job of a script starts with INT ignored, which the run keeps.
     # shellcheck disable=SC2086 # the option and its value are two words
-    "$render" --seed 5 --frames 100000 --every 100000 --size 320x180 --quiet --out sig $output \
+    env --default-signal=INT "$render" --seed 5 --frames 100000 --every 100000 --size 320x180 --quiet --out sig $output \
       >/dev/null 2>sig.err &
     pid=$!
     pids+=("$pid")

@@ -26,35 +26,39 @@
 namespace skid {
 namespace {
 
-std::string frameName(int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "frame-%06d.png", frame);
-  return name;
-}
-
-// Whether the run writes a frame file of this name.
-bool isWrittenFrame(const RenderOptions& options, std::string_view name) {
+// The frame a file of this name holds; -1 when no run writes a file so named.
+int frameNamed(std::string_view name) {
   constexpr std::string_view kStart = "frame-";
-  if (name.substr(0, kStart.size()) != kStart) return false;
+  if (name.substr(0, kStart.size()) != kStart) return -1;
   int frame = -1;
   const char* digits = name.data() + kStart.size();
   const auto [end, error] = std::from_chars(digits, name.data() + name.size(), frame);
-  return error == std::errc{} && frame >= 0 && frame < options.frames && frame % options.every == 0 &&
-         frameName(frame) == name;
+  return error == std::errc{} && frame >= 0 && frameName(frame) == name ? frame : -1;
+}
+
+bool isFrameName(const std::string& name) { return frameNamed(name) >= 0; }
+
+// Whether the run writes a frame file of this name.
+bool isWrittenFrame(const RenderOptions& options, std::string_view name) {
+  const int frame = frameNamed(name);
+  return frame >= 0 && frame < options.frames && frame % options.every == 0;
 }
 
 struct NamedOutput {
   const char* option;
   const std::string* path;
   platform::IsOurs isOurs;
+  // Whether a partial file already carries the mark: a video's and an
+  // animation's come with their last bytes.
+  bool markedFromTheStart;
 };
 
 std::vector<NamedOutput> namedOutputs(const RenderOptions& options) {
-  return {{"--contact-sheet", &options.contactSheet, platform::isOurPng},
-          {"--camera-trace", &options.cameraTrace, isOurCameraTrace},
-          {"--trace", &options.carTrace, isOurCarTrace},
-          {"--video", &options.video, platform::isOurVideo},
-          {"--animation", &options.animation, platform::isOurAnimation}};
+  return {{"--contact-sheet", &options.contactSheet, platform::isOurPng, true},
+          {"--camera-trace", &options.cameraTrace, isOurCameraTrace, true},
+          {"--trace", &options.carTrace, isOurCarTrace, true},
+          {"--video", &options.video, platform::isOurVideo, false},
+          {"--animation", &options.animation, platform::isOurAnimation, false}};
 }
 
 // A picture written into the random background's folder would be shown by the
@@ -88,7 +92,7 @@ std::set<std::string> framesToCheck(const RenderOptions& options) {
   // Bounded by the folder's entries, read once.
   while (const dirent* entry = dir ? ::readdir(dir.get()) : nullptr)
     if (isWrittenFrame(options, entry->d_name)) names.insert(entry->d_name);
-  for (const auto& [option, path, isOurs] : namedOutputs(options)) {
+  for (const auto& [option, path, isOurs, markedFromTheStart] : namedOutputs(options)) {
     if (path->empty()) continue;
     const platform::WriteTarget target = platform::findWriteTarget(*path);
     const std::string name = std::filesystem::path(target.path).filename().string();
@@ -99,6 +103,12 @@ std::set<std::string> framesToCheck(const RenderOptions& options) {
 
 }  // namespace
 
+std::string frameName(int frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+  return name;
+}
+
 std::string framePath(const std::string& folder, int frame) {
   return (std::filesystem::path(folder) / frameName(frame)).string();
 }
@@ -106,7 +116,7 @@ std::string framePath(const std::string& folder, int frame) {
 OutputsVerdict checkOutputs(const RenderOptions& options, const RunInputs& inputs) {
   std::vector<NamedFile> outputs;
   std::vector<std::string> claims;  // what is at an output's name and is not ours
-  for (const auto& [option, path, isOurs] : namedOutputs(options)) {
+  for (const auto& [option, path, isOurs, markedFromTheStart] : namedOutputs(options)) {
     if (path->empty()) continue;
     outputs.push_back(platform::namedFile(option, *path));
     claims.push_back(platform::unclaimedFileProblem(option, *path, isOurs, options.overwrite));
@@ -128,9 +138,9 @@ OutputsVerdict checkOutputs(const RenderOptions& options, const RunInputs& input
 }
 
 void removeAbandonedPartialFiles(const RenderOptions& options) {
-  platform::removeAbandonedTemporariesIn(options.outDir);
-  for (const auto& [option, path, isOurs] : namedOutputs(options))
-    if (!path->empty()) platform::removeAbandonedTemporaries(*path);
+  platform::removeAbandonedTemporariesIn(options.outDir, isFrameName, platform::isOurPng);
+  for (const auto& [option, path, isOurs, markedFromTheStart] : namedOutputs(options))
+    if (!path->empty()) platform::removeAbandonedTemporaries(*path, markedFromTheStart ? isOurs : nullptr);
 }
 
 }  // namespace skid

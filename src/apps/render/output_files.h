@@ -12,7 +12,8 @@
 
 namespace skid {
 
-// The path of a frame's PNG file in the frames folder.
+// A frame's PNG file in the frames folder: its name, and its path.
+std::string frameName(int frame);
 std::string framePath(const std::string& folder, int frame);
 
 struct OutputsVerdict {

@@ -84,7 +84,7 @@ int leftAlone(const SettingsFile& file, const std::string& problem, const char* 
 bool write(const SettingsFile& file, const std::string& text) {
   std::string failure;
   if (platform::replaceFileWith(file.path, text, failure)) {
-    platform::removeAbandonedTemporaries(file.path);
+    platform::removeAbandonedTemporaries(file.path, nullptr);
     return true;
   }
   std::fprintf(stderr, "skidplane: could not write %s (%s); it was left as it is.\n", file.path.c_str(),

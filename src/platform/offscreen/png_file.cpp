@@ -29,7 +29,8 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
 }  // namespace
 
 struct PngRowWriter::Encoder {
-  Encoder(const std::string& path, ReplacingFile::Links links) : file(path, links) {}
+  explicit Encoder(const std::string& path) : file(path) {}
+  Encoder(const OutputFolder& folder, const std::string& name) : file(folder, name) {}
   ~Encoder() { png_destroy_write_struct(&png, &info); }
   ReplacingFile file;
   png_structp png = nullptr;
@@ -37,8 +38,11 @@ struct PngRowWriter::Encoder {
   std::vector<std::uint8_t> row;
 };
 
-PngRowWriter::PngRowWriter(const std::string& path, int width, int height, ReplacingFile::Links links)
-    : encoder_(std::make_unique<Encoder>(path, links)), width_(width), height_(height) {}
+PngRowWriter::PngRowWriter(const std::string& path, int width, int height)
+    : encoder_(std::make_unique<Encoder>(path)), width_(width), height_(height) {}
+
+PngRowWriter::PngRowWriter(const OutputFolder& folder, const std::string& name, int width, int height)
+    : encoder_(std::make_unique<Encoder>(folder, name)), width_(width), height_(height) {}
 
 PngRowWriter::~PngRowWriter() = default;
 
@@ -46,7 +50,7 @@ bool PngRowWriter::fail() {
   if (failure_.empty())
     failure_ = encoder_->file.failure().empty() ? "the picture could not be encoded" : encoder_->file.failure();
   // What is left of a failed write is never finished or renamed into place.
-  encoder_ = std::make_unique<Encoder>(std::string(), ReplacingFile::Links::Follow);
+  encoder_ = std::make_unique<Encoder>(std::string());
   return false;
 }
 
@@ -105,16 +109,36 @@ bool PngRowWriter::finish() {
   return e.file.commit() || fail();
 }
 
-bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
-              std::string* failure, ReplacingFile::Links links) {
-  if (width <= 0 || height <= 0 || rgbaBottomUp.size() < static_cast<std::size_t>(width) * height * 4) return false;
-  PngRowWriter writer(path, width, height, links);
+namespace {
+
+bool writeRows(PngRowWriter& writer, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
+               std::string* failure) {
   bool written = writer.open();
   for (int y = height - 1; written && y >= 0; --y)
     written = writer.writeRow(rgbaBottomUp.data() + static_cast<std::size_t>(y) * width * 4);
   written = written && writer.finish();
   if (!written && failure != nullptr) *failure = writer.failure();
   return written;
+}
+
+bool fits(const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height) {
+  return width > 0 && height > 0 && rgbaBottomUp.size() >= static_cast<std::size_t>(width) * height * 4;
+}
+
+}  // namespace
+
+bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbaBottomUp, int width, int height,
+              std::string* failure) {
+  if (!fits(rgbaBottomUp, width, height)) return false;
+  PngRowWriter writer(path, width, height);
+  return writeRows(writer, rgbaBottomUp, width, height, failure);
+}
+
+bool writePng(const OutputFolder& folder, const std::string& name, const std::vector<std::uint8_t>& rgbaBottomUp,
+              int width, int height, std::string* failure) {
+  if (!fits(rgbaBottomUp, width, height)) return false;
+  PngRowWriter writer(folder, name, width, height);
+  return writeRows(writer, rgbaBottomUp, width, height, failure);
 }
 
 bool isOurPng(const std::string& path) {

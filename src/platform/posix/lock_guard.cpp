@@ -127,7 +127,7 @@ Locker startLocker(LockerStart start, bool locking, OomScore& oom,
     oom.closeFile();
     restoreDefaultSignals();
     if (locking) {
-      ignoreStopSignals();
+      ignoreEveryRequestToEnd();
     } else {
       catchStopSignals();
     }

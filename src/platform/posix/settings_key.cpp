@@ -166,7 +166,7 @@ bool SettingsKey::commit() {
   // its owner and mode; a read-only settings file is refused, not replaced.
   std::string failure;
   if (!replaceFileWith(state_->path, state_->document.format(), failure)) return notSaved(state_->path, failure);
-  removeAbandonedTemporaries(state_->path);
+  removeAbandonedTemporaries(state_->path, nullptr);
   return true;
 }
 
