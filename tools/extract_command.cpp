@@ -96,7 +96,8 @@ int refuseOverlaps(const std::string& pack, const std::vector<std::string>& file
 bool holdsAlready(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string held;
   return platform::readFileStart(path, bytes.size() + 1, held) && held.size() == bytes.size() &&
-         std::equal(held.begin(), held.end(), bytes.begin());
+         std::equal(held.begin(), held.end(), bytes.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 // The entries' bytes and what stands at their names, before anything is made: a

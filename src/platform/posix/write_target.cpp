@@ -85,7 +85,7 @@ WriteTarget regularFile(int folder, const std::string& name, const std::string& 
 }
 
 WriteTarget regularFile(const std::string& path, const struct stat& info) {
-  return regularFile(AT_FDCWD, path, path, info);
+  return regularFile(AT_FDCWD, path, path, info);  // a name relative to AT_FDCWD is the whole path
 }
 
 std::string inTheWayReason(const struct stat& info) {
@@ -122,8 +122,18 @@ WriteTarget findTargetIn(int folder, const std::string& folderPath, const std::s
 }
 
 WriteTarget findNewFileTarget(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return findTargetIn(AT_FDCWD, folderOf(path), slash == std::string::npos ? path : path.substr(slash + 1));
+  const std::string folderPath = folderOf(path);
+  const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) {
+    if (errno != ENOENT) return refusedForErrno();
+    WriteTarget target;  // in a folder still to be made
+    target.kind = WriteTarget::Kind::Replace;
+    target.path = path;
+    return target;
+  }
+  WriteTarget target = findTargetIn(folder, folderPath, path.substr(path.find_last_of('/') + 1));
+  ::close(folder);
+  return target;
 }
 
 std::string foreignFolderProblem(const std::string& path) {
