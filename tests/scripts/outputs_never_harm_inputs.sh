@@ -222,7 +222,7 @@ else
   row 13 0 "now has the group $(id -gn skidtest), as its group root could not be kept" "${as_user[@]}" \
     "$work/user/bin/skidplane-save-settings" 7
   settings=$home/.config/Mirthwerk/Skidplane.conf
-  grep -q '^NumCars = 7' "$settings" || fail "13: the settings were not written: $(cat "$settings")"
+  grep -q '^NumCars=7$' "$settings" || fail "13: the settings were not written: $(cat "$settings")"
   [ "$(stat -c '%U %G %a' "$settings")" = "skidtest $(id -gn skidtest) 600" ] ||
     fail "13: the file is $(stat -c '%U %G %a' "$settings")"
   chmod 644 "$settings"
