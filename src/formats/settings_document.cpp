@@ -118,10 +118,6 @@ std::optional<SettingsValue> parseValue(std::string_view& text) {
   return value;
 }
 
-bool sameValue(const SettingsValue& a, const SettingsValue& b) {
-  return a.kind == b.kind && (a.kind == SettingsValue::Kind::Number ? a.number == b.number : a.bytes == b.bytes);
-}
-
 std::string quoted(std::string_view bytes) {
   std::string out = "\"";
   for (char c : bytes) {
@@ -224,7 +220,7 @@ void SettingsDocument::set(std::string_view name, const SettingsValue& value) {
   const int index = findLine(name);
   if (index >= 0) {
     Line& line = lines_[static_cast<std::size_t>(index)];
-    if (sameValue(line.value, value)) return;
+    if (line.value == value) return;
     const std::string formatted = formatValue(value);
     line.text = line.text.substr(0, line.valueStart) + formatted + line.text.substr(line.valueEnd);
     line.valueEnd = line.valueStart + formatted.size();

@@ -21,6 +21,7 @@ struct SettingsValue {
   Kind kind = Kind::Number;
   std::uint32_t number = 0;
   std::string bytes;  // Text without its terminating zero; MultiText exactly as stored
+  bool operator==(const SettingsValue&) const = default;
 };
 
 class SettingsDocument {

@@ -34,8 +34,11 @@ struct SettingsKey::State {
   bool writable = false;
   std::string_view product;
   FileStamp read;  // the file the document was read from
-  // Every value written, in order, to be written again onto the file as someone
-  // else left it, should it change before the save is in place.
+  SettingsDocument first;  // the document as first read, before any value was written
+  // Every value written that differs from the first reading, in order, to be
+  // written again onto the file as someone else left it, should it change before
+  // the save is in place. A value written as it was read is no change of ours,
+  // and leaves theirs alone.
   std::vector<std::pair<std::string, SettingsValue>> changes;
 };
 
@@ -135,6 +138,7 @@ bool SettingsKey::openForWrite(std::string_view product) {
   state->writable = true;
   state->product = product;
   if (!readForWriting(*state)) return false;
+  state->first = state->document;
   state_ = std::move(state);
   return true;
 }
@@ -166,7 +170,7 @@ namespace {
 bool writeValue(SettingsKey::State* state, std::string_view name, const SettingsValue& value) {
   if (state == nullptr || !state->writable) return false;
   state->document.set(name, value);
-  state->changes.emplace_back(name, value);
+  if (state->first.find(name) != value) state->changes.emplace_back(name, value);
   return true;
 }
 }  // namespace
