@@ -37,8 +37,6 @@ constexpr int kNameAttempts = 100;
 constexpr std::time_t kAbandonedAfterSeconds = 10 * 60;
 // The final name as far as it fits into a file name with the rest.
 constexpr std::size_t kLongestNamePart = 200;
-// The mark of an abandoned file of ours lies in its first bytes.
-constexpr std::size_t kMarkedStart = 4096;
 // The ACL that gives the owning group its rights: with a group that could not be
 // kept it would hand the old group's rights to ours.
 constexpr const char* kGroupAcl = "system.posix_acl_access";
@@ -61,10 +59,15 @@ std::string groupName(gid_t gid) {
 std::string randomPart() {
   unsigned char bytes[kRandomLength];
   if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
-    // Unique enough without the kernel's randomness: O_EXCL catches a repeat.
-    const auto seed = static_cast<unsigned long>(std::time(nullptr)) ^ static_cast<unsigned long>(::getpid()) << 8 ^
-                      static_cast<unsigned long>(std::clock());
-    for (std::size_t i = 0; i < kRandomLength; ++i) bytes[i] = static_cast<unsigned char>(seed >> (i * 5));
+    // Without the kernel's randomness every call still differs; O_EXCL catches a
+    // name already taken.
+    static unsigned long calls = 0;
+    unsigned long mixed = static_cast<unsigned long>(std::time(nullptr)) * 2654435761UL ^
+                          static_cast<unsigned long>(::getpid()) << 16 ^ ++calls * 40503UL;
+    for (unsigned char& byte : bytes) {
+      byte = static_cast<unsigned char>(mixed);
+      mixed = mixed * 6364136223846793005UL + 1442695040888963407UL;
+    }
   }
   std::string part;
   for (const unsigned char byte : bytes) part.push_back(kRandomLetters[byte % kRandomLetters.size()]);
