@@ -3,16 +3,18 @@
 
 #include "platform/media/animation_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "core/writer_mark.h"
 
 #include "platform/media/library_log.h"
-#include "platform/posix/file_start.h"
 #include "platform/posix/replacing_file.h"
 
 namespace skid::platform {
@@ -154,22 +156,34 @@ bool AnimationFile::finish() {
 }
 
 bool isOurAnimation(const std::string& path) {
-  // The XMP chunk goes last; an animation of ours is read whole to find it, up
-  // to a size no run of the renderer makes.
-  constexpr std::size_t kLargestRead = std::size_t{1} << 30;
-  std::string bytes;
-  if (!readFileStart(path, kLargestRead, bytes) || bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 ||
-      bytes.compare(8, 4, "WEBP") != 0)
-    return false;
-  // Bounded by the bytes read: every chunk moves at least eight bytes on.
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::size_t length = littleEndian(bytes, at + 4);
-    if (length > bytes.size() - at - 8) return false;
-    if (bytes.compare(at, 4, "XMP ") == 0)
-      return std::string_view(bytes).substr(at + 8, length).find(creatorTool()) != std::string_view::npos;
-    at += 8 + length + (length & 1);
+  // The XMP chunk goes last: the chunks' headers are read one after the other,
+  // never a whole animation that could be gigabytes of someone's file.
+  constexpr int kMostChunks = 100000;
+  constexpr std::size_t kLargestXmp = 1 << 20;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  std::string bytes(12, '\0');
+  bool ours = false;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::pread(fd, bytes.data(), 12, 0) == 12 &&
+      bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WEBP") == 0) {
+    off_t at = 12;
+    // Bounded by the file's size and by a number of chunks no animation of ours has.
+    for (int chunk = 0; chunk < kMostChunks && at + 8 <= info.st_size; ++chunk) {
+      std::string header(8, '\0');
+      if (::pread(fd, header.data(), 8, at) != 8) break;
+      const std::size_t length = littleEndian(header, 4);
+      if (header.compare(0, 4, "XMP ") == 0) {
+        std::string xmp(std::min(length, kLargestXmp), '\0');
+        ours = ::pread(fd, xmp.data(), xmp.size(), at + 8) == static_cast<ssize_t>(xmp.size()) &&
+               xmp.find(creatorTool()) != std::string::npos;
+        break;
+      }
+      at += 8 + static_cast<off_t>(length) + static_cast<off_t>(length & 1);
+    }
   }
-  return false;
+  ::close(fd);
+  return ours;
 }
 
 }  // namespace skid::platform
