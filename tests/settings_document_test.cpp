@@ -81,6 +81,7 @@ TEST(SettingsDocumentTest, ASaveChangesOnlyTheValuesThatChange) {
       {"NumCars = 3 # old\r\nBGPath = \"/q/\"", "NumCars = 9 # old\r\nBGPath = \"/p/\""},
       {"WantSky = 1", "WantSky = 1\nNumCars = 9\nBGPath = \"/p/\"\n"},
       {"NumCars = 0x9\r\nBGPath = \"/p/\"\n", "NumCars = 0x9\r\nBGPath = \"/p/\"\n"},
+      {"# no line end but a CR\r", "# no line end but a CR\r\nNumCars = 9\r\nBGPath = \"/p/\"\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);

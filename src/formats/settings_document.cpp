@@ -227,9 +227,11 @@ void SettingsDocument::set(std::string_view name, const SettingsValue& value) {
     line.value = value;
     return;
   }
-  // A new line ends as the file's first line does; a last line that had no
-  // line end gets one before it.
-  const std::string ending = lines_.empty() || lines_.front().ending.empty() ? "\n" : lines_.front().ending;
+  // A last line cut short after its CR ends with CR LF; then a new line ends as
+  // the file's first line does (CR LF or LF), and a last line that had no line
+  // end gets that one before it.
+  if (!lines_.empty() && lines_.back().ending == "\r") lines_.back().ending = "\r\n";
+  const std::string ending = !lines_.empty() && lines_.front().ending == "\r\n" ? "\r\n" : "\n";
   if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = ending;
   const std::string prefix = std::string(name) + " = ";
   const std::string formatted = formatValue(value);
