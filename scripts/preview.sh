@@ -42,9 +42,11 @@ ffmpeg -v error -f lavfi -i "gradients=s=1280x720:c0=0x143c64:c1=0x1478dc:x0=0:y
 # Rendered large and scaled down, so edges come out smooth. The spans are the
 # start (the desktop, then cars coming in), the glide into the first orbit and a
 # stretch of the car-mounted shot, as this seed's camera trace shows them.
+# The preview it replaces is the project's own, however old the renderer that
+# made it, hence --overwrite.
 "$bin/skidplane-render" --seed 8 --size 1280x720 --frames 1880 --every 1880 --out "$work/frames" \
   --desktop "$work/desktop.png" --animation "$out" --animation-size 800x450 --animation-every 2 \
-  --animation-frames 60-179,400-519,1790-1879 --quiet
+  --animation-frames 60-179,400-519,1790-1879 --quiet --overwrite
 size=$(stat -c %s "$out")
 echo "docs/preview.webp: $size bytes"
 [ "$size" -le $((3 * 1024 * 1024)) ] || { echo "docs/preview.webp is larger than 3 MB" >&2; exit 1; }

@@ -28,7 +28,7 @@ test_packages=(
   sway swaybg grim wtype swayidle libpam-wrapper pamtester
   kwin-wayland dbus plasma-wayland-protocols
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
-  ffmpeg webp
+  ffmpeg webp acl attr
   xfconf libkf5config-bin desktop-base xfdesktop4-data
 )
 $with_tests && packages+=("${test_packages[@]}")

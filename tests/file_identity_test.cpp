@@ -25,6 +25,8 @@ TEST(FileIdentity, PathsNameTheSameFileWhereverWritingWouldLand) {
   std::filesystem::create_symlink("new.mp4", folder.path("dangling.webp"));
   folder.write("other.png");
   folder.write("sub/kept");
+  folder.write("real/sub/kept");
+  std::filesystem::create_symlink(folder.path("real/sub"), folder.path("lnk"));
   struct Case {
     const char* a;
     const char* b;
@@ -34,7 +36,10 @@ TEST(FileIdentity, PathsNameTheSameFileWhereverWritingWouldLand) {
       {"desk.png", "hard.png", true},
       {"desk.png", "./sub/../desk.png", true},
       {"new.mp4", "dangling.webp", true},
-      {"no/such/a.csv", "no/such/./a.csv", true},
+      {"lnk/../t.csv", "real/t.csv", true},  // ".." after a link is where the kernel goes
+      {"lnk/../frame-000000.png", "real/sub/../frame-000000.png", true},
+      {"no/such//a.csv", "no/such/a.csv", true},
+      {"lnk/../t.csv", "t.csv", false},
       {"desk.png", "other.png", false},
       {"new.mp4", "new.webm", false},
       {"no/such/a.csv", "no/a.csv", false},
@@ -46,6 +51,10 @@ TEST(FileIdentity, PathsNameTheSameFileWhereverWritingWouldLand) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*a == *b, c.same);
   }
+  // Below a folder that is not there, "." and ".." lead nowhere the kernel would
+  // write: nothing is said, and the open that follows reports why.
+  EXPECT_FALSE(platform::fileIdentity(folder.path("no/such/./a.csv")));
+  EXPECT_FALSE(platform::fileIdentity(folder.path("no/such/../a.csv")));
   // Standard output by either name; /dev/null is a sink any outputs may share.
   EXPECT_EQ(platform::fileIdentity("-"), platform::fileIdentity("/dev/stdout"));
   EXPECT_EQ(

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -59,6 +60,26 @@ TEST(PackWriter, SkyPackUsesItsOwnHeaderAndWideRecords) {
   EXPECT_EQ(u32At(file, 20), 24u);
   EXPECT_EQ(u32At(file, 24 + 28 + 4), 24u + 84 + 4);  // offset of entry 1
   EXPECT_EQ(u32At(file, 24 + 28 + 12), 1u);           // its alpha mode
+}
+
+// Every pack written here says so in bytes the saver leaves alone; the same
+// pack without them, or a file that is no pack, is not ours.
+TEST(PackWriter, PacksWrittenHereCarryTheirMark) {
+  CarPackInfo info;
+  info.name = "Saloon";
+  const auto car = buildCarPack(info, modelAndTextures());
+  const auto sky = buildSkyPack(modelAndTextures());
+  const auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  EXPECT_TRUE(isPackWeWrote(text(car)));
+  EXPECT_TRUE(isPackWeWrote(text(sky)));
+  std::string theirs = text(car);
+  std::fill(theirs.begin() + kCarMarkOffset, theirs.begin() + kCarMarkOffset + kPackWriterMark.size(), '\0');
+  EXPECT_FALSE(isPackWeWrote(theirs));
+  theirs = text(sky);
+  theirs.replace(kSkyMarkOffset, kPackWriterMark.size(), kPackWriterMark.size(), '\0');
+  EXPECT_FALSE(isPackWeWrote(theirs));
+  EXPECT_FALSE(isPackWeWrote(text(car).substr(0, 90)));  // cut short before the mark
+  EXPECT_FALSE(isPackWeWrote("skidpack skidpack skidpack"));
 }
 
 TEST(PackWriter, RefusesPacksTheSaverCouldNotUse) {

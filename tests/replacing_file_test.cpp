@@ -304,6 +304,14 @@ TEST(ReplacingFile, WritesDevicesInPlaceAndReportsTheirFailure) {
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
+// Writes the whole text as name in the folder, as a frame is written.
+bool writeInFolder(const OutputFolder& folder, const std::string& name, const std::string& text, std::string& failure) {
+  ReplacingFile file(folder, name);
+  const bool ok = file.open() && std::fputs(text.c_str(), file.stream()) >= 0 && file.commit();
+  failure = file.failure();
+  return ok;
+}
+
 // A file made in an output folder never goes where something already there
 // leads: a link or anything but a regular file is in the way.
 TEST(ReplacingFile, ANewFileInAFolderIsNeverWrittenThroughWhatIsInTheWay) {
@@ -313,18 +321,61 @@ TEST(ReplacingFile, ANewFileInAFolderIsNeverWrittenThroughWhatIsInTheWay) {
   std::filesystem::create_symlink(victim, folder.path("out/link.png"));
   std::filesystem::create_symlink(folder.path("nowhere"), folder.path("out/dangling.png"));
   ASSERT_EQ(::mkfifo(folder.path("out/pipe.png").c_str(), 0600), 0);
+  OutputFolder out;
+  ASSERT_TRUE(out.open(folder.path("out")));
   for (const char* name : {"link.png", "dangling.png", "pipe.png"}) {
     SCOPED_TRACE(name);
     std::string failure;
-    EXPECT_FALSE(replaceFileWith(folder.path("out/") + name, kNew, failure, ReplacingFile::Links::NewInFolder));
+    EXPECT_FALSE(writeInFolder(out, name, kNew, failure));
     EXPECT_NE(failure.find("it is in the way"), std::string::npos) << failure;
   }
   EXPECT_EQ(folder.read("victim"), kOld);
   EXPECT_FALSE(std::filesystem::exists(folder.path("nowhere")));
   std::string failure;
   folder.write("out/frame.png", kOld);
-  EXPECT_TRUE(replaceFileWith(folder.path("out/frame.png"), kNew, failure, ReplacingFile::Links::NewInFolder));
+  EXPECT_TRUE(writeInFolder(out, "frame.png", kNew, failure)) << failure;
   EXPECT_EQ(folder.read("out/frame.png"), kNew);
+}
+
+// The folder is the one opened, wherever it is now: swapped for a link to
+// another folder, it still takes every file, and the other folder none.
+TEST(ReplacingFile, AFolderSwappedForALinkStillTakesItsFiles) {
+  testing::TempFolder folder;
+  std::filesystem::create_directories(folder.path("out"));
+  std::filesystem::create_directories(folder.path("victim"));
+  OutputFolder out;
+  ASSERT_TRUE(out.open(folder.path("out")));
+  ReplacingFile file(out, "frame.png");
+  ASSERT_TRUE(file.open());
+  std::fputs(kNew.c_str(), file.stream());
+  std::filesystem::rename(folder.path("out"), folder.path("out.real"));
+  std::filesystem::create_directory_symlink(folder.path("victim"), folder.path("out"));
+  ASSERT_TRUE(file.commit()) << file.failure();
+  std::string failure;
+  ASSERT_TRUE(writeInFolder(out, "frame2.png", kNew, failure)) << failure;
+  EXPECT_EQ(folder.read("out.real/frame.png"), kNew);
+  EXPECT_EQ(folder.read("out.real/frame2.png"), kNew);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path("victim")));
+}
+
+// An editor renames its change into place only over the very file it read.
+TEST(ReplacingFile, AFileChangedSinceItWasReadIsNotReplaced) {
+  testing::TempFolder folder;
+  const std::string path = folder.write("Skidplane.conf", kOld);
+  std::string text;
+  FileStamp read;
+  ASSERT_TRUE(readWholeFileStamped(path, text, 1 << 20, read));
+  const std::string edited = folder.write("edited", "NumCars = 1\n");
+  std::filesystem::rename(edited, path);  // an editor's own save: a new file under the name
+  ReplacingFile file(path);
+  file.replaceOnlyIfStill(read);
+  ASSERT_TRUE(file.open());
+  std::fputs(kNew.c_str(), file.stream());
+  EXPECT_FALSE(file.commit());
+  EXPECT_TRUE(file.changedMeanwhile());
+  EXPECT_EQ(folder.read("Skidplane.conf"), "NumCars = 1\n");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.folder()))
+    EXPECT_EQ(entry.path().filename().string().find(".skidplane-partial-"), std::string::npos) << entry.path();
 }
 
 // A killed save leaves its temporary file; only ours, and only once it is old
@@ -349,18 +400,33 @@ TEST(ReplacingFile, RemovesOnlyAbandonedTemporaryFilesOfItsOwn) {
   for (int save = 0; save < 3; ++save) {
     std::string failure;
     ASSERT_TRUE(replaceFileWith(path, kNew, failure)) << failure;
-    removeAbandonedTemporaries(path);
+    removeAbandonedTemporaries(path, nullptr);
   }
   EXPECT_FALSE(std::filesystem::exists(abandoned));
   for (const char* name : kept) EXPECT_EQ(folder.read(name), "the user's") << name;
   EXPECT_TRUE(std::filesystem::exists(running));
   EXPECT_TRUE(std::filesystem::exists(longer));
 
-  // A writer of many names clears the leftovers of every one of them.
-  const std::string frame = folder.write(temporaryPrefix("frame-000060.png") + "Qq7Ww6", "partial frame");
-  ::utimensat(AT_FDCWD, frame.c_str(), longAgo, 0);
-  removeAbandonedTemporariesIn(folder.folder());
+  // A writer of many names clears the leftovers of every one of them that it
+  // could have made, and of a kind with a mark only those that carry it (or are
+  // empty): a user's file that merely looks like one stays.
+  const auto isFrame = [](const std::string& name) { return name.rfind("frame-", 0) == 0; };
+  const auto startsOurs = [](const std::string& path) {
+    std::ifstream file(path);
+    std::string start(4, '\0');
+    file.read(start.data(), 4);
+    return start == "OURS";
+  };
+  const std::string frame = folder.write(temporaryPrefix("frame-000060.png") + "Qq7Ww6", "OURS, partial frame");
+  const std::string empty = folder.write(temporaryPrefix("frame-000120.png") + "Ee5Rr4", "");
+  const std::string look = folder.write(temporaryPrefix("frame-000180.png") + "Backup", "the user's own");
+  const std::string other = folder.write(temporaryPrefix("notes.txt") + "Tt3Yy2", "OURS too, but no frame");
+  for (const std::string& leftover : {frame, empty, look, other}) ::utimensat(AT_FDCWD, leftover.c_str(), longAgo, 0);
+  removeAbandonedTemporariesIn(folder.folder(), isFrame, startsOurs);
   EXPECT_FALSE(std::filesystem::exists(frame));
+  EXPECT_FALSE(std::filesystem::exists(empty));
+  EXPECT_EQ(folder.read(std::filesystem::path(look).filename()), "the user's own");
+  EXPECT_TRUE(std::filesystem::exists(other));
   for (const char* name : kept) EXPECT_EQ(folder.read(name), "the user's") << name;
   EXPECT_TRUE(std::filesystem::exists(running));
   EXPECT_TRUE(std::filesystem::exists(longer));

@@ -60,11 +60,36 @@ TEST(SettingsDocumentTest, SetReplacesTheLineThatCountsAndKeepsEverythingElse) {
   document.set("NumCars", {Kind::Number, static_cast<std::uint32_t>(-2), {}});
   document.set("BGPath", {Kind::Text, 0, std::string("tab\there\nnew line\0zero\x7f\xc3\xa9", 25)});
   EXPECT_EQ(document.format(),
-            "# mine\nnumcars = 3\nNumCars = oops\nNumCars = -2\nOther = 1\n"
+            "# mine\nnumcars = 3\nNumCars = oops\nNUMCARS = -2\nOther = 1\n"
             "BGPath = \"tab\\there\\nnew line\\0zero\\x7f\xc3\xa9\"\n");
   auto again = SettingsDocument::parse(document.format());
   EXPECT_EQ(again.find("BGPath")->bytes, document.find("BGPath")->bytes);
   EXPECT_EQ(static_cast<std::int32_t>(again.find("NumCars")->number), -2);
+}
+
+// A save changes the bytes of the values it changes and nothing else: line ends
+// as they were (CR LF, none on the last line), the blanks and the trailing
+// comment of a rewritten value, and every line whose value stays.
+TEST(SettingsDocumentTest, ASaveChangesOnlyTheValuesThatChange) {
+  struct Case {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"# mine\r\nNumCars = 3\r\nWantSky = 1\r\n", "# mine\r\nNumCars = 9\r\nWantSky = 1\r\nBGPath = \"/p/\"\r\n"},
+      {"  NumCars\t=  3   # the kids like few\nBGPath = \"/p/\" # kept\n",
+       "  NumCars\t=  9   # the kids like few\nBGPath = \"/p/\" # kept\n"},
+      {"NumCars = 3 # old\r\nBGPath = \"/q/\"", "NumCars = 9 # old\r\nBGPath = \"/p/\""},
+      {"WantSky = 1", "WantSky = 1\nNumCars = 9\nBGPath = \"/p/\"\n"},
+      {"NumCars = 0x9\r\nBGPath = \"/p/\"\n", "NumCars = 0x9\r\nBGPath = \"/p/\"\n"},
+      {"# no line end but a CR\r", "# no line end but a CR\r\nNumCars = 9\r\nBGPath = \"/p/\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    auto document = SettingsDocument::parse(c.before);
+    document.set("NumCars", {Kind::Number, 9, {}});
+    document.set("BGPath", {Kind::Text, 0, "/p/"});
+    EXPECT_EQ(document.format(), c.after);
+  }
 }
 
 TEST(SettingsDocumentTest, EveryByteOfAListSurvivesTheRoundTrip) {

@@ -10,12 +10,15 @@
 #include <optional>
 
 #include "commands.h"
+#include "core/printed_text.h"
 #include "core/progress_line.h"
 #include "formats/pack_writer.h"
 #include "formats/regular_file.h"
 #include "output_path.h"
 #include "platform/posix/companion_program.h"
 #include "platform/posix/file_identity.h"
+#include "platform/posix/file_start.h"
+#include "platform/posix/output_claim.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/terminal.h"
 
@@ -35,6 +38,8 @@ constexpr const char* kBuildUsage =
     "          2 alpha from brightness. Texture sizes should be powers of two.\n"
     "The car's textures are its paint jobs; the sky's material i uses image i + 1.\n"
     "OUT must not be one of the inputs; - writes the pack to standard output, unchecked.\n"
+    "A file at OUT is replaced only when it is a pack skidpack wrote, or with --overwrite;\n"
+    "it stays as it was unless the new pack is whole and the saver accepts it.\n"
     "--quiet: no progress line on a terminal while the files are read.\n";
 
 // The file's bytes; nothing, with the reason in failure, when it cannot be read.
@@ -145,10 +150,55 @@ bool parseRequest(const Arguments& arguments, BuildRequest& request) {
   return true;
 }
 
+// Whether the file at path is a pack this program wrote.
+bool isPackFile(const std::string& path) {
+  std::string start;
+  return platform::readFileStart(path, kCarPackHeaderSize, start) && isPackWeWrote(start);
+}
+
+// Standard output cannot be read back to check; the pack goes out as built.
+int writeToStandardOutput(const std::vector<std::uint8_t>& pack) {
+  std::string failure;
+  if (platform::replaceFileWith("-", std::string(pack.begin(), pack.end()), failure)) return 0;
+  std::cerr << "skidpack: cannot write to standard output: " << failure << "\n";
+  return 1;
+}
+
+// A pack the saver cannot load is no use to anyone, and must not take the place
+// of one it can: the new pack is checked under its temporary name, and only a
+// pack the saver accepts is renamed over what was there.
+int writeCheckedPack(const std::string& output, const std::vector<std::uint8_t>& pack) {
+  if (output == "-") return writeToStandardOutput(pack);
+  platform::ReplacingFile file(output);
+  const auto failed = [&output, &file]() {
+    std::cerr << "skidpack: cannot write " << printable(output) << ": " << file.failure() << "\n";
+    return 1;
+  };
+  if (!file.open()) return failed();
+  std::fwrite(pack.data(), 1, pack.size(), file.stream());
+  if (!file.finishWriting()) return failed();
+  // A pipe or a device given as OUT is written as it goes, with nothing to keep.
+  const std::string written = file.writtenPath();
+  std::string runError;
+  const int verdict = platform::runCompanion("skidpack-gl", {"check", "--as", output, written}, runError);
+  if (verdict < 0) {
+    std::cerr << "skidpack: cannot start skidpack-gl to check " << printable(output) << ": " << runError << "\n";
+    return 1;
+  }
+  if (verdict != 0) {
+    std::cerr << "skidpack: the saver would refuse the new pack, so nothing was written to " << printable(output)
+              << "\n";
+    return verdict;
+  }
+  if (!file.moveIntoPlace() || !file.syncFolder()) return failed();
+  return 0;
+}
+
 }  // namespace
 
-int buildPack(const Arguments& arguments) {
+int buildPack(Arguments arguments) {
   BuildRequest request;
+  const bool overwrite = takeOverwriteOption(arguments);
   if (!parseRequest(arguments, request)) {
     std::cerr << kBuildUsage;
     return 2;
@@ -159,10 +209,12 @@ int buildPack(const Arguments& arguments) {
     inputs.push_back(image.first);
     named.push_back(platform::namedFile("picture", image.first));
   }
-  if (const std::string problem = outputProblem(platform::namedFile("OUT", request.output), named); !problem.empty()) {
-    std::cerr << "skidpack: " << problem << "\n";
-    return 2;
-  }
+  for (const std::string& problem : {outputProblem(platform::namedFile("OUT", request.output), named),
+                                     platform::unclaimedFileProblem("OUT", request.output, isPackFile, overwrite)})
+    if (!problem.empty()) {
+      std::cerr << "skidpack: " << printable(problem) << "\n";
+      return 2;
+    }
   std::vector<PackItem> items;
   ProgressLine progress(stderr, !request.quiet && platform::isTerminal(stderr));
   progress.start(static_cast<int>(inputs.size()), "files");
@@ -189,23 +241,8 @@ int buildPack(const Arguments& arguments) {
     return 1;
   }
   const std::vector<std::uint8_t> pack = request.car ? buildCarPack(request.info, items) : buildSkyPack(items);
-  platform::removeAbandonedTemporaries(request.output);
-  std::string failure;
-  if (!platform::replaceFileWith(request.output, std::string(pack.begin(), pack.end()), failure)) {
-    std::cerr << "skidpack: cannot write " << request.output << ": " << failure << "\n";
-    return 1;
-  }
-  // Standard output cannot be read back to check; the pack goes out as built.
-  if (request.output == "-") return 0;
-  // A pack the saver cannot load is no use to anyone: check it at once.
-  std::string runError;
-  const int verdict = platform::runCompanion("skidpack-gl", {"check", request.output}, runError);
-  if (verdict < 0) {
-    std::cerr << "skidpack: cannot start skidpack-gl to check " << request.output << ": " << runError << "\n";
-    return 1;
-  }
-  if (verdict != 0) std::cerr << "skidpack: " << request.output << " was written but the saver would refuse it\n";
-  return verdict;
+  platform::removeAbandonedTemporaries(request.output, isPackFile);
+  return writeCheckedPack(request.output, pack);
 }
 
 }  // namespace skid::tools

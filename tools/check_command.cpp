@@ -53,7 +53,14 @@ std::string checkOne(SaverLoading& loading, const std::string& path, std::string
 
 }  // namespace
 
-int checkPacks(const Arguments& arguments) {
+// "--as NAME FILE" checks FILE and calls it NAME: build checks a new pack under
+// its temporary name, and the user knows it by the name they gave.
+int checkPacks(Arguments arguments) {
+  std::string shownName;
+  if (arguments.size() == 3 && arguments[0] == "--as") {
+    shownName = arguments[1];
+    arguments.erase(arguments.begin(), arguments.begin() + 2);
+  }
   if (arguments.empty()) {
     std::cerr << "usage: skidpack check FILE...\n";
     return 2;
@@ -68,12 +75,13 @@ int checkPacks(const Arguments& arguments) {
     std::string summary;
     const std::string problem = checkOne(loading, path, summary);
     const std::vector<std::string> messages = loading.takeMessages();
+    const std::string& name = shownName.empty() ? path : shownName;
     if (problem.empty()) {
-      std::cout << path << ": ok (" << summary << ")\n";
+      std::cout << name << ": ok (" << summary << ")\n";
       continue;
     }
     ++bad;
-    std::cout << path << ": BAD: " << problem << "\n";
+    std::cout << name << ": BAD: " << problem << "\n";
     for (const std::string& message : messages) std::cout << "  the saver says \"" << message << "\"\n";
   }
   return bad == 0 ? 0 : 1;

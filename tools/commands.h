@@ -3,7 +3,8 @@
 
 // The commands of skidpack, each given the arguments after its name. Each
 // returns the program's exit status: 0 done, 1 a pack is bad or a file could not
-// be written, 2 the command line is wrong.
+// be written, 2 the command line is wrong or a file at an output's name is not
+// one skidpack wrote (the commands that write take --overwrite anywhere).
 #pragma once
 #include <string>
 #include <vector>
@@ -13,10 +14,10 @@ namespace skid::tools {
 using Arguments = std::vector<std::string>;
 
 int listPack(const Arguments& arguments);
-int checkPacks(const Arguments& arguments);
-int extractPack(const Arguments& arguments);
-int buildPack(const Arguments& arguments);
-int previewPacks(const Arguments& arguments);
+int checkPacks(Arguments arguments);
+int extractPack(Arguments arguments);
+int buildPack(Arguments arguments);
+int previewPacks(Arguments arguments);
 
 // What a file claims to be by its magic bytes.
 enum class PackKind { Car, Sky, Unknown };

@@ -1,16 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "commands.h"
 #include "core/file_identity.h"
 #include "core/printed_text.h"
 #include "formats/pack_reader.h"
 #include "platform/posix/companion_program.h"
+#include "output_path.h"
 #include "platform/posix/file_identity.h"
+#include "platform/posix/file_start.h"
+#include "platform/posix/output_folder.h"
 #include "platform/posix/replacing_file.h"
 #include "platform/posix/write_target.h"
 
@@ -37,6 +42,21 @@ std::string entryFileName(std::size_t index, const PackEntry& entry, const std::
   if (entry.kind == TgaImage) return stem + ".tga";
   if (entry.kind == PictureFile) return stem + pictureExtension(bytes);
   return stem + ".bin";
+}
+
+// Whether extracting any pack writes a file of this name.
+bool isEntryFileName(const std::string& name) {
+  if (name == "model.ms3d") return true;
+  constexpr std::string_view kStart = "texture";
+  if (name.rfind(kStart, 0) != 0) return false;
+  const std::size_t dot = name.find('.');
+  const std::string digits = name.substr(kStart.size(), dot - kStart.size());
+  if (dot == std::string::npos || digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const std::string extension = name.substr(dot);
+  for (const char* known : {".tga", ".bmp", ".jpg", ".gif", ".png", ".bin"})
+    if (extension == known) return true;
+  return false;
 }
 
 // Every entry's file in the folder, each read once to name it.
@@ -71,22 +91,70 @@ int refuseOverlaps(const std::string& pack, const std::vector<std::string>& file
   return 0;
 }
 
-// Written under a temporary name and renamed into place: the rename replaces
-// whatever was planted since, never writing where it points.
-int extractEntries(PackFile& pack, const std::vector<std::string>& files, std::string& buildCommand) {
-  int alpha = -1;
+// Whether the file at path holds exactly these bytes: extracting again then
+// changes nothing, and loses nothing.
+bool holdsAlready(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::string held;
+  return platform::readFileStart(path, bytes.size() + 1, held) && held.size() == bytes.size() &&
+         std::equal(held.begin(), held.end(), bytes.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+// The entries' bytes and what stands at their names, before anything is made: a
+// file the user made (a model.ms3d worked on for hours) is replaced only with
+// --overwrite, and one that cannot be replaced stops the run while nothing is
+// written. 0 when all is clear, else the exit status.
+int readEntries(PackFile& pack, const std::vector<std::string>& files, bool overwrite,
+                std::vector<std::vector<std::uint8_t>>& entries) {
   for (std::size_t i = 0; i < files.size(); ++i) {
-    std::vector<std::uint8_t> bytes;
-    std::string failure;
+    std::vector<std::uint8_t>& bytes = entries.emplace_back();
     if (!pack.readEntry(static_cast<std::int32_t>(i), bytes)) {
       std::cerr << "entry " << i << " cannot be read\n";
       return 1;
     }
-    if (!platform::replaceFileWith(files[i], std::string(bytes.begin(), bytes.end()), failure,
-                                   platform::ReplacingFile::Links::NewInFolder)) {
-      std::cerr << "cannot write " << printable(files[i]) << ": " << failure << "\n";
+    const platform::WriteTarget target = platform::findNewFileTarget(files[i]);
+    if (target.kind == platform::WriteTarget::Kind::Refused) {
+      std::cerr << "skidpack: cannot write " << printable(files[i]) << ": " << target.reason
+                << "; nothing was written\n";
       return 1;
     }
+    if (!target.exists || overwrite || holdsAlready(files[i], bytes)) continue;
+    std::cerr << "skidpack: " << printable(files[i]) << " is there already and was not written by this program: give "
+              << platform::kOverwriteOption << " to replace it; nothing was written\n";
+    return 2;
+  }
+  return 0;
+}
+
+// Every entry is written whole under a temporary name in the folder first, and
+// only then are they all renamed into place: a failure on the way leaves every
+// file there as it was.
+int writeEntries(const platform::OutputFolder& folder, const std::vector<std::string>& files,
+                 const std::vector<std::vector<std::uint8_t>>& entries) {
+  std::vector<std::unique_ptr<platform::ReplacingFile>> written;
+  const auto failed = [&files](std::size_t i, const platform::ReplacingFile& file) {
+    std::cerr << "cannot write " << printable(files[i]) << ": " << file.failure() << "; nothing was written\n";
+    return 1;
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    platform::ReplacingFile& file = *written.emplace_back(
+        std::make_unique<platform::ReplacingFile>(folder, std::filesystem::path(files[i]).filename().string()));
+    if (!file.open()) return failed(i, file);
+    std::fwrite(entries[i].data(), 1, entries[i].size(), file.stream());
+    if (!file.finishWriting()) return failed(i, file);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!written[i]->moveIntoPlace() || !written[i]->syncFolder()) {
+      std::cerr << "cannot write " << printable(files[i]) << ": " << written[i]->failure() << "\n";
+      return 1;
+    }
+  return 0;
+}
+
+// The command that builds the pack again from the files.
+void describeEntries(PackFile& pack, const std::vector<std::string>& files, std::string& buildCommand) {
+  int alpha = -1;
+  for (std::size_t i = 0; i < files.size(); ++i) {
     std::cout << printable(files[i]) << "\n";
     if (i == 0) {
       buildCommand += " --model " + shellWord(files[i]);
@@ -99,22 +167,31 @@ int extractEntries(PackFile& pack, const std::vector<std::string>& files, std::s
     }
     buildCommand += " " + shellWord(files[i]);
   }
-  return 0;
 }
 
-int extractFrom(PackFile& pack, const std::string& path, const std::filesystem::path& folder,
+int extractFrom(PackFile& pack, const std::string& path, const std::filesystem::path& folder, bool overwrite,
                 std::string& buildCommand) {
   std::vector<std::string> files;
   if (!entryFiles(pack, folder, files)) return 1;
   if (const int refused = refuseOverlaps(path, files); refused != 0) return refused;
-  std::error_code failure;
-  std::filesystem::create_directories(folder, failure);
-  if (failure) {
-    std::cerr << "cannot make " << printable(folder.string()) << ": " << failure.message() << "\n";
+  std::vector<std::vector<std::uint8_t>> entries;
+  if (const int refused = readEntries(pack, files, overwrite, entries); refused != 0) return refused;
+  if (const std::string problem = platform::foreignFolderProblem(folder.string()); !problem.empty()) {
+    std::cerr << "cannot make " << printable(folder.string()) << ": " << problem << "\n";
     return 1;
   }
-  platform::removeAbandonedTemporariesIn(folder.string());
-  return extractEntries(pack, files, buildCommand);
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  platform::OutputFolder output;
+  if (failure || !output.open(folder.string())) {
+    std::cerr << "cannot make " << printable(folder.string()) << ": "
+              << (failure ? failure.message() : output.failure()) << "\n";
+    return 1;
+  }
+  platform::removeAbandonedTemporariesIn(folder.string(), isEntryFileName, nullptr);
+  if (const int status = writeEntries(output, files, entries); status != 0) return status;
+  describeEntries(pack, files, buildCommand);
+  return 0;
 }
 
 // A pack the saver refuses is not taken apart: its table could claim entries
@@ -133,9 +210,10 @@ bool saverAccepts(const std::string& path) {
 
 }  // namespace
 
-int extractPack(const Arguments& arguments) {
+int extractPack(Arguments arguments) {
+  const bool overwrite = takeOverwriteOption(arguments);
   if (arguments.size() != 2) {
-    std::cerr << "usage: skidpack extract FILE DIR\n";
+    std::cerr << "usage: skidpack extract FILE DIR [--overwrite]\n";
     return 2;
   }
   const std::string& path = arguments[0];
@@ -157,14 +235,14 @@ int extractPack(const Arguments& arguments) {
                 std::to_string(h.scalePercent) + " --throttle " + std::to_string(h.maxThrottle) + " --mass " +
                 std::to_string(h.mass) + " --steer " + std::to_string(h.maxSteer) + " --steer-rate " +
                 std::to_string(h.steerRate) + " --flags " + std::to_string(h.flags);
-      status = extractFrom(reader, path, folder, command);
+      status = extractFrom(reader, path, folder, overwrite, command);
       break;
     }
     case PackKind::Sky: {
       SkyPackReader reader;
       if (!reader.open(path)) break;
       command = "skidpack build sky OUT.mrw";
-      status = extractFrom(reader, path, folder, command);
+      status = extractFrom(reader, path, folder, overwrite, command);
       break;
     }
     case PackKind::Unknown: break;

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace skid::tools {
 
 std::string outputProblem(const NamedFile& output, const std::vector<NamedFile>& inputs) {
@@ -14,6 +16,13 @@ std::string outputProblem(const NamedFile& output, const std::vector<NamedFile>&
   if (::stat(output.path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
     return output.path + " is not a regular file; give a file name (or - for standard output)";
   return sharedFileProblem(inputs, {output});
+}
+
+bool takeOverwriteOption(std::vector<std::string>& arguments) {
+  const auto kept = std::remove(arguments.begin(), arguments.end(), std::string(platform::kOverwriteOption));
+  const bool given = kept != arguments.end();
+  arguments.erase(kept, arguments.end());
+  return given;
 }
 
 }  // namespace skid::tools

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "car_sheet.h"
+#include "core/printed_text.h"
 #include "commands.h"
 #include "render/car_type.h"
 #include "formats/pack_reader.h"
@@ -22,19 +23,24 @@ constexpr float kDefaultCarScale = 0.5f;
 
 }  // namespace
 
-int previewPacks(const Arguments& arguments) {
+int previewPacks(Arguments arguments) {
+  const bool overwrite = takeOverwriteOption(arguments);
   if (arguments.size() < 2) {
-    std::cerr << "usage: skidpack preview OUT.png CAR-PACK...\n";
+    std::cerr << "usage: skidpack preview OUT.png CAR-PACK... [--overwrite]\n";
     return 2;
   }
   std::vector<NamedFile> packs;
   for (auto pack = arguments.begin() + 1; pack != arguments.end(); ++pack)
     packs.push_back(platform::namedFile("CAR-PACK", *pack));
-  if (const std::string problem = outputProblem(platform::namedFile("OUT.png", arguments[0]), packs);
-      !problem.empty()) {
-    std::cerr << "skidpack: " << problem << "\n";
-    return 2;
-  }
+  // A car pack given first by a slip (the output name forgotten) is no picture
+  // of ours, so it stays a car pack.
+  for (const std::string& problem :
+       {outputProblem(platform::namedFile("OUT.png", arguments[0]), packs),
+        platform::unclaimedFileProblem("OUT.png", arguments[0], platform::isOurPng, overwrite)})
+    if (!problem.empty()) {
+      std::cerr << "skidpack: " << printable(problem) << "\n";
+      return 2;
+    }
   // The sheet's size comes from the packs' entry counts, before anything loads.
   std::vector<SheetCar> layout;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -65,7 +71,7 @@ int previewPacks(const Arguments& arguments) {
     for (const Texture& texture : cars[i].type->textures) layout[i].paints.push_back(texture.glName);
   }
   drawCarSheet(layout, kCellSize);
-  platform::removeAbandonedTemporaries(arguments[0]);
+  platform::removeAbandonedTemporaries(arguments[0], platform::isOurPng);
   std::string failure;
   if (!platform::writePng(arguments[0], loading.context().pixels(), width, height, &failure)) {
     std::cerr << "skidpack: cannot write " << arguments[0] << ": " << failure << "\n";

@@ -22,7 +22,8 @@ constexpr std::string_view kUsage =
     "  skidpack build car|sky OUT ...     make a pack (run 'skidpack build' for its options)\n"
     "  skidpack preview OUT.png FILE...   draw every paint job of car packs into a PNG\n"
     "  skidpack --help                    this text\n"
-    "  skidpack --version                 the program's name and version\n";
+    "  skidpack --version                 the program's name and version\n"
+    "extract, build and preview replace a file only when skidpack wrote it, or with --overwrite.\n";
 
 }  // namespace
 

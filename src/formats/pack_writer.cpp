@@ -81,7 +81,8 @@ std::vector<std::uint8_t> buildCarPack(const CarPackInfo& info, const std::vecto
                   out.u8(info.maxSteer);
                   out.zeros(2);
                   out.i32(info.mass);
-                  out.zeros(20);
+                  out.bytes(kPackWriterMark.data(), kPackWriterMark.size());
+                  out.zeros(20 - kPackWriterMark.size());
                 });
 }
 
@@ -90,11 +91,19 @@ std::vector<std::uint8_t> buildSkyPack(const std::vector<PackItem>& items) {
   return layOut(kSkyPackHeaderSize, kSkyPackRecordSize, items,
                 [](LittleEndianWriter& out, std::uint32_t count, std::uint32_t lengthCheck, std::uint32_t table) {
                   out.bytes("MRWF", 4);
-                  out.zeros(8);
+                  out.bytes(kPackWriterMark.data(), kPackWriterMark.size());
                   out.u32(count);
                   out.u32(lengthCheck);
                   out.u32(table);
                 });
+}
+
+bool isPackWeWrote(std::string_view start) {
+  const auto markAt = [&](std::size_t at) {
+    return start.size() >= at + kPackWriterMark.size() && start.substr(at, kPackWriterMark.size()) == kPackWriterMark;
+  };
+  if (start.size() >= kCarPackHeaderSize && start.substr(kCarNameSize, 4) == "CARS") return markAt(kCarMarkOffset);
+  return start.size() >= kSkyPackHeaderSize && start.substr(0, 4) == "MRWF" && markAt(kSkyMarkOffset);
 }
 
 bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/pack_reader.h"
@@ -52,6 +53,16 @@ std::vector<std::uint8_t> buildSkyPack(const std::vector<PackItem>& items);
 bool writeCarPack(const std::string& path, const CarPackInfo& info, const std::vector<PackItem>& items,
                   std::string& error);
 bool writeSkyPack(const std::string& path, const std::vector<PackItem>& items, std::string& error);
+
+// Every pack written here says so in bytes the saver does not interpret: the
+// reserved ones after a car's mass and those after a sky's magic. A pack found
+// at a build's output name is replaced without asking only when it carries them.
+inline constexpr std::string_view kPackWriterMark = "skidpack";
+inline constexpr std::size_t kCarMarkOffset = 80;
+inline constexpr std::size_t kSkyMarkOffset = 4;
+// Whether a file starting with these bytes (a pack's header at least) is a
+// pack written here.
+bool isPackWeWrote(std::string_view start);
 
 // Writes bytes to a file, replacing it; false when the file cannot be written.
 bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

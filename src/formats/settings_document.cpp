@@ -98,7 +98,8 @@ std::optional<std::uint32_t> parseNumber(std::string_view& text) {
                                              : static_cast<std::uint32_t>(magnitude));
 }
 
-std::optional<SettingsValue> parseValue(std::string_view text) {
+// The value at the start of text; text is left just past it.
+std::optional<SettingsValue> parseValue(std::string_view& text) {
   SettingsValue value;
   if (text.substr(0, 5) == "multi") {
     text = trimmed(text.substr(5));
@@ -107,12 +108,12 @@ std::optional<SettingsValue> parseValue(std::string_view text) {
     value.kind = SettingsValue::Kind::Text;
   } else {
     auto number = parseNumber(text);
-    if (!number || !onlyCommentLeft(text)) return std::nullopt;
+    if (!number) return std::nullopt;
     value.number = *number;
     return value;
   }
   auto bytes = parseQuoted(text);
-  if (!bytes || !onlyCommentLeft(text)) return std::nullopt;
+  if (!bytes) return std::nullopt;
   value.bytes = std::move(*bytes);
   return value;
 }
@@ -140,36 +141,44 @@ std::string quoted(std::string_view bytes) {
   return out + "\"";
 }
 
-std::string formatLine(std::string_view name, const SettingsValue& value) {
-  std::string line = std::string(name) + " = ";
+std::string formatValue(const SettingsValue& value) {
   switch (value.kind) {
-    case SettingsValue::Kind::Number: return line + std::to_string(static_cast<std::int32_t>(value.number));
-    case SettingsValue::Kind::Text: return line + quoted(value.bytes);
-    case SettingsValue::Kind::MultiText: return line + "multi " + quoted(value.bytes);
+    case SettingsValue::Kind::Number: return std::to_string(static_cast<std::int32_t>(value.number));
+    case SettingsValue::Kind::Text: return quoted(value.bytes);
+    case SettingsValue::Kind::MultiText: return "multi " + quoted(value.bytes);
   }
-  return line;
+  return {};
 }
 
 }  // namespace
 
 SettingsDocument SettingsDocument::parse(std::string_view text) {
   SettingsDocument document;
+  // Bounded by the text: every line takes at least its own bytes off.
   while (!text.empty()) {
-    std::size_t end = text.find('\n');
+    const std::size_t end = text.find('\n');
     std::string_view raw = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);  // CR LF line ends
-
-    Line line{std::string(raw), {}, {}};
+    Line line;
+    if (end != std::string_view::npos) line.ending = "\n";
+    if (!raw.empty() && raw.back() == '\r') {  // CR LF line ends stay CR LF
+      raw.remove_suffix(1);
+      line.ending = "\r" + line.ending;
+    }
+    line.text = std::string(raw);
     std::string_view content = trimmed(raw);
     std::size_t equals = content.find('=');
     bool comment = content.empty() || content.front() == '#' || content.front() == ';';
     if (!comment && equals != std::string_view::npos) {
       std::string_view name = trimmed(content.substr(0, equals));
-      auto value = parseValue(trimmed(content.substr(equals + 1)));
-      if (!name.empty() && value) {
+      std::string_view rest = trimmed(content.substr(equals + 1));
+      const std::size_t valueStart = static_cast<std::size_t>(rest.data() - raw.data());
+      auto value = parseValue(rest);
+      if (!name.empty() && value && onlyCommentLeft(rest)) {
         line.name = std::string(name);
         line.value = std::move(*value);
+        line.valueStart = valueStart;
+        line.valueEnd = static_cast<std::size_t>(rest.data() - raw.data());
       }
     }
     document.lines_.push_back(std::move(line));
@@ -187,7 +196,7 @@ SettingsDocument SettingsDocument::withHeader(std::string_view product) {
 
 std::string SettingsDocument::format() const {
   std::string text;
-  for (const Line& line : lines_) text += line.text + "\n";
+  for (const Line& line : lines_) text += line.text + line.ending;
   return text;
 }
 
@@ -204,14 +213,30 @@ std::optional<SettingsValue> SettingsDocument::find(std::string_view name) const
   return lines_[index].value;
 }
 
+// A value that changes is written between what stood before it and after it on
+// its line (the name as spelt, the blanks, a trailing comment), and a value that
+// stays leaves its line as it was, to the byte.
 void SettingsDocument::set(std::string_view name, const SettingsValue& value) {
-  Line line{formatLine(name, value), std::string(name), value};
-  int index = findLine(name);
-  if (index < 0) {
-    lines_.push_back(std::move(line));
-  } else {
-    lines_[index] = std::move(line);
+  const int index = findLine(name);
+  if (index >= 0) {
+    Line& line = lines_[static_cast<std::size_t>(index)];
+    if (line.value == value) return;
+    const std::string formatted = formatValue(value);
+    line.text = line.text.substr(0, line.valueStart) + formatted + line.text.substr(line.valueEnd);
+    line.valueEnd = line.valueStart + formatted.size();
+    line.value = value;
+    return;
   }
+  // A last line cut short after its CR ends with CR LF; then a new line ends as
+  // the file's first line does (CR LF or LF), and a last line that had no line
+  // end gets that one before it.
+  if (!lines_.empty() && lines_.back().ending == "\r") lines_.back().ending = "\r\n";
+  const std::string ending = !lines_.empty() && lines_.front().ending == "\r\n" ? "\r\n" : "\n";
+  if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = ending;
+  const std::string prefix = std::string(name) + " = ";
+  const std::string formatted = formatValue(value);
+  lines_.push_back(
+      {prefix + formatted, ending, std::string(name), value, prefix.size(), prefix.size() + formatted.size()});
 }
 
 }  // namespace skid

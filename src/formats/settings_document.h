@@ -21,6 +21,7 @@ struct SettingsValue {
   Kind kind = Kind::Number;
   std::uint32_t number = 0;
   std::string bytes;  // Text without its terminating zero; MultiText exactly as stored
+  bool operator==(const SettingsValue&) const = default;
 };
 
 class SettingsDocument {
@@ -33,14 +34,18 @@ class SettingsDocument {
   // Value names are matched without regard to letter case, as registry names
   // are; where a name appears twice, the later line counts.
   std::optional<SettingsValue> find(std::string_view name) const;
-  // Replaces the line that find() reads, or appends one.
+  // Replaces the value on the line that find() reads, keeping the rest of the
+  // line, or appends a line. Every other line keeps its bytes and its line end.
   void set(std::string_view name, const SettingsValue& value);
 
  private:
   struct Line {
-    std::string text;  // as read, or as formatted when set
-    std::string name;  // empty for comments and lines that cannot be read
+    std::string text;    // as read, or with its new value when set
+    std::string ending;  // "\n", "\r\n" or, on a last line without one, nothing
+    std::string name;    // empty for comments and lines that cannot be read
     SettingsValue value;
+    std::size_t valueStart = 0;  // where the value stands in text
+    std::size_t valueEnd = 0;
   };
   std::vector<Line> lines_;
 

@@ -99,6 +99,21 @@ TEST(XScreenSaverProgramsTest, AddsToTheEndOfAFullListOnceAndRemovesItToTheSameB
   EXPECT_EQ(removeProgram(kUserFile, "skidplane").outcome, Outcome::Unchanged);
 }
 
+// A file saved with CR LF line ends keeps them, on the new line too, and comes
+// back to its very bytes.
+TEST(XScreenSaverProgramsTest, ACrLfFileStaysCrLf) {
+  std::string crLf;
+  for (const char c : kUserFile) crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const ProgramsEdit added = addProgram(crLf, "skidplane", kAppDefaults);
+  ASSERT_EQ(added.outcome, Outcome::Changed);
+  std::string expected = crLf;
+  expected.insert(crLf.find("\r\n\r\npointerHysteresis") + 2, "  GL:\t\t\t\tskidplane --root\t\t\t\t    \\n\\\r\n");
+  EXPECT_EQ(added.text, expected);
+  const ProgramsEdit removed = removeProgram(added.text, "skidplane");
+  ASSERT_EQ(removed.outcome, Outcome::Changed);
+  EXPECT_EQ(removed.text, crLf);
+}
+
 TEST(XScreenSaverProgramsTest, WithoutAListTheDefaultListComesFirst) {
   const std::string withoutList = "# mine\ntimeout:\t0:05:00\nlock:\tTrue";
   for (const std::string& file : {std::string(), withoutList}) {

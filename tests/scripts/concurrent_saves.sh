@@ -7,10 +7,14 @@
 # both succeed every time, the file holds one of the two whole, and the user's
 # own files beside it (Skidplane.conf.backup, Skidplane.conf.old001) survive. The
 # settings file is a link into ~/dotfiles, as many users keep it, and stays one.
+# Then an editor's save (a new file renamed over the old) at a random moment
+# while a settings save or skidplane --remove-from-xscreensaver has written its
+# new file but not yet renamed it, 50 rounds each: neither change is lost.
 set -euo pipefail
 save=$SKID_BIN_DIR/skidplane-save-settings
+saver=$SKID_BIN_DIR/skidplane
 shim=$SKID_BIN_DIR/libskidplane-slow-fsync.so
-[ -x "$save" ] && [ -f "$shim" ] || { echo "FAILED: $save or $shim was not built"; exit 1; }
+[ -x "$save" ] && [ -x "$saver" ] && [ -f "$shim" ] || { echo "FAILED: $save, $saver or $shim was not built"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config SKID_SLOW_FSYNC_MS=500
@@ -48,3 +52,45 @@ done
 left=$(find "$dotfiles" "$folder" -name '.skidplane-partial-*' | wc -l)
 [ "$left" -eq 0 ] || fail "$left temporary files were left"
 echo "20 rounds of two saves at once: all saved"
+
+# edited_during FILE EDIT COMMAND...: runs the command with every sync slowed,
+# and once it has written its new file (its first sync began), at a random
+# moment before that sync ends, renames EDIT over FILE as an editor does.
+edited_during() {
+  local file=$1 edit=$2 status=0
+  shift 2
+  rm -f "$work/mark"
+  SKID_SLOW_FSYNC_MS=120 SKID_SLOW_FSYNC_MARK=$work/mark LD_PRELOAD=$shim "$@" >"$work/edit.out" 2>&1 &
+  local pid=$!
+  for _ in $(seq 500); do [ -e "$work/mark" ] && break; sleep 0.01; done
+  [ -e "$work/mark" ] || fail "$*: it never synced"
+  sleep "0.0$((RANDOM % 6))"
+  mv "$edit" "$file"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$*: exit $status: $(cat "$work/edit.out")"
+}
+
+settings=$dotfiles/Skidplane.conf
+for round in $(seq 1 50); do
+  printf 'NumCars = 5\nWantSky = 1\n' >"$settings"
+  printf 'NumCars = 5\nWantSky = 0\n' >"$dotfiles/edited"
+  edited_during "$settings" "$dotfiles/edited" "$save" 33
+  grep -q '^WantSky = 0$' "$settings" || fail "round $round: the editor's change was lost: $(cat "$settings")"
+  grep -q '^NumCars = 33$' "$settings" || fail "round $round: the save was lost: $(cat "$settings")"
+done
+echo "50 rounds of an editor's save during a settings save: both changes kept"
+
+export HOME=$work/home
+mkdir -p "$HOME"
+xscreensaver=$HOME/.xscreensaver
+for round in $(seq 1 50); do
+  printf 'timeout:\t0:10:00\nprograms:\t\t\\\n  GL:\t\tskidplane --root\t\t\\n\\\n\t\tmaze --root\t\t\\n\n\n' >"$xscreensaver"
+  sed 's/^timeout:.*/timeout:\t0:20:00/' "$xscreensaver" >"$HOME/edited"
+  edited_during "$xscreensaver" "$HOME/edited" "$saver" --remove-from-xscreensaver
+  grep -q 'Took skidplane out' "$work/edit.out" || fail "round $round: $(cat "$work/edit.out")"
+  grep -q $'^timeout:\t0:20:00$' "$xscreensaver" || fail "round $round: the editor's change was lost"
+  ! grep -q skidplane "$xscreensaver" || fail "round $round: the removal was lost, though it said it was done"
+  grep -q 'maze --root' "$xscreensaver" || fail "round $round: the list lost maze"
+done
+[ -z "$(find "$dotfiles" "$HOME" -name '.skidplane-partial-*')" ] || fail "a temporary file was left"
+echo "50 rounds of an editor's save during --remove-from-xscreensaver: both changes kept"

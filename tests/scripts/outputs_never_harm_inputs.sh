@@ -136,8 +136,9 @@ partials() { find "$work/sig" -name '.skidplane-partial-*' | wc -l; }
 for output in "--video sig/run.mp4" "--video sig/run.webm" "--animation sig/run.webp" "--trace sig/run.csv"; do
   for signal in INT TERM HUP; do
     rm -rf sig && mkdir sig
+    # A background job of a script starts with INT ignored, which the run keeps.
     # shellcheck disable=SC2086 # the option and its value are two words
-    "$render" --seed 5 --frames 100000 --every 100000 --size 320x180 --quiet --out sig $output \
+    env --default-signal=INT "$render" --seed 5 --frames 100000 --every 100000 --size 320x180 --quiet --out sig $output \
       >/dev/null 2>sig.err &
     pid=$!
     pids+=("$pid")
@@ -181,11 +182,12 @@ webpmux -info from-pipe.webp | grep -q "Features present: animation" || fail "th
 cmp from-pipe.webp into-file.webp || fail "the pipe's animation differs from the file's"
 
 # 10. A hard-linked output is replaced, and the other name keeps the old file.
-echo "kept under the other name" >trace.csv
+"$render" "${small[@]}" --seed 6 --out fr10 --trace trace.csv >/dev/null
+cp trace.csv kept.csv
 ln trace.csv other-name.csv
 row 10 0 "had 2 hard links, and the other names keep the old content" "$render" "${small[@]}" --out fr10 \
   --trace trace.csv
-[ "$(cat other-name.csv)" = "kept under the other name" ] || fail "the other name changed"
+cmp -s other-name.csv kept.csv || fail "the other name changed"
 head -1 trace.csv | grep -q '^frame,' || fail "the trace was not written"
 
 # 11. A failed save says why, beside "Unable to save settings!".
@@ -220,7 +222,7 @@ else
   row 13 0 "now has the group $(id -gn skidtest), as its group root could not be kept" "${as_user[@]}" \
     "$work/user/bin/skidplane-save-settings" 7
   settings=$home/.config/Mirthwerk/Skidplane.conf
-  grep -q '^NumCars = 7' "$settings" || fail "13: the settings were not written: $(cat "$settings")"
+  grep -q '^NumCars=7$' "$settings" || fail "13: the settings were not written: $(cat "$settings")"
   [ "$(stat -c '%U %G %a' "$settings")" = "skidtest $(id -gn skidtest) 600" ] ||
     fail "13: the file is $(stat -c '%U %G %a' "$settings")"
   chmod 644 "$settings"

@@ -3,7 +3,12 @@
 
 // Preloaded by a test to make every sync as slow as a busy disk's: fsync and
 // fdatasync wait SKID_SLOW_FSYNC_MS milliseconds (default 500) before syncing.
+// With SKID_SLOW_FSYNC_MARK set, the file it names is made as a wait begins,
+// so that a test can act at a known point of a save: its file written, not yet
+// renamed into place.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <time.h>
 
 #include <cstdlib>
@@ -11,6 +16,10 @@
 namespace {
 
 void waitAsADiskWould() {
+  if (const char* mark = std::getenv("SKID_SLOW_FSYNC_MARK"); mark != nullptr && mark[0] != '\0') {
+    const int fd = ::open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
   const char* setting = std::getenv("SKID_SLOW_FSYNC_MS");
   const long milliseconds = setting != nullptr ? std::strtol(setting, nullptr, 10) : 500;
   timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};

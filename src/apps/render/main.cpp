@@ -24,6 +24,7 @@
 #include "platform/media/animation_file.h"
 #include "platform/media/video_file.h"
 #include "platform/posix/available_memory.h"
+#include "platform/posix/output_folder.h"
 #include "platform/posix/partial_files.h"
 #include "platform/posix/terminal.h"
 #include "platform/seam/settings_key.h"
@@ -58,6 +59,7 @@ struct RunOutputs {
   skid::TraceFile carTrace;
   std::unique_ptr<skid::platform::VideoFile> video;
   std::unique_ptr<skid::platform::AnimationFile> animation;
+  skid::platform::OutputFolder frames;
   int written = 0;
 };
 
@@ -111,9 +113,10 @@ bool recordFrame(const skid::RenderOptions& options, int frame, skid::SaverHost&
   if (frame % options.every != 0) return true;
   const std::string path = skid::framePath(options.outDir, frame);
   std::string failure;
-  // A link planted in the folder must not lead a frame elsewhere.
-  if (!skid::platform::writePng(path, context.pixels(), context.width(), context.height(), &failure,
-                                skid::platform::ReplacingFile::Links::NewInFolder)) {
+  // A link planted in the folder, or the folder swapped for one, must not lead a
+  // frame elsewhere.
+  if (!skid::platform::writePng(outputs.frames, skid::frameName(frame), context.pixels(), context.width(),
+                                context.height(), &failure)) {
     fail("cannot write " + path + ": " + failure);
     return false;
   }
@@ -145,10 +148,14 @@ bool finishMovingPictures(const skid::RenderOptions& options, RunOutputs& output
 }
 
 int run(const skid::RenderOptions& options) {
+  if (const std::string problem = skid::platform::foreignFolderProblem(options.outDir); !problem.empty())
+    return fail("cannot make " + options.outDir + ": " + problem);
   std::error_code error;
   std::filesystem::create_directories(options.outDir, error);
   if (error) return fail("cannot make " + options.outDir + ": " + error.message());
   RunOutputs outputs(options);
+  if (!outputs.frames.open(options.outDir))
+    return fail("cannot write into " + options.outDir + ": " + outputs.frames.failure());
   if (!options.cameraTrace.empty() && !outputs.cameraTrace.get())
     return fail("cannot write " + options.cameraTrace + ": " + outputs.cameraTrace.failure());
   if (!options.carTrace.empty() && !outputs.carTrace.get())
@@ -158,7 +165,6 @@ int run(const skid::RenderOptions& options) {
   if (outputs.cameraTrace.get()) skid::writeCameraTraceHeader(outputs.cameraTrace.get());
   if (outputs.carTrace.get()) skid::writeCarTraceHeader(outputs.carTrace.get());
   if (!openMovingPictures(options, outputs)) return 1;
-  if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
 
   std::unique_ptr<skid::platform::PictureScreen> screen =
       options.desktopPicture.empty()
@@ -220,7 +226,9 @@ int main(int argc, char** argv) {
   for (std::string* path : {&options.outDir, &options.contactSheet, &options.cameraTrace, &options.carTrace,
                             &options.video, &options.animation})
     if (!path->empty() && *path != "-") *path = std::filesystem::absolute(*path).string();
-  if (const skid::OutputsVerdict verdict = skid::checkOutputs(options); verdict.status != 0) {
+  if (!options.settingsFile.empty()) skid::platform::useSettingsFile(options.settingsFile, true);
+  if (const skid::OutputsVerdict verdict = skid::checkOutputs(options, skid::findRunInputs(options));
+      verdict.status != 0) {
     std::fprintf(stderr, "skidplane-render: %s\n", skid::printable(verdict.problem).c_str());
     return verdict.status;
   }

@@ -17,6 +17,7 @@
 #include "core/printed_text.h"
 #include "core/version.h"
 #include "formats/regular_file.h"
+#include "platform/posix/output_claim.h"
 #include "settings/run_settings.h"
 
 namespace skid {
@@ -46,6 +47,8 @@ std::string usage() {
          "  --animation-frames FIRST-LAST[,FIRST-LAST...]\n"
          "                        only these frames go into it, one span after the other\n"
          "  --quiet               no progress line on a terminal\n"
+         "  --overwrite           replace files at the output names that this program\n"
+         "                        did not write (it replaces its own without asking)\n"
          "Settings for this run only (the stored settings are never written):\n" +
          runSettingsHelp() +
          "  --help, -h            this text\n"
@@ -166,7 +169,7 @@ bool RenderOptions::animatesAny() const {
 }
 
 // The settings for the run are read where the saver reads them, under the same
-// names; the renderer's own options all take a value but --quiet.
+// names; the renderer's own options all take a value but --quiet and --overwrite.
 bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& helpShown) {
   helpShown = false;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -186,6 +189,10 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     }
     if (argument == "--quiet") {
       options.quiet = true;
+      continue;
+    }
+    if (argument == platform::kOverwriteOption) {
+      options.overwrite = true;
       continue;
     }
     auto [name, attached] = splitAttachedValue(argument);

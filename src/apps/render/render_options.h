@@ -39,6 +39,7 @@ struct RenderOptions {
   };
   std::vector<FrameSpan> animationSpans;  // empty: the whole run
   bool quiet = false;                     // no progress line
+  bool overwrite = false;                 // files at the output names may be anyone's
 
   // Whether this frame goes into the animation.
   bool animates(int frame) const;

@@ -32,6 +32,10 @@ class TraceFile {
 };
 
 void writeCameraTraceHeader(std::FILE* out);
+// Whether the file at path is a trace of this kind: it starts with the header
+// line the renderer writes.
+bool isOurCameraTrace(const std::string& path);
+bool isOurCarTrace(const std::string& path);
 void writeCameraTrace(std::FILE* out, int frame, const CameraDirector& camera);
 
 }  // namespace skid

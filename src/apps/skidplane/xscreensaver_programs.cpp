@@ -191,9 +191,33 @@ std::optional<Lines> defaultList(std::string_view appDefaults) {
   return list;
 }
 
-}  // namespace
+// Whether every line of text ends with CR LF (and there is a line at all).
+bool crLfThroughout(std::string_view text) {
+  std::size_t lineEnds = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1), ++lineEnds)
+    if (at == 0 || text[at - 1] != '\r') return false;
+  return lineEnds > 0;
+}
 
-ProgramsEdit addProgram(std::string_view file, std::string_view program, std::string_view appDefaults) {
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(from, start)) != std::string_view::npos; start = at + from.size())
+    out.append(text.substr(start, at - start)).append(to);
+  return out.append(text.substr(start));
+}
+
+// A file written with CR LF throughout is edited with plain line ends and
+// given back with CR LF throughout, the new lines too.
+template <typename Edit>
+ProgramsEdit keepingLineEnds(std::string_view file, Edit edit) {
+  if (!crLfThroughout(file)) return edit(file);
+  ProgramsEdit result = edit(replaced(file, "\r\n", "\n"));
+  if (result.outcome == ProgramsEdit::Outcome::Changed) result.text = replaced(result.text, "\n", "\r\n");
+  return result;
+}
+
+ProgramsEdit withProgramAdded(std::string_view file, std::string_view program, std::string_view appDefaults) {
   Lines lines = splitLines(file);
   Scan scan = strictScan(file, lines);
   if (!scan.problem.empty()) return unreadable(scan.problem);
@@ -249,7 +273,7 @@ ProgramsEdit addProgram(std::string_view file, std::string_view program, std::st
   return edit;
 }
 
-ProgramsEdit removeProgram(std::string_view file, std::string_view program) {
+ProgramsEdit withProgramRemoved(std::string_view file, std::string_view program) {
   Lines lines = splitLines(file);
   const Scan scan = strictScan(file, lines);
   if (!scan.problem.empty()) return unreadable(scan.problem);
@@ -282,6 +306,16 @@ ProgramsEdit removeProgram(std::string_view file, std::string_view program) {
   edit.outcome = ProgramsEdit::Outcome::Changed;
   edit.text = joinLines(lines);
   return edit;
+}
+
+}  // namespace
+
+ProgramsEdit addProgram(std::string_view file, std::string_view program, std::string_view appDefaults) {
+  return keepingLineEnds(file, [&](std::string_view text) { return withProgramAdded(text, program, appDefaults); });
+}
+
+ProgramsEdit removeProgram(std::string_view file, std::string_view program) {
+  return keepingLineEnds(file, [&](std::string_view text) { return withProgramRemoved(text, program); });
 }
 
 }  // namespace skid

@@ -59,4 +59,8 @@ class AnimationFile {
   std::string failure_;
 };
 
+// Whether the file at path is an animated WebP this project wrote: its XMP
+// packet names this project as the creator tool.
+bool isOurAnimation(const std::string& path);
+
 }  // namespace skid::platform

@@ -16,6 +16,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "core/writer_mark.h"
 #include "platform/media/frame_converter.h"
 #include "platform/media/library_log.h"
 #include "platform/posix/replacing_file.h"
@@ -238,6 +239,8 @@ std::unique_ptr<VideoFile> VideoFile::open(const VideoRequest& request, std::str
     return nullptr;
   }
   e.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+  // Says who made the file, so that a later run may replace it without asking.
+  av_dict_set(&e.format->metadata, "comment", std::string(kWriterMark).c_str(), 0);
   error = avformat_write_header(e.format, nullptr);
   if (error < 0) {
     failure = e.ioFailure.empty() ? withLibraryError(errorText(error)) : e.ioFailure;
@@ -290,6 +293,23 @@ bool VideoFile::finish() {
 bool VideoFile::fail(int error) {
   failure_ = encoding_->ioFailure.empty() ? withLibraryError(errorText(error)) : encoding_->ioFailure;
   return false;
+}
+
+bool isOurVideo(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  quietLibraryLog();  // a file that is no video is an answer here, not an error
+  // Only the file itself, whatever its name looks like to FFmpeg's protocols.
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  AVFormatContext* format = nullptr;
+  const bool opened = avformat_open_input(&format, ("file:" + path).c_str(), nullptr, &options) == 0;
+  av_dict_free(&options);
+  if (!opened) return false;
+  const AVDictionaryEntry* comment = av_dict_get(format->metadata, "comment", nullptr, 0);
+  const bool ours = comment != nullptr && comment->value == kWriterMark;
+  avformat_close_input(&format);
+  return ours;
 }
 
 }  // namespace skid::platform

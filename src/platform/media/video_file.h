@@ -58,4 +58,8 @@ class VideoFile {
 // ".webm", in any letter case.
 std::string videoPathProblem(const std::string& path);
 
+// Whether the file at path is a video this project wrote: its comment names
+// this project.
+bool isOurVideo(const std::string& path);
+
 }  // namespace skid::platform

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/posix/write_target.h"
 
@@ -17,21 +16,27 @@ FileIdentity identityOf(const struct stat& info) {
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), {}, S_ISCHR(info.st_mode)};
 }
 
-// A file not made yet: the nearest folder above it that is there, and the rest.
+// A file not made yet: the nearest folder above it that is there, as the kernel
+// finds it, and the rest of the names. The path is taken apart from its end and
+// never read as text: "link/.." is wherever the kernel says it is, not ".". A
+// name that is not there followed by "." or ".." names nothing the kernel would
+// make, and nothing is said about it.
 std::optional<FileIdentity> futureFile(const std::string& path) {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal();
-  if (error) return std::nullopt;
-  if (!folder.has_filename()) folder = folder.parent_path();  // "out/" is "out"
-  std::filesystem::path below;
-  // Bounded by the path's parts.
-  while (folder.has_relative_path()) {
-    below = below.empty() ? folder.filename() : folder.filename() / below;
-    folder = folder.parent_path();
+  std::string folder = path;
+  std::string below;
+  // Bounded by the path's length: every pass takes one name off.
+  while (!folder.empty()) {
+    const std::size_t slash = folder.find_last_of('/');
+    const std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
+    folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    if (name.empty()) continue;  // "out/" is "out", "a//b" is "a/b"
+    if (name == "." || name == "..") return std::nullopt;
+    below = below.empty() ? name : name + "/" + below;
+    const std::string above = folder.empty() ? (slash == std::string::npos ? "." : "/") : folder;
     struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0) {
+    if (::stat(above.c_str(), &info) == 0) {
       FileIdentity identity = identityOf(info);
-      identity.below = below.string();
+      identity.below = below;
       identity.sink = false;
       return identity;
     }

@@ -112,7 +112,7 @@ Locker startLocker(LockerStart start, bool locking, bool keepsSpare, OomScore& o
     oom.closeFile();
     restoreDefaultSignals();
     if (locking) {
-      ignoreStopSignals();
+      ignoreEveryRequestToEnd();
     } else {
       catchStopSignals();
     }

@@ -8,7 +8,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -18,19 +20,26 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace skid::platform {
 namespace {
 
 // Every temporary name starts so.
 constexpr std::string_view kPartialStart = ".skidplane-partial-";
-// The random part mkstemp fills in.
-constexpr std::string_view kRandomPart = "XXXXXX";
+// The random part's length and letters.
+constexpr std::size_t kRandomLength = 6;
+constexpr std::string_view kRandomLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// How many random names are tried before a folder full of them is given up on.
+constexpr int kNameAttempts = 100;
 // A temporary file untouched this long belongs to no running writer: a save takes
 // well under a second, even on a disk that syncs slowly.
 constexpr std::time_t kAbandonedAfterSeconds = 10 * 60;
 // The final name as far as it fits into a file name with the rest.
 constexpr std::size_t kLongestNamePart = 200;
+// The ACL that gives the owning group its rights: with a group that could not be
+// kept it would hand the old group's rights to ours.
+constexpr const char* kGroupAcl = "system.posix_acl_access";
 
 std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -47,37 +56,89 @@ std::string groupName(gid_t gid) {
   return "gid " + std::to_string(gid);
 }
 
+std::string randomPart() {
+  unsigned char bytes[kRandomLength];
+  if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    // Without the kernel's randomness every call still differs; O_EXCL catches a
+    // name already taken.
+    static unsigned long calls = 0;
+    unsigned long mixed = static_cast<unsigned long>(std::time(nullptr)) * 2654435761UL ^
+                          static_cast<unsigned long>(::getpid()) << 16 ^ ++calls * 40503UL;
+    for (unsigned char& byte : bytes) {
+      byte = static_cast<unsigned char>(mixed);
+      mixed = mixed * 6364136223846793005UL + 1442695040888963407UL;
+    }
+  }
+  std::string part;
+  for (const unsigned char byte : bytes) part.push_back(kRandomLetters[byte % kRandomLetters.size()]);
+  return part;
+}
+
 bool isRandomPart(std::string_view text) {
-  if (text.size() != kRandomPart.size()) return false;
+  if (text.size() != kRandomLength) return false;
   for (char c : text)
     if (!std::isalnum(static_cast<unsigned char>(c))) return false;
   return true;
 }
 
-// A temporary name of the shape temporaryPrefix gives, for any final name.
-bool isAnyTemporaryName(std::string_view name) {
-  const std::size_t dot = name.size() > kRandomPart.size() ? name.size() - kRandomPart.size() - 1 : 0;
-  return name.size() > kPartialStart.size() + kRandomPart.size() + 1 &&
-         name.substr(0, kPartialStart.size()) == kPartialStart && name[dot] == '.' &&
-         isRandomPart(name.substr(dot + 1));
+// The final name a temporary name of exactly our shape was made for; empty when
+// the name is not of that shape.
+std::string finalNameOf(std::string_view name) {
+  if (name.size() <= kPartialStart.size() + kRandomLength + 1 || name.substr(0, kPartialStart.size()) != kPartialStart)
+    return {};
+  const std::size_t dot = name.size() - kRandomLength - 1;
+  if (name[dot] != '.' || !isRandomPart(name.substr(dot + 1))) return {};
+  return std::string(name.substr(kPartialStart.size(), dot - kPartialStart.size()));
 }
 
-// Leftovers in folder whose names isLeftover accepts: only regular files of ours,
-// untouched for long enough that no running writer can still own them.
+// Leftovers in folder for which isLeftover accepts the final name: only regular
+// files made by this user, of ours by their content where the kind has a mark
+// (a file killed before its first byte is empty), and untouched for long enough
+// that no running writer can still own them.
 template <typename Accept>
-void removeAbandoned(const std::string& folder, Accept isLeftover) {
+void removeAbandoned(const std::string& folder, Accept isLeftover, IsOurs isOurs) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) return;
+  const int fd = ::dirfd(dir.get());
   const std::time_t now = std::time(nullptr);
   // Bounded by the folder's entries, read once.
   while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (!isLeftover(name)) continue;
-    const std::string leftover = folder + "/" + std::string(name);
+    const std::string name = entry->d_name;
+    const std::string finalName = finalNameOf(name);
+    if (finalName.empty() || !isLeftover(finalName)) continue;
     struct stat info {};
-    if (::lstat(leftover.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    if (now - info.st_mtime >= kAbandonedAfterSeconds) ::unlink(leftover.c_str());
+    if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid() || now - info.st_mtime < kAbandonedAfterSeconds)
+      continue;
+    if (isOurs != nullptr && info.st_size != 0 && !isOurs(folder + "/" + name)) continue;
+    ::unlinkat(fd, name.c_str(), 0);
   }
+}
+
+// The extended attributes of the file open at from, ACLs among them, onto to;
+// the names that could not be copied, with the system's reason, are returned.
+std::string copyAttributes(int from, int to, bool groupKept) {
+  const ssize_t listSize = ::flistxattr(from, nullptr, 0);
+  if (listSize <= 0) return {};
+  std::vector<char> names(static_cast<std::size_t>(listSize));
+  const ssize_t listed = ::flistxattr(from, names.data(), names.size());
+  if (listed < 0) return std::string("its extended attributes (") + std::strerror(errno) + ")";
+  std::string notKept;
+  // Bounded by the list read: every name ends with a zero byte.
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed);) {
+    const std::string name(names.data() + at);
+    at += name.size() + 1;
+    if (name == kGroupAcl && !groupKept) {
+      notKept += (notKept.empty() ? "" : ", ") + name + " (the group it gives rights to is not the file's now)";
+      continue;
+    }
+    const ssize_t size = ::fgetxattr(from, name.c_str(), nullptr, 0);
+    std::vector<char> value(static_cast<std::size_t>(size > 0 ? size : 0));
+    const ssize_t got = size < 0 ? -1 : ::fgetxattr(from, name.c_str(), value.data(), value.size());
+    if (got < 0 || ::fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(got), 0) != 0)
+      notKept += (notKept.empty() ? "" : ", ") + name + " (" + std::strerror(errno) + ")";
+  }
+  return notKept;
 }
 
 }  // namespace
@@ -86,15 +147,33 @@ std::string temporaryPrefix(const std::string& targetPath) {
   return std::string(kPartialStart) + nameOf(targetPath).substr(0, kLongestNamePart) + ".";
 }
 
-ReplacingFile::~ReplacingFile() { discard(); }
+ReplacingFile::ReplacingFile(const OutputFolder& folder, std::string name)
+    : path_(folder.path() + "/" + name), outputFolder_(&folder), name_(std::move(name)) {}
+
+ReplacingFile::~ReplacingFile() {
+  discard();
+  if (outputFolder_ == nullptr && folder_ >= 0) ::close(folder_);
+}
+
+std::string ReplacingFile::writtenPath() const {
+  if (temporary_.empty()) return target_.path;
+  return folderOf(target_.path) + "/" + temporary_;
+}
 
 bool ReplacingFile::open() {
   discard();
   failure_.clear();
   written_ = false;
+  changedMeanwhile_ = false;
   temporary_.clear();
   groupNotKept_.clear();
-  target_ = links_ == Links::Follow ? findWriteTarget(path_) : findNewFileTarget(path_);
+  attributesNotKept_.clear();
+  if (outputFolder_ != nullptr) {
+    folder_ = outputFolder_->descriptor();
+    target_ = outputFolder_->targetFor(name_);
+  } else {
+    target_ = findWriteTarget(path_);
+  }
   switch (target_.kind) {
     case WriteTarget::Kind::Refused: return refuse(target_.reason);
     case WriteTarget::Kind::Descriptor: {
@@ -110,24 +189,57 @@ bool ReplacingFile::open() {
       return stream_ != nullptr || fail();
     case WriteTarget::Kind::Replace: break;
   }
-  return openTemporary();
+  if (!target_.exists)
+    if (const std::string problem = foreignFolderProblem(folderOf(target_.path)); !problem.empty())
+      return refuse(problem);
+  return openFolder() && openTemporary();
+}
+
+bool ReplacingFile::openFolder() {
+  if (outputFolder_ != nullptr) return true;
+  name_ = nameOf(target_.path);
+  if (folder_ >= 0) ::close(folder_);
+  folder_ = ::open(folderOf(target_.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return folder_ >= 0 || fail();
 }
 
 bool ReplacingFile::openTemporary() {
-  temporary_ = folderOf(target_.path) + "/" + temporaryPrefix(target_.path) + std::string(kRandomPart);
-  const int fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
+  const std::string prefix = temporaryPrefix(target_.path);
+  int fd = -1;
+  {
+    // The file is known to the stop signals before one can end the process.
+    const StopSignalsHeld held;
+    // Bounded: a name taken is tried again a fixed number of times.
+    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+      temporary_ = prefix + randomPart();
+      fd = ::openat(folder_, temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd >= 0) partialHandle_ = rememberPartialFile(folder_, temporary_);
+  }
   if (fd < 0) {
     temporary_.clear();
     return fail();
   }
-  partialHandle_ = rememberPartialFile(temporary_);
   stream_ = ::fdopen(fd, "w");
   if (stream_ == nullptr) {
     ::close(fd);
     return fail();
   }
   if (!target_.exists) return ::fchmod(fd, newFileMode()) == 0 || fail();
-  return ::fchmod(fd, modeKeepingGroup(fd)) == 0 || fail();
+  if (::fchmod(fd, modeKeepingGroup(fd)) != 0) return fail();
+  return keepWhatTheOldFileHad(fd);
+}
+
+// ACLs and extended attributes (a desktop's tags, a backup tool's marks) go with
+// the file. Those that cannot be set (a security label the user may not set)
+// are named on standard error once the file is in place.
+bool ReplacingFile::keepWhatTheOldFileHad(int fd) {
+  const int old = ::openat(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (old < 0) return true;  // gone meanwhile: nothing left to keep
+  attributesNotKept_ = copyAttributes(old, fd, groupNotKept_.empty());
+  ::close(old);
+  return true;
 }
 
 // The new file is made ours, with our group. A file of ours whose group we are
@@ -150,6 +262,9 @@ mode_t ReplacingFile::modeKeepingGroup(int fd) {
 void ReplacingFile::sayWhatWasNotKept() const {
   const char* program = program_invocation_short_name;
   if (!groupNotKept_.empty()) std::fprintf(stderr, "%s: %s %s\n", program, target_.path.c_str(), groupNotKept_.c_str());
+  if (!attributesNotKept_.empty())
+    std::fprintf(stderr, "%s: %s lost these extended attributes, which could not be kept: %s\n", program,
+                 target_.path.c_str(), attributesNotKept_.c_str());
   if (target_.links > 1)
     std::fprintf(stderr,
                  "%s: %s is a file of its own now: it had %lu hard links, and the other names keep the old "
@@ -171,7 +286,11 @@ bool ReplacingFile::finishWriting() {
 bool ReplacingFile::moveIntoPlace() {
   if (stream_ != nullptr) return false;
   if (temporary_.empty()) return true;
-  if (::rename(temporary_.c_str(), target_.path.c_str()) != 0) return fail();
+  if (expected_ && stampAt(folder_, name_) != *expected_) {
+    changedMeanwhile_ = true;
+    return refuse("it was changed by someone else while this change was being made");
+  }
+  if (::renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) return fail();
   written_ = true;
   forgetPartialFile(std::exchange(partialHandle_, -1));
   sayWhatWasNotKept();
@@ -181,13 +300,7 @@ bool ReplacingFile::moveIntoPlace() {
 bool ReplacingFile::syncFolder() {
   if (temporary_.empty()) return true;
   if (!written_) return false;
-  const int fd = ::open(folderOf(target_.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return fail();
-  const bool synced = ::fsync(fd) == 0;
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return synced || fail();
+  return ::fsync(folder_) == 0 || fail();
 }
 
 bool ReplacingFile::fail() { return refuse(std::strerror(errno != 0 ? errno : EIO)); }
@@ -202,14 +315,13 @@ void ReplacingFile::discard() {
   const int error = errno;
   if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;
-  if (!temporary_.empty() && !written_) ::unlink(temporary_.c_str());
+  if (!temporary_.empty() && !written_) ::unlinkat(folder_, temporary_.c_str(), 0);
   forgetPartialFile(std::exchange(partialHandle_, -1));
   errno = error;
 }
 
-bool replaceFileWith(const std::string& path, const std::string& text, std::string& failure,
-                     ReplacingFile::Links links) {
-  ReplacingFile file(path, links);
+bool replaceFileWith(const std::string& path, const std::string& text, std::string& failure) {
+  ReplacingFile file(path);
   if (!file.open()) {
     failure = file.failure();
     return false;
@@ -221,15 +333,16 @@ bool replaceFileWith(const std::string& path, const std::string& text, std::stri
   return ok;
 }
 
-void removeAbandonedTemporaries(const std::string& path) {
+void removeAbandonedTemporaries(const std::string& path, IsOurs isOurs) {
   const WriteTarget target = findWriteTarget(path);
   if (target.kind != WriteTarget::Kind::Replace) return;
-  const std::string prefix = temporaryPrefix(target.path);
-  removeAbandoned(folderOf(target.path), [&prefix](std::string_view name) {
-    return name.substr(0, prefix.size()) == prefix && isRandomPart(name.substr(prefix.size()));
-  });
+  const std::string name = nameOf(target.path).substr(0, kLongestNamePart);
+  removeAbandoned(
+      folderOf(target.path), [&name](const std::string& finalName) { return finalName == name; }, isOurs);
 }
 
-void removeAbandonedTemporariesIn(const std::string& folder) { removeAbandoned(folder, isAnyTemporaryName); }
+void removeAbandonedTemporariesIn(const std::string& folder, IsOurName isOurName, IsOurs isOurs) {
+  removeAbandoned(folder, isOurName, isOurs);
+}
 
 }  // namespace skid::platform

@@ -15,10 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "formats/settings_document.h"
 #include "platform/posix/config_folder.h"
+#include "platform/posix/file_stamp.h"
 #include "platform/posix/replacing_file.h"
+#include "platform/posix/settings_file.h"
 #include "platform/posix/write_target.h"
 #include "platform/seam/text_files.h"
 
@@ -28,12 +32,22 @@ struct SettingsKey::State {
   std::string path;
   SettingsDocument document;
   bool writable = false;
+  std::string_view product;
+  FileStamp read;  // the file the document was read from
+  SettingsDocument first;  // the document as first read, before any value was written
+  // Every value written that differs from the first reading, in order, to be
+  // written again onto the file as someone else left it, should it change before
+  // the save is in place. A value written as it was read is no change of ours,
+  // and leaves theirs alone.
+  std::vector<std::pair<std::string, SettingsValue>> changes;
 };
 
 namespace {
 
 // A settings file is a few hundred bytes; anything this big is not one of ours.
 constexpr std::int64_t kLargestSettingsFile = 16 << 20;
+// How many times a save starts again on a file someone else keeps changing.
+constexpr int kSaveAttempts = 5;
 
 struct FileOverride {
   std::string path;
@@ -43,18 +57,6 @@ struct FileOverride {
 FileOverride& fileOverride() {
   static FileOverride instance;
   return instance;
-}
-
-std::string settingsPath(std::string_view product) {
-  if (!fileOverride().path.empty()) return fileOverride().path;
-  std::string folder = configFolder();
-  if (folder.empty()) return {};
-  return folder + "/Mirthwerk/" + std::string(product) + ".conf";
-}
-
-bool fileExists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
 }
 
 // The caller's message says only that saving failed; this says why, and whose
@@ -95,30 +97,49 @@ SettingsKey::~SettingsKey() = default;
 
 bool SettingsKey::openForRead(std::string_view product) {
   close();
-  std::string path = settingsPath(product);
+  std::string path = settingsFilePath(product);
   std::string text;
   if (path.empty() || !readWholeFile(path, text, kLargestSettingsFile)) return false;
-  state_ = std::make_unique<State>(State{path, SettingsDocument::parse(text), false});
+  state_ = std::make_unique<State>();
+  state_->path = std::move(path);
+  state_->document = SettingsDocument::parse(text);
   return true;
 }
 
+namespace {
+
+// The document as the file holds it now, read for writing: false (with the
+// reason shown) when a file is there that cannot be read, since writing would
+// lose the values it holds.
+bool readForWriting(SettingsKey::State& state) {
+  std::string text;
+  if (readWholeFileStamped(state.path, text, kLargestSettingsFile, state.read)) {
+    state.document = SettingsDocument::parse(text);
+  } else if (state.read.exists) {
+    return notSaved(state.path, whyUnreadable(state.path) + ", so it was left as it is");
+  } else {
+    state.document = SettingsDocument::withHeader(state.product);
+  }
+  for (const auto& [name, value] : state.changes) state.document.set(name, value);
+  return true;
+}
+
+}  // namespace
+
 bool SettingsKey::openForWrite(std::string_view product) {
   close();
-  std::string path = settingsPath(product);
+  std::string path = settingsFilePath(product);
   if (fileOverride().readOnly) return false;
   if (path.empty()) return notSaved("the settings", "there is no home folder (HOME is not set)");
+  if (const std::string problem = foreignFolderProblem(path); !problem.empty()) return notSaved(path, problem);
   if (!makeFolders(path)) return false;
-  std::string text;
-  SettingsDocument document;
-  if (readWholeFile(path, text, kLargestSettingsFile)) {
-    document = SettingsDocument::parse(text);
-  } else if (fileExists(path)) {
-    // Writing would lose the values it holds.
-    return notSaved(path, whyUnreadable(path) + ", so it was left as it is");
-  } else {
-    document = SettingsDocument::withHeader(product);
-  }
-  state_ = std::make_unique<State>(State{path, std::move(document), true});
+  auto state = std::make_unique<State>();
+  state->path = std::move(path);
+  state->writable = true;
+  state->product = product;
+  if (!readForWriting(*state)) return false;
+  state->first = state->document;
+  state_ = std::move(state);
   return true;
 }
 
@@ -149,6 +170,7 @@ namespace {
 bool writeValue(SettingsKey::State* state, std::string_view name, const SettingsValue& value) {
   if (state == nullptr || !state->writable) return false;
   state->document.set(name, value);
+  if (state->first.find(name) != value) state->changes.emplace_back(name, value);
   return true;
 }
 }  // namespace
@@ -166,17 +188,39 @@ bool SettingsKey::writeMultiString(std::string_view name, const std::uint8_t* by
   return writeValue(state_.get(), name, {SettingsValue::Kind::MultiText, 0, std::move(data)});
 }
 
+// Through a link to the file it names (kept in ~/dotfiles, say), which keeps
+// its owner and mode; a read-only settings file is refused, not replaced. A file
+// changed by someone else since it was read is read again and the values written
+// again onto it, so that neither change is lost.
 bool SettingsKey::commit() {
   if (!state_ || !state_->writable) return false;
-  // Through a link to the file it names (kept in ~/dotfiles, say), which keeps
-  // its owner and mode; a read-only settings file is refused, not replaced.
-  std::string failure;
-  if (!replaceFileWith(state_->path, state_->document.format(), failure)) return notSaved(state_->path, failure);
-  removeAbandonedTemporaries(state_->path);
-  return true;
+  // Bounded: a file that keeps changing is given up on after a few rounds.
+  for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+    ReplacingFile file(state_->path);
+    file.replaceOnlyIfStill(state_->read);
+    const std::string text = state_->document.format();
+    if (file.open()) {
+      std::fwrite(text.data(), 1, text.size(), file.stream());
+      if (file.commit()) {
+        removeAbandonedTemporaries(state_->path, nullptr);
+        return true;
+      }
+    }
+    if (!file.changedMeanwhile()) return notSaved(state_->path, file.failure());
+    if (!readForWriting(*state_)) return false;
+  }
+  return notSaved(state_->path, "someone else changed it " + std::to_string(kSaveAttempts) +
+                                    " times while this save was being made, so it keeps their changes and not these");
 }
 
 void SettingsKey::close() { state_.reset(); }
+
+std::string settingsFilePath(std::string_view product) {
+  if (!fileOverride().path.empty()) return fileOverride().path;
+  std::string folder = configFolder();
+  if (folder.empty()) return {};
+  return folder + "/Mirthwerk/" + std::string(product) + ".conf";
+}
 
 void useSettingsFile(const std::string& path, bool readOnly) { fileOverride() = {path, readOnly && !path.empty()}; }
 

@@ -65,7 +65,7 @@ void catchStopSignals() {
 
 bool stopSignalled() { return stopRequested != 0; }
 
-void ignoreStopSignals() {
+void ignoreEveryRequestToEnd() {
   for (const int number : kAskingSignals) std::signal(number, SIG_IGN);
   for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) std::signal(number, SIG_IGN);
   armStopAlarm(0, 0);
@@ -79,7 +79,7 @@ void restoreDefaultSignals() {
 }
 
 void ignoreEverySignalThatEnds() {
-  ignoreStopSignals();
+  ignoreEveryRequestToEnd();
   for (const int number : kCrashSignals) std::signal(number, SIG_IGN);
 }
 

@@ -22,7 +22,7 @@ void giveTeardownItsOwnSecond();
 // session locked with nothing to unlock it. The signals of a crash (SIGSEGV,
 // SIGABRT and the like) keep ending it: a process in that state cannot go on,
 // and its guard starts another in its place.
-void ignoreStopSignals();
+void ignoreEveryRequestToEnd();
 // The same, and the signals of a crash too when they are sent: for the lock's
 // guard, which has nothing that could break.
 void ignoreEverySignalThatEnds();

@@ -60,14 +60,15 @@ WriteTarget refused(std::string reason) {
 WriteTarget refusedForErrno() { return refused(std::strerror(errno)); }
 
 // A file to replace: the new one must be what the old one was, to its owner.
-WriteTarget regularFile(const std::string& path, const struct stat& info) {
+// name is relative to folder; path is how the user knows it.
+WriteTarget regularFile(int folder, const std::string& name, const std::string& path, const struct stat& info) {
   const uid_t caller = ::geteuid();
   if (info.st_uid != caller) {
     const std::string owner = userName(info.st_uid);
     return refused("it is " + owner + "'s file and this runs as " + userName(caller) + "; run it as " + owner +
                    " so that the file stays theirs");
   }
-  if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+  if ((info.st_mode & 0222) == 0 || ::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
     return refused(std::string("it is read-only, mode ") + mode);
@@ -81,6 +82,10 @@ WriteTarget regularFile(const std::string& path, const struct stat& info) {
   target.mode = info.st_mode & 07777;
   target.links = info.st_nlink;
   return target;
+}
+
+WriteTarget regularFile(const std::string& path, const struct stat& info) {
+  return regularFile(AT_FDCWD, path, path, info);  // a name relative to AT_FDCWD is the whole path
 }
 
 std::string inTheWayReason(const struct stat& info) {
@@ -102,9 +107,10 @@ std::string whatIsInTheWay(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0 ? inTheWayReason(info) : std::string();
 }
 
-WriteTarget findNewFileTarget(const std::string& path) {
+WriteTarget findTargetIn(int folder, const std::string& folderPath, const std::string& name) {
+  const std::string path = folderPath + "/" + name;
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) {
+  if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) return refusedForErrno();
     WriteTarget target;
     target.kind = WriteTarget::Kind::Replace;
@@ -112,7 +118,37 @@ WriteTarget findNewFileTarget(const std::string& path) {
     return target;
   }
   if (const std::string reason = inTheWayReason(info); !reason.empty()) return refused("it is in the way: " + reason);
-  return regularFile(path, info);
+  return regularFile(folder, name, path, info);
+}
+
+WriteTarget findNewFileTarget(const std::string& path) {
+  const std::string folderPath = folderOf(path);
+  const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) {
+    if (errno != ENOENT) return refusedForErrno();
+    WriteTarget target;  // in a folder still to be made
+    target.kind = WriteTarget::Kind::Replace;
+    target.path = path;
+    return target;
+  }
+  WriteTarget target = findTargetIn(folder, folderPath, path.substr(path.find_last_of('/') + 1));
+  ::close(folder);
+  return target;
+}
+
+std::string foreignFolderProblem(const std::string& path) {
+  if (::geteuid() != 0) return {};
+  std::string folder = path;
+  struct stat info {};
+  // Bounded by the path's parts: each pass takes one away.
+  while (::stat(folder.c_str(), &info) != 0) {
+    if (errno != ENOENT || folder == "/" || folder == ".") return {};
+    folder = folderOf(folder);
+  }
+  if (info.st_uid == 0) return {};
+  const std::string owner = userName(info.st_uid);
+  return "the folder " + folder + " is " + owner + "'s and this runs as root; run it as " + owner +
+         " so that what is made there is theirs";
 }
 
 WriteTarget findWriteTarget(const std::string& path) {

@@ -36,6 +36,15 @@ WriteTarget findWriteTarget(const std::string& path);
 // there, so nothing but a regular file or nothing at all may stand at path.
 WriteTarget findNewFileTarget(const std::string& path);
 
+// The same for name in the folder open at descriptor folder (known to the user as
+// folderPath): the look and the write that follows go through one descriptor.
+WriteTarget findTargetIn(int folder, const std::string& folderPath, const std::string& name);
+
+// A program running as root that would make path (or the folders above it) in a
+// folder of another user's, whose home it runs in with sudo, say: the reason to
+// refuse, naming the user to run it as; empty when there is none.
+std::string foreignFolderProblem(const std::string& path);
+
 // What stands where findNewFileTarget wants a new file, as "it is a link" or "it
 // is not a regular file"; empty when nothing is in the way.
 std::string whatIsInTheWay(const std::string& path);

@@ -12,7 +12,7 @@ namespace skid::platform {
 
 void protectLockedProcess() {
   ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-  ignoreStopSignals();
+  ignoreEveryRequestToEnd();
   ignoreJobControlStops();
 }
 
