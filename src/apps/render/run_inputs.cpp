@@ -69,18 +69,15 @@ RunInputs findRunInputs(const RenderOptions& options) {
   if (!options.desktopPicture.empty()) inputs.files.push_back(platform::namedFile("--desktop", options.desktopPicture));
   Settings record;
   bool spansAllMonitors = true;
-  // Loading moves into a random background's folder; the run itself does that
-  // later, and the names on the command line mean what they meant until then.
-  std::error_code error;
-  const std::filesystem::path here = std::filesystem::current_path(error);
   loadSettings(record, spansAllMonitors);
-  if (!error) std::filesystem::current_path(here, error);
   applyRunSettings(options.run, record, spansAllMonitors);
   addPacks(record.dataPath, inputs.files);
   // A random background falls back to the wallpaper, so both read it.
-  std::string wallpaper;
-  if (record.BGType != GrabCurrentScreen && platform::readWallpaperPath(wallpaper))
-    inputs.files.push_back(platform::namedFile("the wallpaper", wallpaper));
+  if (record.BGType != GrabCurrentScreen) {
+    const platform::WallpaperSetting wallpaper = platform::readWallpaperSetting();
+    if (wallpaper.state == platform::WallpaperSetting::State::Picture && !wallpaper.path.empty())
+      inputs.files.push_back(platform::namedFile("the wallpaper", wallpaper.path));
+  }
   if (record.BGType == LoadRandomImage) {
     addPictures(record.BGPath, inputs.files);
     inputs.pictureFolder = platform::namedFile("the image folder", record.BGPath);
