@@ -22,9 +22,18 @@ skid_cleanup() {
 }
 trap skid_cleanup EXIT
 
-# Settings of the tests' own, never the user's.
-export XDG_CONFIG_HOME="$skid_work/config"
-mkdir -p "$XDG_CONFIG_HOME"
+# A home, settings and a runtime folder of the test's own, never the user's.
+# CTest has already cleared what a desktop session sets (tests/CMakeLists.txt);
+# this is for a script run by hand as well. A script that reads a desktop's
+# settings names that desktop itself. GSETTINGS_SCHEMA_DIR is left as it comes:
+# CTest clears it, and schemas found there stand for the machine's own, which
+# no script can take away either (tests/scripts/foreign_schemas.sh plants some).
+export HOME="$skid_work/home" XDG_CONFIG_HOME="$skid_work/config" XDG_CACHE_HOME="$skid_work/cache"
+export XDG_DATA_HOME="$skid_work/data" XDG_RUNTIME_DIR="$skid_work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION XDG_CONFIG_DIRS
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 GSETTINGS_BACKEND=memory XDG_DATA_DIRS=/usr/local/share:/usr/share
 
 # skid_start_xvfb [Xvfb options...]: a display of its own on a free number, in
 # DISPLAY. -noreset keeps the root window as painted when the last client leaves.
