@@ -40,8 +40,8 @@ start_saver() {
 open_host_window
 start_saver /p "$((window))"
 xdotool mousemove 100 100 key space
-sleep 0.5
-kill -0 "$saver" || { echo "input ended the preview"; exit 1; }
+# Frames drawn after the input show that the saver has had it.
+skid_wait_redrawn "$saver" previewed --window "$window" || { echo "input ended the preview"; exit 1; }
 kill "$host"
 skid_wait_gone "$saver" 1 || { echo "still running a second after its window went"; exit 1; }
 

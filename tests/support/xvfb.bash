@@ -74,13 +74,13 @@ skid_figure() {
 }
 
 # skid_wait_shown PID: waits until the full-screen saver's window is on screen
-# (it is mapped once the first frame is drawn) and a few frames have come.
+# (it is mapped once the first frame is drawn).
 skid_wait_shown() {
   local pid=$1
   local i
   for i in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || { echo "the saver ended before it was shown"; return 1; }
-    xdotool search --onlyvisible --name "^3D Skidplane$" >/dev/null 2>&1 && { sleep 0.5; return 0; }
+    xdotool search --onlyvisible --name "^3D Skidplane$" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "the saver's window never appeared"
@@ -101,6 +101,27 @@ skid_wait_lit() {
     sleep 0.2
   done
   echo "the saver never drew:"; cat "$skid_work/$name.txt"
+  return 1
+}
+
+# skid_wait_redrawn PID NAME [xshot shot arguments]: waits until the screen (or
+# the window given) has changed twice since this call, so the program has drawn
+# after handling every event sent before it; the last shot is NAME.
+skid_wait_redrawn() {
+  local pid=$1 name=$2 changes=0 i
+  shift 2
+  skid_shot "$name.was" "$@"
+  for i in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended while it was to draw"; return 1; }
+    skid_shot "$name" "$@"
+    if ! cmp -s "$skid_work/$name.png" "$skid_work/$name.was.png"; then
+      changes=$((changes + 1))
+      [ "$changes" -ge 2 ] && return 0
+      cp "$skid_work/$name.png" "$skid_work/$name.was.png"
+    fi
+    sleep 0.1
+  done
+  echo "the program drew nothing new"
   return 1
 }
 
