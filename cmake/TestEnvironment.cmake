@@ -16,3 +16,17 @@ set(SKID_TEST_ENVIRONMENT
   "LANG=set:C.UTF-8" "LC_ALL=set:C.UTF-8" "LANGUAGE=unset:" "TZ=set:UTC"
   "HOME=set:${_test_home}" "XDG_CONFIG_HOME=set:${_test_home}/.config" "XDG_CACHE_HOME=set:${_test_home}/.cache"
   "XDG_DATA_HOME=set:${_test_home}/.local/share")
+# skid_discovered_tests_environment(TEST_LIST [NAME=VALUE...]): the environment
+# of the tests that gtest_discover_tests lists in the variable TEST_LIST, this
+# one's and the values given, set once they are discovered. (Its own PROPERTIES
+# would pass a list on as its first item alone.)
+function(skid_discovered_tests_environment test_list)
+  set(_file ${CMAKE_CURRENT_BINARY_DIR}/${test_list}_environment.cmake)
+  file(GENERATE OUTPUT ${_file} CONTENT "if(${test_list})
+  set_tests_properties(\${${test_list}} PROPERTIES
+    ENVIRONMENT [==[${ARGN}]==]
+    ENVIRONMENT_MODIFICATION [==[${SKID_TEST_ENVIRONMENT}]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_file})
+endfunction()
