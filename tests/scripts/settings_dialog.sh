@@ -76,11 +76,7 @@ mv "$folder" "$skid_work/kept"
 touch "$folder"
 open_dialog
 xdotool windowfocus "$window" key Return
-for i in $(seq 100); do
-  grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" && break
-  kill -0 "$dialog" 2>/dev/null || break
-  sleep 0.1
-done
+skid_wait_until "$dialog" 10 grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" || true
 grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" || { echo "no message"; cat "$skid_work/dialog.log"; exit 1; }
 # Still open after the message; that it stays open the Return below proves,
 # which this same dialog must take to save.

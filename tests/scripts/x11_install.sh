@@ -46,12 +46,8 @@ SKIDPLANE_FIRST_SWAP_FD=3 "$prefix/bin/skidplane" --window --cars 2 >"$skid_work
 saver=$!
 skid_pids+=($saver)
 # Its first frame comes once the data is read.
-for i in $(seq 600); do
-  [ -s "$skid_work/first-swap" ] && break
-  kill -0 "$saver" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$skid_work/first-swap" ] || { echo "the installed saver drew no frame"; cat "$skid_work/saver.log"; exit 1; }
+skid_wait_until "$saver" 60 test -s "$skid_work/first-swap" ||
+  { echo "the installed saver drew no frame"; cat "$skid_work/saver.log"; exit 1; }
 kill -TERM "$saver"
 skid_wait_gone "$saver" 5 || { echo "the installed saver did not stop"; exit 1; }
 if grep -q "No Data Files Found" "$skid_work/saver.log"; then echo "the installed saver found no data"; exit 1; fi

@@ -31,12 +31,9 @@ skid_pids+=($saver)
 
 # The move comes once the saver has its window (made before the picture is
 # ready, unmapped until the first frame) and the picture's reading has begun.
-for i in $(seq 300); do
-  kill -0 "$saver" 2>/dev/null || { echo "the saver ended before the move"; cat "$skid_work/saver.log"; exit 1; }
-  [ -s "$reads" ] && xdotool search --name "^3D Skidplane$" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-[ -s "$reads" ] || { echo "the saver never began reading the picture"; cat "$skid_work/saver.log"; exit 1; }
+reading_begun() { [ -s "$reads" ] && xdotool search --name "^3D Skidplane$" >/dev/null 2>&1; }
+skid_wait_until "$saver" 30 reading_begun ||
+  { echo "the saver never had its window while reading the picture"; cat "$skid_work/saver.log"; exit 1; }
 xdotool mousemove_relative -- 40 30
 # A hang check, not a speed check: reading the whole file would take minutes.
 skid_wait_gone "$saver" 60 || { echo "the saver was still running a minute after the move (a hang)"; exit 1; }

@@ -61,6 +61,19 @@ skid_wait_gone() {
   ! kill -0 "$pid" 2>/dev/null
 }
 
+# skid_wait_until PID SECONDS COMMAND...: true once COMMAND succeeds, looked at
+# every tenth of a second; false when the process ends or the time passes first.
+skid_wait_until() {
+  local pid=$1 tenths=$(( $2 * 10 )) i
+  shift 2
+  for i in $(seq "$tenths"); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  "$@"
+}
+
 # skid_exit_code PID: the exit code of a background job that has ended.
 skid_exit_code() {
   local code=0
