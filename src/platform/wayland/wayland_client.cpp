@@ -138,7 +138,6 @@ void WaylandClient::global(void* data, wl_registry* registry, std::uint32_t name
     self->shm_ = bind<wl_shm>(registry, name, &wl_shm_interface, version, 1);
   } else if (is(wl_seat_interface) && self->seat_ == nullptr) {
     self->seat_ = bind<wl_seat>(registry, name, &wl_seat_interface, version, 5);
-    self->seatName_ = name;
   } else if (is(xdg_wm_base_interface) && self->wmBase_ == nullptr) {
     self->wmBase_ = bind<xdg_wm_base>(registry, name, &xdg_wm_base_interface, version, 1);
     xdg_wm_base_add_listener(self->wmBase_, &kWmBaseListener, nullptr);

@@ -53,8 +53,6 @@ class WaylandClient {
   wl_compositor* compositor() const { return compositor_; }
   wl_shm* shm() const { return shm_; }
   wl_seat* seat() const { return seat_; }
-  wl_seat* freshSeat() const { return seat_ ? static_cast<wl_seat*>(wl_registry_bind(registry_, seatName_, &wl_seat_interface, 5)) : nullptr; }
-  std::uint32_t seatName_ = 0;
   xdg_wm_base* wmBase() const { return wmBase_; }
   zwlr_layer_shell_v1* layerShell() const { return layerShell_; }
   zwlr_screencopy_manager_v1* screencopy() const { return screencopy_; }

@@ -43,8 +43,8 @@ WaylandInput::WaylandInput(WaylandClient& client, const WaylandSaverWindow* wind
     if (composeTable_ != nullptr) compose_ = xkb_compose_state_new(composeTable_, XKB_COMPOSE_STATE_NO_FLAGS);
   }
   static const wl_seat_listener listener = {capabilities, [](void*, wl_seat*, const char*) {}};
-  if (wl_seat* seat = client.freshSeat()) {
-    wl_seat_add_listener(seat, &listener, this);
+  if (client.seat() != nullptr) {
+    wl_seat_add_listener(client.seat(), &listener, this);
     client.roundtrip(1000);
   }
 }
