@@ -5,7 +5,9 @@
 # what a desktop session or a user's shell sets (the desktop's name, its
 # displays and bus, extra schema folders, the locale) is cleared or fixed, and
 # the home and its folders are the build tree's, never the user's. A script that
-# needs one of them sets it itself.
+# needs one of them sets it itself. Mesa keeps no shader cache either: a warm
+# one would make a run depend on the runs before it, and a cold one in a fresh
+# home has every program write it out, its exit waiting for the writes.
 set(_test_home ${PROJECT_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${_test_home})
 set(SKID_TEST_ENVIRONMENT
@@ -13,7 +15,7 @@ set(SKID_TEST_ENVIRONMENT
   "DISPLAY=unset:" "WAYLAND_DISPLAY=unset:" "SWAYSOCK=unset:" "HYPRLAND_INSTANCE_SIGNATURE=unset:"
   "DBUS_SESSION_BUS_ADDRESS=unset:" "XDG_RUNTIME_DIR=unset:" "XDG_CONFIG_DIRS=unset:"
   "GSETTINGS_SCHEMA_DIR=unset:" "GSETTINGS_BACKEND=set:memory" "XDG_DATA_DIRS=set:/usr/local/share:/usr/share"
-  "LANG=set:C.UTF-8" "LC_ALL=set:C.UTF-8" "LANGUAGE=unset:" "TZ=set:UTC"
+  "LANG=set:C.UTF-8" "LC_ALL=set:C.UTF-8" "LANGUAGE=unset:" "TZ=set:UTC" "MESA_SHADER_CACHE_DISABLE=set:true"
   "HOME=set:${_test_home}" "XDG_CONFIG_HOME=set:${_test_home}/.config" "XDG_CACHE_HOME=set:${_test_home}/.cache"
   "XDG_DATA_HOME=set:${_test_home}/.local/share")
 # skid_discovered_tests_environment(TEST_LIST [NAME=VALUE...]): the environment

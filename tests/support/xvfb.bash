@@ -34,6 +34,7 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUN
 chmod 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION XDG_CONFIG_DIRS
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 GSETTINGS_BACKEND=memory XDG_DATA_DIRS=/usr/local/share:/usr/share
+export MESA_SHADER_CACHE_DISABLE=true
 
 # skid_start_xvfb [Xvfb options...]: a display of its own on a free number, in
 # DISPLAY. -noreset keeps the root window as painted when the last client leaves.
