@@ -16,13 +16,17 @@ skid_start_xvfb
 
 # xev makes an ordinary window (black, with -rv) and says its id; it must not
 # take the map requests of its children (as it does with every event selected).
+# Each says it in a file of its own: the one before may still be in the last.
+hosts=0
 open_host_window() {
-  xev -rv -event structure -geometry 320x240+40+40 >"$skid_work/xev.out" 2>&1 &
+  hosts=$((hosts + 1))
+  local said="$skid_work/xev-$hosts.out"
+  xev -rv -event structure -geometry 320x240+40+40 >"$said" 2>&1 &
   host=$!
   skid_pids+=($host)
   local i
   for i in $(seq 50); do
-    window=$(grep -o "Outer window is 0x[0-9a-f]*" "$skid_work/xev.out" | awk '{print $4}') || true
+    window=$(grep -so "Outer window is 0x[0-9a-f]*" "$said" | awk '{print $4}') || true
     [ -n "$window" ] && return 0
     sleep 0.1
   done
