@@ -36,7 +36,8 @@ if(SKID_BUILD_TESTS)
   add_executable(skidplane_desktop_tests ${_desktop_tests})
   target_include_directories(skidplane_desktop_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(skidplane_desktop_tests PRIVATE skid_saver_options GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(skidplane_desktop_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit TIMEOUT 60)
+  gtest_discover_tests(skidplane_desktop_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit TIMEOUT 60
+                       ENVIRONMENT_MODIFICATION "${SKID_TEST_ENVIRONMENT}")
 endif()
 
 if(SKID_WITH_X11)

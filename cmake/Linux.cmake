@@ -12,12 +12,19 @@ find_package(OpenGL COMPONENTS OpenGL GLX)
 
 skid_add_layers()
 
+# The layers ask the seam and link no port; each program links the port that
+# answers them. Static libraries on one line are read once, left to right, so
+# a port placed before the layers that call it would leave their calls
+# unanswered: the libraries of every program are read as one group instead.
+set(CMAKE_CXX_LINK_EXECUTABLE
+    "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> -Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
+
 skid_platform_sources(SKID_POSIX_SOURCES posix)
 add_library(skidposix STATIC ${SKID_POSIX_SOURCES})
 target_include_directories(skidposix PUBLIC ${PROJECT_SOURCE_DIR}/src)
-# The pictures read their headers through the formats below them.
+# The pictures read their headers through the formats below them. The
+# programs link it after the layers whose seam it implements.
 target_link_libraries(skidposix PUBLIC PkgConfig::PIXBUF PkgConfig::GIO skid_formats)
-target_link_libraries(skid_seam INTERFACE skidposix)
 include(${PROJECT_SOURCE_DIR}/resources/Resources.cmake)
 skid_embed_bitmaps(skidposix)
 

@@ -16,10 +16,14 @@ endfunction()
 # skid_saver: every portable layer of the saver. The layers call OpenGL but do
 # not link it: each program picks its GL (OSMesa offscreen, GLX on a desktop,
 # opengl32 on Windows), so the symbols resolve there.
-# skid_seam stands for the platform side of the seam the layers ask the OS through;
-# each target adds its adapter to it.
+# skid_seam is the seam's headers (src/platform/seam/), what the layers may ask
+# of the OS, and no library: each program links the port of
+# its platform that implements them (skidposix with an adapter on Linux,
+# skidwin32 on Windows), so no layer links an OS library.
+# tests/scripts/link_check.sh holds the links to this.
 macro(skid_add_layers)
   add_library(skid_seam INTERFACE)
+  target_include_directories(skid_seam INTERFACE ${PROJECT_SOURCE_DIR}/src)
   skid_add_layer(core seam)
   configure_file(${PROJECT_SOURCE_DIR}/src/core/version.h.in ${PROJECT_BINARY_DIR}/generated/core/version.h @ONLY)
   target_include_directories(skid_core PUBLIC ${PROJECT_BINARY_DIR}/generated)

@@ -8,7 +8,6 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${SKID_BUILD_DIR:-$here/build}
 "$here/scripts/setup.sh" --tests
 cd "$build_dir"
-# A failed test runs once more before it counts: KWin's screenshot service,
-# which the KWin lane reads the screen through, now and then never answers a
-# whole run long, with any build of the saver.
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@"
+# Every test runs once and its first result counts: a test that needs a slow
+# peer waits for it itself, within a bound of its own.
+ctest --output-on-failure -j"$(nproc)" "$@"

@@ -25,7 +25,7 @@ class FakeDesktop final : public testing::MonitorsOnlyWindows {
   FakeDesktop(std::vector<MonitorInfo> monitors, Area virtualScreen)
       : monitors_(std::move(monitors)), virtual_(virtualScreen) {}
 
-  bool preview() const override { return false; }
+  bool windowed() const override { return false; }
   Area saverClientRect() override { return {0, 0, virtual_.width, virtual_.height}; }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
     width = 1280;
@@ -130,7 +130,7 @@ class PlacedWindows final : public platform::SaverWindowSystem {
  public:
   explicit PlacedWindows(bool preview) : preview_(preview) {}
 
-  bool preview() const override { return preview_; }
+  bool windowed() const override { return preview_; }
   Area saverClientRect() override { return preview_ ? Area{0, 0, 152, 112} : Area{0, 0, 640, 240}; }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
     width = 320;

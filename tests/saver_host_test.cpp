@@ -34,7 +34,7 @@ class BlankScreen final : public platform::ScreenSource {
 // fitting visual.
 class NoGlWindows final : public platform::SaverWindowSystem {
  public:
-  bool preview() const override { return false; }
+  bool windowed() const override { return false; }
   platform::Area saverClientRect() override { return kWhole; }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
     width = kWhole.width;
@@ -87,7 +87,6 @@ TEST(SaverHost, FirstFrameAdvancesOneSecondThenFramesFollowTheClampedClock) {
   EXPECT_NEAR(run.host.scene()->totalTime, 1.04, 1e-12);
   run.window.clock().advance(0.5);
   run.host.frame();
-  EXPECT_DOUBLE_EQ(run.host.frameDelta(), 0.1);
   EXPECT_DOUBLE_EQ(run.host.scene()->frameTime, 0.1);
 }
 

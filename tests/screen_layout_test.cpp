@@ -26,7 +26,7 @@ class RootDesktop final : public testing::MonitorsOnlyWindows {
  public:
   explicit RootDesktop(ScreenLayout layout) : layout_(std::move(layout)) {}
 
-  bool preview() const override { return false; }
+  bool windowed() const override { return false; }
   Area saverClientRect() override { return layout_.root.area(); }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override {
     width = layout_.primary().monitor.area().width;

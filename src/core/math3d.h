@@ -144,9 +144,6 @@ struct Matrix4 {
 
   float& operator[](int i) { return m[i]; }
   float operator[](int i) const { return m[i]; }
-  void setZero() {
-    for (float& e : m) e = 0.0f;
-  }
   void setTranslation(float x, float y, float z) {
     m[12] = x;
     m[13] = y;

@@ -39,8 +39,8 @@ StartResult SaverHost::create(const Options& options) {
   showFrameRate_ = options.showFrameRate;
   textScale_ = options.textScale;
 
-  const bool preview = windows_.preview();
-  const platform::Area placement = preview ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
+  const bool windowed = windows_.windowed();
+  const platform::Area placement = windowed ? windows_.saverClientRect() : placeOnPrimaryMonitor(windows_);
   // Without a seed the time in whole seconds since 1970 seeds the generator,
   // before the preparation's draws begin.
   processState().random.seed(options.seed ? *options.seed : static_cast<std::uint32_t>(platform::secondsSinceEpoch()));
@@ -75,7 +75,7 @@ StartResult SaverHost::create(const Options& options) {
   // its first frame (the quit it posts cuts the decoding short).
   while (!preparation->ready(kStartInputInterval))
     if (windows_.inputEndsStart()) return StartResult::EndedByInput;
-  if (!preview && spansAllMonitors_) {
+  if (!windowed && spansAllMonitors_) {
     const platform::Area span = spanVirtualScreen(windows_);
     windows_.moveGlWindow(span.x, span.y, span.width, span.height);
   }

@@ -72,7 +72,6 @@ class SaverHost {
   // The settings this run uses: loaded by create, then changed for the run only.
   const Settings& settings() const { return settings_; }
   const platform::Area& glRect() const { return glRect_; }
-  double frameDelta() const { return frameDelta_; }
 
  private:
   void renderFrame();

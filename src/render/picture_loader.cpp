@@ -40,11 +40,4 @@ void PictureLoader::handPixelsTo(TexturePixels& texturePixels) {
   pixels = {};
 }
 
-void PictureLoader::closePicture() {
-  picture.reset();
-  targetWidth = 0;
-  targetHeight = 0;
-  pixels = {};
-}
-
 }  // namespace skid

@@ -36,7 +36,6 @@ struct PictureLoader {
   void applyAlphaMode();
   // Moves the rendered pixels, with the target size, into the texture's pixels.
   void handPixelsTo(TexturePixels& texturePixels);
-  void closePicture();
 };
 
 }  // namespace skid

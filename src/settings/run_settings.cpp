@@ -4,9 +4,9 @@
 #include "settings/run_settings.h"
 
 #include <cctype>
-#include <charconv>
 #include <utility>
 
+#include "core/whole_number.h"
 #include "settings/folder_path.h"
 #include "settings/settings.h"
 
@@ -44,10 +44,7 @@ bool readNumber(const NumberOption& option, ValueReader& reader, RunSettings& in
   const std::optional<std::string> text = reader.take();
   if (!text) return false;
   std::int32_t number = 0;
-  const char* end = text->data() + text->size();
-  const auto [at, problem] = std::from_chars(text->data(), end, number);
-  if (text->empty() || problem != std::errc{} || at != end || number < option.range.lowest ||
-      number > option.range.highest) {
+  if (!parseWholeNumber(*text, number) || number < option.range.lowest || number > option.range.highest) {
     reader.error = std::string(reader.name) + " takes a number from " + std::to_string(option.range.lowest) + " to " +
                    std::to_string(option.range.highest);
     return false;

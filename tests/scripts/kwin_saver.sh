@@ -65,7 +65,6 @@ blue=0030ff
 width=640
 height=480
 unset KWIN_SCREENSHOT_NO_PERMISSION_CHECKS
-export XDG_CACHE_HOME="$skid_work/cache"
 # The test's screenshot reader is allowed as the saver is, by a desktop file.
 mkdir -p "$skid_work/share/applications"
 cat >"$skid_work/share/applications/skidplane-test-shot.desktop" <<DESKTOP
@@ -79,13 +78,14 @@ DESKTOP
 export XDG_DATA_DIRS="$skid_work/share:$staged/prefix/share:/usr/local/share:/usr/share"
 # The wallpaper the saver falls back on, as GNOME's settings name it.
 skid_picture "$skid_work/blue.png" $blue
-export GSETTINGS_BACKEND=keyfile
+export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
 mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
 printf "[org/gnome/desktop/background]\npicture-uri='file://%s'\npicture-options='stretched'\n" \
   "$skid_work/blue.png" >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 
-# start_kwin OUTPUTS: KWin with that many outputs side by side, fake input
-# offered; its log in kwin.log.
+# start_kwin OUTPUTS: KWin with that many outputs side by side, its log in
+# kwin.log, and the fake keyboard and pointer made at once, before any program
+# under test starts (send_input writes to it).
 start_kwin() {
   rm -f "$XDG_RUNTIME_DIR/wl-kde"
   KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 timeout 300 "$kwin" --virtual --width $width --height $height \
@@ -94,22 +94,78 @@ start_kwin() {
   kwin_pid=$!
   skid_pids+=($kwin_pid)
   export WAYLAND_DISPLAY=wl-kde
+  local i
   for i in $(seq 150); do
-    [ -S "$XDG_RUNTIME_DIR/wl-kde" ] && return 0
+    [ -S "$XDG_RUNTIME_DIR/wl-kde" ] && break
     sleep 0.1
   done
-  echo "KWin did not start"; cat "$skid_work/kwin.log"; exit 1
+  [ -S "$XDG_RUNTIME_DIR/wl-kde" ] || { echo "KWin did not start"; cat "$skid_work/kwin.log"; exit 1; }
+  start_input
+  wait_for_screenshots
 }
+
+# start_input: skidplane-kwininput holds the devices for as long as KWin runs;
+# its commands come through a pipe, its answers into input.log.
+start_input() {
+  rm -f "$skid_work/input.fifo"
+  mkfifo "$skid_work/input.fifo"
+  timeout 300 "$SKID_BIN_DIR/skidplane-kwininput" <"$skid_work/input.fifo" >"$skid_work/input.log" 2>&1 &
+  input_pid=$!
+  skid_pids+=($input_pid)
+  exec {input}>"$skid_work/input.fifo"
+  wait_input_said ready || { echo "no fake input"; cat "$skid_work/input.log"; exit 1; }
+}
+
+# wait_input_said LINE: true once skidplane-kwininput said it, within 20 s.
+wait_input_said() {
+  local i
+  for i in $(seq 200); do
+    grep -qxF "$1" "$skid_work/input.log" && return 0
+    kill -0 "$input_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# send_input COMMAND: a key ("key") or a pointer move ("move DX DY"), once KWin
+# has taken it.
+send_input() {
+  : >"$skid_work/input.log"
+  echo "$*" >&$input
+  wait_input_said "done $*" || { echo "the fake input did not take '$*'"; cat "$skid_work/input.log"; exit 1; }
+}
+
 stop_kwin() {
+  exec {input}>&-
+  kill "$input_pid" 2>/dev/null || true
   kill "$kwin_pid" 2>/dev/null || true
   skid_wait_gone "$kwin_pid" 10 || { echo "KWin did not end"; exit 1; }
 }
 
-# shot NAME OUTPUT [RRGGBB]: the Nth output read through KWin's service.
+# shot NAME OUTPUT [RRGGBB]: the Nth output read through KWin's service. Once
+# the service has answered, it answers every call: a shot that fails says why
+# and fails the test.
 shot() {
-  timeout 20 "$SKID_BIN_DIR/skidplane-kwinshot" $(( ($2 - 1) * width )) 0 $width $height "$skid_work/$1.ppm" \
-    2>>"$skid_work/shots.log" || return 1
+  timeout 30 "$SKID_BIN_DIR/skidplane-kwinshot" $(( ($2 - 1) * width )) 0 $width $height "$skid_work/$1.ppm" \
+    2>>"$skid_work/shots.log" || { echo "no screenshot of output $2:"; cat "$skid_work/shots.log"; exit 1; }
   skid_shot_figures "$1" "${3:-000000}"
+}
+
+# wait_for_screenshots: KWin loads its screenshot service a moment after its
+# socket shows; the first shot waits for it, 30 s at most, and says when it
+# had to. A KWin that never offers it cannot run this test.
+wait_for_screenshots() {
+  local i
+  for i in $(seq 60); do
+    if timeout 30 "$SKID_BIN_DIR/skidplane-kwinshot" 0 0 $width $height "$skid_work/first.ppm" \
+      2>"$skid_work/first-shot.log"; then
+      [ "$i" -eq 1 ] || echo "waited for KWin's screenshot service: $(( i - 1 )) calls went unanswered first"
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "skipped: KWin's screenshot service never answered: $(cat "$skid_work/first-shot.log")"
+  exit 77
 }
 
 # start_saver NAME PROGRAM [options]: the full-screen saver; its id in $saver.
@@ -121,20 +177,32 @@ start_saver() {
   skid_pids+=($saver)
 }
 
-# wait_covered NAME OUTPUT [RRGGBB]: the saver's picture, not the marker's,
-# fills the output; the last shot is NAME.
+# wait_covered NAME OUTPUT [RRGGBB [BEFORE]]: the saver covers the output: its
+# picture moves from shot to shot (the cars drive; nothing else on the screen
+# moves) and differs from the screen before it (the shot BEFORE, by default the
+# marker's), and where a colour is given, its ground is of that colour. The
+# ground may be the marker itself, so a covered output can keep most of its
+# pixels. The last shot is NAME.
 wait_covered() {
+  local name=$1 output=$2 colour=${3:-} before=${4:-marker} i moved
   for i in $(seq 100); do
-    kill -0 "$saver" 2>/dev/null || { echo "the saver ended early"; cat "$skid_work/$1.log"; exit 1; }
-    if shot "$1" "$2" "${3:-000000}" && [ "$(skid_changed marker "$1")" -ge 500 ]; then return 0; fi
+    kill -0 "$saver" 2>/dev/null || { echo "the saver ended early"; cat "$skid_work/$name.log"; exit 1; }
+    [ -f "$skid_work/$name.ppm" ] && mv "$skid_work/$name.ppm" "$skid_work/$name.previous.ppm"
+    shot "$name" "$output" "${colour:-000000}"
+    if [ -f "$skid_work/$name.previous.ppm" ] &&
+      [ "$(skid_changed "$before" "$name.previous")" -ge 1 ] && [ "$(skid_changed "$before" "$name")" -ge 1 ] &&
+      [ "$(skid_changed "$name.previous" "$name")" -ge 1 ] &&
+      { [ -z "$colour" ] || [ "$(skid_figure "$skid_work/$name.txt" like)" -ge 30 ]; }; then
+      return 0
+    fi
     sleep 0.2
   done
-  echo "the saver never covered output $2"; cat "$skid_work/$1.log" "$skid_work/shots.log"; exit 1
+  echo "the saver never covered output $output"; cat "$skid_work/$name.log" "$skid_work/shots.log"; exit 1
 }
 
 # input_ends HOW ARGS...: the fake input ends the saver within a second, code 0.
 input_ends() {
-  timeout 20 "$SKID_BIN_DIR/skidplane-kwininput" "$@" || { echo "no fake input"; exit 1; }
+  send_input "$@"
   skid_wait_gone "$saver" 1 || { echo "still running a second after the $*"; exit 1; }
   [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the $*"; exit 1; }
 }
@@ -144,7 +212,8 @@ show_marker() {
   timeout 300 "$SKID_BIN_DIR/skidplane-wlcolour" $orange >"$skid_work/marker.log" 2>&1 &
   skid_pids+=($!)
   for i in $(seq 100); do
-    shot marker 1 $orange && [ "$(skid_figure "$skid_work/marker.txt" like)" -ge 95 ] && return 0
+    shot marker 1 $orange
+    [ "$(skid_figure "$skid_work/marker.txt" like)" -ge 95 ] && return 0
     sleep 0.2
   done
   echo "the marker window never filled the screen"; cat "$skid_work/shots.log" "$skid_work/kwin.log"; exit 1
@@ -165,14 +234,16 @@ input_ends key
 # ground is the wallpaper.
 start_saver refused "$SKID_BIN_DIR/skidplane"
 wait_covered refused 1 $blue
+shot refused_marker 1 $orange
 echo "refused: like the wallpaper $(skid_figure "$skid_work/refused.txt" like)%," \
-  "like the marker $(shot refused_marker 1 $orange && skid_figure "$skid_work/refused_marker.txt" like)%"
+  "like the marker $(skid_figure "$skid_work/refused_marker.txt" like)%"
 [ "$(skid_figure "$skid_work/refused.txt" like)" -ge 30 ] || { echo "a refusal did not fall back to the wallpaper"; exit 1; }
 [ "$(skid_figure "$skid_work/refused_marker.txt" like)" -le 5 ] || { echo "the refused saver shows the screen"; exit 1; }
 input_ends move 40 30
 
 # A bus that never answers keeps the saver waiting for the screen, before any
-# surface of its own shows: a key meanwhile still ends it, as does SIGTERM.
+# surface of its own shows: a key meanwhile still ends it, as does SIGTERM. The
+# bus writes a line for every connection it takes: the saver is waiting then.
 timeout 120 python3 -c '
 import socket, sys
 listener = socket.socket(socket.AF_UNIX)
@@ -181,23 +252,36 @@ listener.listen(8)
 held = []
 while True:
     held.append(listener.accept())
-' "$skid_work/silent-bus" &
+    print("taken", flush=True)
+' "$skid_work/silent-bus" >"$skid_work/silent-bus.log" &
 skid_pids+=($!)
 for i in $(seq 50); do
   [ -S "$skid_work/silent-bus" ] && break
   sleep 0.1
 done
-DBUS_SESSION_BUS_ADDRESS=unix:path=$skid_work/silent-bus start_saver waiting "$installed"
+[ -S "$skid_work/silent-bus" ] || { echo "the silent bus did not start"; exit 1; }
+# start_waiting: a saver that waits on the silent bus, once it is waiting.
+start_waiting() {
+  local before
+  before=$(wc -l <"$skid_work/silent-bus.log")
+  DBUS_SESSION_BUS_ADDRESS=unix:path=$skid_work/silent-bus start_saver waiting "$installed"
+  for i in $(seq 200); do
+    [ "$(wc -l <"$skid_work/silent-bus.log")" -gt "$before" ] && return 0
+    kill -0 "$saver" 2>/dev/null || { echo "the saver ended before it called the bus"; cat "$skid_work/waiting.log"; exit 1; }
+    sleep 0.1
+  done
+  echo "the saver never called the bus"; exit 1
+}
+start_waiting
 input_ends key
-DBUS_SESSION_BUS_ADDRESS=unix:path=$skid_work/silent-bus start_saver waiting "$installed"
-sleep 0.5
+start_waiting
 kill -TERM "$saver"
 skid_wait_gone "$saver" 1 || { echo "still running a second after SIGTERM while waiting for the screen"; exit 1; }
 
 # Idle for a second: swayidle starts the saver through KWin's idle protocol.
 skid_start_when_idle "$installed" --fullscreen --seed 3 --cars 6
 wait_covered idle 1
-timeout 20 "$SKID_BIN_DIR/skidplane-kwininput" key
+send_input key
 skid_ended_on_key
 kill "$idle" 2>/dev/null || true
 stop_kwin
@@ -208,15 +292,14 @@ show_marker
 shot before2 2
 start_saver two1 "$installed" --all-monitors
 wait_covered two1 1
-for i in $(seq 50); do
-  shot two2 2 && [ "$(skid_changed before2 two2)" -ge 500 ] && break
-  sleep 0.2
-done
+wait_covered two2 2 "" before2
 for output in 1 2; do
   lit=$(skid_figure "$skid_work/two$output.txt" lit)
   echo "two outputs: output $output lit $lit%"
   [ "$lit" -ge 95 ] || { echo "output $output is not covered"; exit 1; }
 done
 input_ends key
+# The waits the screenshot service made the test take.
+[ ! -s "$skid_work/shots.log" ] || cat "$skid_work/shots.log"
 echo "on KWin: the installed saver grabbed the screen through the screenshot service, the build tree's fell back" \
   "to the wallpaper, a key and a pointer move ended it, swayidle started it, two outputs were covered"

@@ -21,9 +21,24 @@ open_dialog() {
   "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
   dialog=$!
   skid_pids+=($dialog)
-  window=$(timeout 30 xdotool search --sync --name "^3D Skidplane Screen Saver Settings$" | head -1) || true
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^3D Skidplane Screen Saver Settings$" | head -1) ||
+    true
   [ -n "$window" ] || { echo "the dialog did not open"; cat "$skid_work/dialog.log"; exit 1; }
-  sleep 0.5
+  skid_wait_lit "$dialog" dialog 90 --window "$window" || { echo "the dialog shows nothing"; exit 1; }
+}
+
+# wait_settled NAME: waits until two shots of the dialog in a row are the same
+# (what the pointer's arrival lit up is drawn); the last is NAME.
+wait_settled() {
+  local i
+  skid_shot "$1" --window "$window"
+  for i in $(seq 100); do
+    cp "$skid_work/$1.png" "$skid_work/$1.was.png"
+    skid_shot "$1" --window "$window"
+    cmp -s "$skid_work/$1.png" "$skid_work/$1.was.png" && return 0
+    sleep 0.1
+  done
+  echo "the dialog never stopped changing"; exit 1
 }
 
 close_with() {
@@ -33,17 +48,21 @@ close_with() {
 }
 
 open_dialog
-skid_shot dialog --window "$window"
-[ "$(skid_figure "$skid_work/dialog.txt" lit)" -ge 90 ] || { echo "the dialog shows nothing"; exit 1; }
 close_with Escape
 cmp "$settings" "$skid_work/stored.conf" || { echo "Escape wrote the settings"; exit 1; }
 
 open_dialog
 # The right arrow of "Number of Cars": template box 206,172 156x11 in dialog units.
 xdotool mousemove --window "$window" 537 289
-sleep 0.3
+wait_settled hovered
 xdotool click 1
-sleep 0.3
+# The click has been handled once the count shown has changed.
+for i in $(seq 100); do
+  skid_shot clicked --window "$window"
+  cmp -s "$skid_work/clicked.png" "$skid_work/hovered.png" || break
+  sleep 0.1
+done
+! cmp -s "$skid_work/clicked.png" "$skid_work/hovered.png" || { echo "the click changed nothing in the dialog"; exit 1; }
 close_with Return
 for expected in 'NumCars = 43' 'NumSkids = 700' 'CarSize = 60' 'WantSky = 0' 'TileBG = 1' 'BGType = 1' \
   'BGPath = "/pictures/"' 'PrimaryOnly = 1' 'DataSelection = multi "\0"'; do
@@ -57,9 +76,11 @@ mv "$folder" "$skid_work/kept"
 touch "$folder"
 open_dialog
 xdotool windowfocus "$window" key Return
-sleep 1
-kill -0 "$dialog" || { echo "the dialog closed although saving failed"; cat "$skid_work/dialog.log"; exit 1; }
+skid_wait_until "$dialog" 10 grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" || true
 grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" || { echo "no message"; cat "$skid_work/dialog.log"; exit 1; }
+# Still open after the message; that it stays open the Return below proves,
+# which this same dialog must take to save.
+kill -0 "$dialog" 2>/dev/null || { echo "the dialog closed although saving failed"; cat "$skid_work/dialog.log"; exit 1; }
 rm "$folder"
 mv "$skid_work/kept" "$folder"
 close_with Return

@@ -12,6 +12,7 @@
 # starts it.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
+export XDG_CURRENT_DESKTOP=GNOME  # the wallpaper it falls back on is written as GNOME's
 skid_need_tools sway swaybg swaymsg grim wtype swayidle python3 timeout
 [ -x "$SKID_BIN_DIR/skidplane-wlpointer" ] || { echo "skipped: no skidplane-wlpointer (tests built without Wayland)"; exit 77; }
 grep -q libwayland-client <(ldd "$SKID_BIN_DIR/skidplane" 2>/dev/null) ||

@@ -41,11 +41,13 @@ read -ra switches <<<"$(grep -oE 'arg-(set|unset)="[^"]*"' <<<"$flat" | sed -E '
 
 skid_start_xvfb
 # The installed saver reads the installed data folder.
-"$prefix/bin/skidplane" --window --cars 2 >"$skid_work/saver.log" 2>&1 &
+SKIDPLANE_FIRST_SWAP_FD=3 "$prefix/bin/skidplane" --window --cars 2 >"$skid_work/saver.log" 2>&1 \
+  3>"$skid_work/first-swap" &
 saver=$!
 skid_pids+=($saver)
-timeout 60 xdotool search --sync --name "^3D Skidplane$" >/dev/null
-sleep 1
+# Its first frame comes once the data is read.
+skid_wait_until "$saver" 60 test -s "$skid_work/first-swap" ||
+  { echo "the installed saver drew no frame"; cat "$skid_work/saver.log"; exit 1; }
 kill -TERM "$saver"
 skid_wait_gone "$saver" 5 || { echo "the installed saver did not stop"; exit 1; }
 if grep -q "No Data Files Found" "$skid_work/saver.log"; then echo "the installed saver found no data"; exit 1; fi

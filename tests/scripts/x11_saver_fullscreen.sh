@@ -24,16 +24,21 @@ run_until() {
   local saver=$!
   skid_pids+=($saver)
   skid_wait_shown "$saver"
-  # Long enough for the first rate to replace "FPS: -".
-  [ $# -eq 0 ] || sleep 2
-  skid_shot "$how" --like ff6000
+  skid_wait_lit "$saver" "$how" 95 --like ff6000 || exit 1
+  # With --fps, until the first rate has replaced "FPS: -" (64 yellow dots).
+  local i
+  for i in $(seq 150); do
+    [ $# -eq 0 ] || [ "$(skid_figure "$skid_work/$how.txt" corner_yellow)" -ge 80 ] && break
+    sleep 0.2
+    skid_shot "$how" --like ff6000
+  done
   case $how in
     key) xdotool key space ;;
     mouse)
-      # A nudge of the desk within the slack leaves it running.
+      # A nudge of the desk within the slack leaves it running: frames drawn
+      # after it show that the saver has handled it.
       xdotool mousemove_relative -- 3 -3
-      sleep 0.5
-      kill -0 "$saver" 2>/dev/null || { echo "a nudge of three pixels ended the saver"; exit 1; }
+      skid_wait_redrawn "$saver" nudged || { echo "a nudge of three pixels ended the saver"; exit 1; }
       xdotool mousemove_relative -- 40 30
       ;;
   esac

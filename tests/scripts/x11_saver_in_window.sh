@@ -16,13 +16,17 @@ skid_start_xvfb
 
 # xev makes an ordinary window (black, with -rv) and says its id; it must not
 # take the map requests of its children (as it does with every event selected).
+# Each says it in a file of its own: the one before may still be in the last.
+hosts=0
 open_host_window() {
-  xev -rv -event structure -geometry 320x240+40+40 >"$skid_work/xev.out" 2>&1 &
+  hosts=$((hosts + 1))
+  local said="$skid_work/xev-$hosts.out"
+  xev -rv -event structure -geometry 320x240+40+40 >"$said" 2>&1 &
   host=$!
   skid_pids+=($host)
   local i
   for i in $(seq 50); do
-    window=$(grep -o "Outer window is 0x[0-9a-f]*" "$skid_work/xev.out" | awk '{print $4}') || true
+    window=$(grep -so "Outer window is 0x[0-9a-f]*" "$said" | awk '{print $4}') || true
     [ -n "$window" ] && return 0
     sleep 0.1
   done
@@ -40,8 +44,8 @@ start_saver() {
 open_host_window
 start_saver /p "$((window))"
 xdotool mousemove 100 100 key space
-sleep 0.5
-kill -0 "$saver" || { echo "input ended the preview"; exit 1; }
+# Frames drawn after the input show that the saver has had it.
+skid_wait_redrawn "$saver" previewed --window "$window" || { echo "input ended the preview"; exit 1; }
 kill "$host"
 skid_wait_gone "$saver" 1 || { echo "still running a second after its window went"; exit 1; }
 

@@ -19,12 +19,14 @@ for signal in TERM INT; do
   saver=$!
   skid_pids+=($saver)
   timeout 60 xdotool search --sync --name "^3D Skidplane$" >/dev/null || { echo "no saver window"; cat "$skid_work/saver.log"; exit 1; }
-  sleep 1
+  rm -f "$skid_work/stall.stalled"
   touch "$skid_work/stall"  # the next frame never ends
-  sleep 1
+  skid_wait_until "$saver" 30 test -e "$skid_work/stall.stalled" ||
+    { echo "the saver never reached a stuck frame"; cat "$skid_work/saver.log"; exit 1; }
   kill -0 "$saver" || { echo "the saver ended before the signal"; cat "$skid_work/saver.log"; exit 1; }
-  # The saver gives itself under a second; the rest is slack for a busy test
-  # machine. Before, it stayed until killed with SIGKILL, as the guard does here.
+  # A hang check, not a speed check: the saver gives itself under a second, the
+  # rest is slack for a busy machine. Before, it stayed until killed with
+  # SIGKILL, as the guard does here.
   (sleep 5 && kill -KILL "$saver" 2>/dev/null) &
   guard=$!
   sent=$(date +%s%N)

@@ -22,9 +22,19 @@ skid_cleanup() {
 }
 trap skid_cleanup EXIT
 
-# Settings of the tests' own, never the user's.
-export XDG_CONFIG_HOME="$skid_work/config"
-mkdir -p "$XDG_CONFIG_HOME"
+# A home, settings and a runtime folder of the test's own, never the user's.
+# CTest has already cleared what a desktop session sets (tests/CMakeLists.txt);
+# this is for a script run by hand as well. A script that reads a desktop's
+# settings names that desktop itself. GSETTINGS_SCHEMA_DIR is left as it comes:
+# CTest clears it, and schemas found there stand for the machine's own, which
+# no script can take away either (tests/scripts/foreign_schemas.sh plants some).
+export HOME="$skid_work/home" XDG_CONFIG_HOME="$skid_work/config" XDG_CACHE_HOME="$skid_work/cache"
+export XDG_DATA_HOME="$skid_work/data" XDG_RUNTIME_DIR="$skid_work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION XDG_CONFIG_DIRS
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 GSETTINGS_BACKEND=memory XDG_DATA_DIRS=/usr/local/share:/usr/share
+export MESA_SHADER_CACHE_DISABLE=true
 
 # skid_start_xvfb [Xvfb options...]: a display of its own on a free number, in
 # DISPLAY. -noreset keeps the root window as painted when the last client leaves.
@@ -52,6 +62,19 @@ skid_wait_gone() {
   ! kill -0 "$pid" 2>/dev/null
 }
 
+# skid_wait_until PID SECONDS COMMAND...: true once COMMAND succeeds, looked at
+# every tenth of a second; false when the process ends or the time passes first.
+skid_wait_until() {
+  local pid=$1 tenths=$(( $2 * 10 )) i
+  shift 2
+  for i in $(seq "$tenths"); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  "$@"
+}
+
 # skid_exit_code PID: the exit code of a background job that has ended.
 skid_exit_code() {
   local code=0
@@ -65,13 +88,13 @@ skid_figure() {
 }
 
 # skid_wait_shown PID: waits until the full-screen saver's window is on screen
-# (it is mapped once the first frame is drawn) and a few frames have come.
+# (it is mapped once the first frame is drawn).
 skid_wait_shown() {
   local pid=$1
   local i
   for i in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || { echo "the saver ended before it was shown"; return 1; }
-    xdotool search --onlyvisible --name "^3D Skidplane$" >/dev/null 2>&1 && { sleep 0.5; return 0; }
+    xdotool search --onlyvisible --name "^3D Skidplane$" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "the saver's window never appeared"
@@ -92,6 +115,27 @@ skid_wait_lit() {
     sleep 0.2
   done
   echo "the saver never drew:"; cat "$skid_work/$name.txt"
+  return 1
+}
+
+# skid_wait_redrawn PID NAME [xshot shot arguments]: waits until the screen (or
+# the window given) has changed twice since this call, so the program has drawn
+# after handling every event sent before it; the last shot is NAME.
+skid_wait_redrawn() {
+  local pid=$1 name=$2 changes=0 i
+  shift 2
+  skid_shot "$name.was" "$@"
+  for i in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended while it was to draw"; return 1; }
+    skid_shot "$name" "$@"
+    if ! cmp -s "$skid_work/$name.png" "$skid_work/$name.was.png"; then
+      changes=$((changes + 1))
+      [ "$changes" -ge 2 ] && return 0
+      cp "$skid_work/$name.png" "$skid_work/$name.was.png"
+    fi
+    sleep 0.1
+  done
+  echo "the program drew nothing new"
   return 1
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "core/printed_text.h"
+#include "core/whole_number.h"
 #include "core/version.h"
 #include "formats/regular_file.h"
 #include "platform/posix/output_claim.h"
@@ -55,13 +55,6 @@ std::string usage() {
          "  --version             the program's name and version\n";
 }
 
-template <typename T>
-bool parseNumber(std::string_view text, T& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && ptr == end;
-}
-
 bool parseSeconds(std::string_view text, double& value) {
   const std::string copy(text);
   char* end = nullptr;
@@ -72,8 +65,8 @@ bool parseSeconds(std::string_view text, double& value) {
 bool parseSize(std::string_view text, int& width, int& height) {
   const auto x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 && height > 0 &&
-         width <= 8192 && height <= 8192;
+  return parseWholeNumber(text.substr(0, x), width) && parseWholeNumber(text.substr(x + 1), height) && width > 0 &&
+         height > 0 && width <= 8192 && height <= 8192;
 }
 
 // "0-90,300-390": spans in frame order, each first <= last.
@@ -84,8 +77,8 @@ bool parseSpans(std::string_view text, std::vector<RenderOptions::FrameSpan>& sp
     text.remove_prefix(std::min(text.size(), item.size() + 1));
     const auto dash = item.find('-');
     RenderOptions::FrameSpan span{};
-    if (dash == std::string_view::npos || !parseNumber(item.substr(0, dash), span.first) ||
-        !parseNumber(item.substr(dash + 1), span.last) || span.first < 0 || span.last < span.first ||
+    if (dash == std::string_view::npos || !parseWholeNumber(item.substr(0, dash), span.first) ||
+        !parseWholeNumber(item.substr(dash + 1), span.last) || span.first < 0 || span.last < span.first ||
         (!spans.empty() && span.first <= spans.back().last))
       return false;
     spans.push_back(span);
@@ -220,19 +213,19 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     }
     bool ok = true;
     if (name == "--frames") {
-      ok = parseNumber(value, options.frames) && options.frames > 0;
+      ok = parseWholeNumber(value, options.frames) && options.frames > 0;
     } else if (name == "--dt") {
       ok = parseSeconds(value, options.frameTime);
     } else if (name == "--seed") {
       std::uint32_t seed = 0;
-      ok = parseNumber(value, seed);
+      ok = parseWholeNumber(value, seed);
       options.seed = seed;
     } else if (name == "--size") {
       ok = parseSize(value, options.width, options.height);
     } else if (name == "--out") {
       options.outDir = value;
     } else if (name == "--every") {
-      ok = parseNumber(value, options.every) && options.every > 0;
+      ok = parseWholeNumber(value, options.every) && options.every > 0;
     } else if (name == "--contact-sheet") {
       options.contactSheet = value;
     } else if (name == "--camera-trace") {
@@ -255,7 +248,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     } else if (name == "--animation") {
       options.animation = value;
     } else if (name == "--animation-every") {
-      ok = parseNumber(value, options.animationEvery) && options.animationEvery > 0;
+      ok = parseWholeNumber(value, options.animationEvery) && options.animationEvery > 0;
     } else if (name == "--animation-size") {
       ok = parseSize(value, options.animationWidth, options.animationHeight);
     } else if (name == "--animation-frames") {

@@ -4,8 +4,9 @@
 #include "apps/skidplane/saver_options.h"
 
 #include <cctype>
-#include <charconv>
 #include <functional>
+
+#include "core/whole_number.h"
 
 namespace skid {
 
@@ -50,21 +51,13 @@ std::string lower(std::string text) {
   return text;
 }
 
-template <typename Number>
-bool parseNumber(const std::string& text, Number& value, int base = 10) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [at, problem] = std::from_chars(text.data(), end, value, base);
-  return problem == std::errc{} && at == end;
-}
-
 // The longest grace before --lock-after locks: a year, far from any overflow.
 constexpr std::int64_t kLongestLockAfter = 365LL * 24 * 3600;
 
 // Hex with 0x, as XScreenSaver writes it, or decimal, as Windows does.
 bool parseWindowId(const std::string& text, unsigned long& id) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  return parseNumber(hex ? text.substr(2) : text, id, hex ? 16 : 10) && id != 0;
+  return parseWholeNumber(hex ? text.substr(2) : text, id, hex ? 16 : 10) && id != 0;
 }
 
 // "-root" and "--root" alike; "/s", "-s", "/p:123" in the Windows saver's way.
@@ -181,7 +174,8 @@ struct Parser {
       options.lock = true;
     } else if (name == "--lock-after") {
       std::int64_t seconds = -1;
-      ok = value(name, attached, text) && parseNumber(text, seconds) && seconds >= 0 && seconds <= kLongestLockAfter;
+      ok = value(name, attached, text) && parseWholeNumber(text, seconds) && seconds >= 0 &&
+           seconds <= kLongestLockAfter;
       if (ok) options.lockAfterSeconds = seconds;
       if (!ok && error.empty()) error = "--lock-after takes seconds, from 0 to a year";
     } else if (name == "--lock-shows-screen") {
@@ -189,7 +183,7 @@ struct Parser {
     } else if (name == "--fps") {
       options.showFps = true;
     } else if (name == "--delay") {
-      ok = value(name, attached, text) && parseNumber(text, options.delayMicroseconds) &&
+      ok = value(name, attached, text) && parseWholeNumber(text, options.delayMicroseconds) &&
            options.delayMicroseconds >= 0 && options.delayMicroseconds <= kLongestDelayMicroseconds;
       if (!ok && error.empty()) error = "--delay takes microseconds from 0 to 1000000";
     } else if (name == "--display") {
@@ -200,7 +194,7 @@ struct Parser {
       options.displaySystem = system;
     } else if (name == "--seed") {
       std::uint32_t seed = 0;
-      ok = value(name, attached, text) && parseNumber(text, seed);
+      ok = value(name, attached, text) && parseWholeNumber(text, seed);
       if (ok) options.seed = seed;
       if (!ok && error.empty()) error = "--seed takes a number";
     } else if (const RunSettingRead read = runSetting(name, attached); read != RunSettingRead::NotARunSetting) {

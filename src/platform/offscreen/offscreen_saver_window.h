@@ -16,7 +16,7 @@ class OffscreenSaverWindow final : public SaverWindowSystem {
  public:
   OffscreenSaverWindow(int width, int height, ScreenSource& screen);
 
-  bool preview() const override { return false; }
+  bool windowed() const override { return false; }
   Area saverClientRect() override { return {0, 0, width_, height_}; }
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override;

@@ -97,16 +97,18 @@ bool PictureScreen::grab(int width, int height, std::vector<std::uint8_t>& pixel
   if (static_cast<std::int64_t>(width) * height > kLargestPicturePixels ||
       static_cast<std::int64_t>(width_) * height_ > kLargestPicturePixels)
     return false;
-  // Painted for each grab and let go after it: at 8K x 8K the card alone is 256 MB,
-  // and the saver grabs once.
-  const std::vector<std::uint8_t> card = paintTestCard();
-  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, card.data()}, width, height,
+  // Kept only until the texture is made from it: at 8K x 8K the card alone is
+  // 256 MB, as a real screen's copy would be.
+  if (card_.empty()) paintTestCard();
+  stretchToTexture(PixelRows{width_, height_, static_cast<std::ptrdiff_t>(width_) * 4, card_.data()}, width, height,
                    pixels);
   return true;
 }
 
+void PictureScreen::releasePicture() { std::vector<std::uint8_t>().swap(card_); }
+
 // The test card as the screen shows it: B, G, R, x, top row first.
-std::vector<std::uint8_t> PictureScreen::paintTestCard() const {
+void PictureScreen::paintTestCard() {
   std::vector<std::uint8_t> card(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
   std::uint8_t* out = card.data();
   for (int y = 0; y < height_; ++y) {
@@ -119,7 +121,7 @@ std::vector<std::uint8_t> PictureScreen::paintTestCard() const {
       out[3] = 0;
     }
   }
-  return card;
+  card_ = std::move(card);
 }
 
 }  // namespace skid::platform

@@ -31,12 +31,15 @@ class PictureScreen final : public ScreenSource {
   const std::string& refusal() const { return refusal_; }
   bool screenSize(int& width, int& height) override;
   bool grab(int width, int height, std::vector<std::uint8_t>& pixels) override;
+  // The test card is painted at the first grab and kept until this.
+  void releasePicture() override;
 
  private:
-  std::vector<std::uint8_t> paintTestCard() const;
+  void paintTestCard();
 
   std::string refusal_;  // before picture_, which fills it as it is made
   std::unique_ptr<Picture> picture_;
+  std::vector<std::uint8_t> card_;
   int width_ = 0;
   int height_ = 0;
 };

@@ -52,8 +52,10 @@ class SaverWindowSystem {
  public:
   virtual ~SaverWindowSystem() = default;
 
-  // True when the saver runs inside another program's preview window.
-  virtual bool preview() const = 0;
+  // True when the saver draws in a window at that window's own size (another
+  // program's preview window, a window handed over, an ordinary window), false
+  // when it is placed full screen over the monitors.
+  virtual bool windowed() const = 0;
   // The client area of the saver window.
   virtual Area saverClientRect() = 0;
   // The primary screen's size in pixels.

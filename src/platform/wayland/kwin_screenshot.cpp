@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +24,6 @@
 namespace skid::platform {
 namespace {
 
-constexpr int kScreenshotTimeoutMs = 3000;
 // How often the wait looks at the clock, the stop signals and the input at the latest.
 constexpr unsigned kWakeMs = 50;
 // Cancelled calls report back at once; this only bounds a wait that cannot end.
@@ -46,6 +46,8 @@ std::optional<std::string> sessionBusAddress() {
   return address;
 }
 
+std::string messageOf(const GError* error) { return error != nullptr ? error->message : "no reason given"; }
+
 std::optional<std::string> stringEntry(GVariant* dictionary, const char* key) {
   GVariant* value = g_variant_lookup_value(dictionary, key, G_VARIANT_TYPE_STRING);
   if (value == nullptr) return std::nullopt;
@@ -65,8 +67,11 @@ std::optional<std::uint32_t> numberEntry(GVariant* dictionary, const char* key) 
 // callback runs on this thread, from the private main context the wait turns.
 class Shot {
  public:
-  explicit Shot(const std::function<bool()>& interrupted)
-      : interrupted_(interrupted), context_(g_main_context_new()), cancellable_(g_cancellable_new()) {
+  Shot(const std::function<bool()>& interrupted, std::chrono::milliseconds timeLimit)
+      : interrupted_(interrupted),
+        deadline_(std::chrono::steady_clock::now() + timeLimit),
+        context_(g_main_context_new()),
+        cancellable_(g_cancellable_new()) {
     g_main_context_push_thread_default(context_);
     GSource* wake = g_timeout_source_new(kWakeMs);
     g_source_set_callback(
@@ -101,13 +106,15 @@ class Shot {
                                       static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
                                       nullptr, cancellable_, connected, this);
-    return waitFor([this] { return bus_ != nullptr || failed_; }, remainingMs()) && bus_ != nullptr;
+    if (!waitFor([this] { return bus_ != nullptr || failed_; }, remainingMs()))
+      return failWith("the session bus did not answer in time");
+    return bus_ != nullptr;
   }
 
   // Asks for the output's area at its own pixels, the pixels into a pipe of ours.
   bool capture(const WaylandOutput& output) {
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+    if (pipe2(ends, O_CLOEXEC) != 0) return failWith(std::string("no pipe: ") + std::strerror(errno));
     pipe_ = ends[0];
     fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
     GUnixFDList* handed = g_unix_fd_list_new();
@@ -115,7 +122,7 @@ class Shot {
     close(ends[1]);  // the list holds a copy; KWin's copy is then the only writer
     if (index < 0) {
       g_object_unref(handed);
-      return false;
+      return failWith("the pipe could not be handed over");
     }
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
@@ -132,10 +139,25 @@ class Shot {
     pipeSource_ = g_unix_fd_source_new(pipe_, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR));
     g_source_set_callback(pipeSource_, G_SOURCE_FUNC(readable), this, nullptr);
     g_source_attach(pipeSource_, context_);
-    return waitFor([this] { return complete(); }, remainingMs()) && !failed_;
+    if (!waitFor([this] { return complete(); }, remainingMs())) {
+      if (failure_.empty())
+        failWith(replied_ ? "the pipe brought " + std::to_string(bytes_.size()) + " of " + std::to_string(expected_) +
+                                " bytes in time"
+                          : std::string("no answer in time"));
+      return false;
+    }
+    return !failed_;
   }
 
-  std::optional<ScreenPixels> pixels() const { return screenshotPixels(reply_, bytes_); }
+  std::optional<ScreenPixels> pixels() {
+    std::optional<ScreenPixels> pixels = screenshotPixels(reply_, bytes_);
+    if (!pixels)
+      failWith("the pipe's " + std::to_string(bytes_.size()) + " bytes do not make the picture the answer describes");
+    return pixels;
+  }
+
+  // Why the shot failed, empty while it has not.
+  const std::string& failure() const { return failure_; }
 
  private:
   int remainingMs() const {
@@ -144,14 +166,24 @@ class Shot {
     return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
   }
 
+  // The first failure is the one that counts: what follows it only tidies up.
+  bool failWith(std::string why) {
+    if (failure_.empty()) failure_ = std::move(why);
+    failed_ = true;
+    return false;
+  }
+
   // Turns the context until done holds; false when the time passed, a stop
   // signal came or the wait was interrupted first.
   template <typename Done>
   bool waitFor(Done done, int timeoutMs, bool interruptible = true) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
-      if (std::chrono::steady_clock::now() >= until || stopSignalled() || (interruptible && interrupted_()))
+      if (stopSignalled() || (interruptible && interrupted_())) {
+        if (interruptible) failWith("cut short by a stop signal or input");
         return false;
+      }
+      if (std::chrono::steady_clock::now() >= until) return false;
       g_main_context_iteration(context_, TRUE);
     }
     return true;
@@ -167,17 +199,21 @@ class Shot {
   static void connected(GObject*, GAsyncResult* result, gpointer data) {
     auto* self = static_cast<Shot*>(data);
     --self->pending_;
-    self->bus_ = g_dbus_connection_new_for_address_finish(result, nullptr);
-    if (self->bus_ == nullptr) self->failed_ = true;
+    GError* error = nullptr;
+    self->bus_ = g_dbus_connection_new_for_address_finish(result, &error);
+    if (self->bus_ == nullptr) self->failWith(std::string("no session bus: ") + messageOf(error));
+    if (error != nullptr) g_error_free(error);
   }
 
   static void answered(GObject* source, GAsyncResult* result, gpointer data) {
     auto* self = static_cast<Shot*>(data);
     --self->pending_;
+    GError* error = nullptr;
     GVariant* answer =
-        g_dbus_connection_call_with_unix_fd_list_finish(G_DBUS_CONNECTION(source), nullptr, result, nullptr);
+        g_dbus_connection_call_with_unix_fd_list_finish(G_DBUS_CONNECTION(source), nullptr, result, &error);
     if (answer == nullptr) {  // refused, unknown service, or cancelled
-      self->failed_ = true;
+      self->failWith(std::string("KWin did not take the call: ") + messageOf(error));
+      if (error != nullptr) g_error_free(error);
       return;
     }
     GVariant* entries = g_variant_get_child_value(answer, 0);
@@ -188,7 +224,7 @@ class Shot {
     const std::optional<RawScreenLayout> layout = screenshotLayout(self->reply_);
     const std::optional<std::size_t> covered = layout ? rawScreenBytes(*layout) : std::nullopt;
     if (!covered) {
-      self->failed_ = true;
+      self->failWith("KWin's answer describes no picture the saver can read");
       return;
     }
     self->replied_ = true;
@@ -202,7 +238,7 @@ class Shot {
       const std::size_t limit = self->replied_ ? self->expected_ : kMaxScreenshotBytes;
       if (self->bytes_.size() >= limit) {
         // More than the largest screen, or all that was promised: the rest is not ours to read.
-        if (!self->replied_) self->failed_ = true;
+        if (!self->replied_) self->failWith("the pipe brought more than the largest screen");
         return G_SOURCE_CONTINUE;
       }
       const std::size_t before = self->bytes_.size();
@@ -218,10 +254,9 @@ class Shot {
   }
 
   const std::function<bool()>& interrupted_;
+  std::chrono::steady_clock::time_point deadline_;
   GMainContext* context_;
   GCancellable* cancellable_;
-  std::chrono::steady_clock::time_point deadline_ =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kScreenshotTimeoutMs);
   int pending_ = 0;
   GDBusConnection* bus_ = nullptr;
   int pipe_ = -1;
@@ -232,16 +267,23 @@ class Shot {
   std::size_t expected_ = 0;
   ScreenshotReply reply_;
   std::vector<std::uint8_t> bytes_;
+  std::string failure_;
 };
 
 }  // namespace
 
-std::optional<ScreenPixels> kwinScreenshot(const WaylandOutput& output, const std::function<bool()>& interrupted) {
+std::optional<ScreenPixels> kwinScreenshot(const WaylandOutput& output, const std::function<bool()>& interrupted,
+                                           std::chrono::milliseconds timeLimit, std::string* whyNot) {
   const std::optional<std::string> address = sessionBusAddress();
-  if (!address) return std::nullopt;
-  Shot shot(interrupted);
-  if (!shot.connect(*address) || !shot.capture(output)) return std::nullopt;
-  return shot.pixels();
+  if (!address) {
+    if (whyNot != nullptr) *whyNot = "no session bus: neither DBUS_SESSION_BUS_ADDRESS nor $XDG_RUNTIME_DIR/bus";
+    return std::nullopt;
+  }
+  Shot shot(interrupted, timeLimit);
+  std::optional<ScreenPixels> pixels;
+  if (shot.connect(*address) && shot.capture(output)) pixels = shot.pixels();
+  if (!pixels && whyNot != nullptr) *whyNot = shot.failure().empty() ? "no answer in time" : shot.failure();
+  return pixels;
 }
 
 }  // namespace skid::platform

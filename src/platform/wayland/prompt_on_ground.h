@@ -6,7 +6,6 @@
 #pragma once
 #include <cstdint>
 
-
 namespace skid::platform {
 
 // A prompt's picture: premultiplied alpha, blue, green, red, alpha in memory,

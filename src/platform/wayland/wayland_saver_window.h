@@ -66,7 +66,7 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   // Where a surface of ours starts in the compositor's layout; false for others.
   bool surfaceOrigin(wl_surface* surface, int& x, int& y) const;
 
-  bool preview() const override { return !plan_.fullScreen; }
+  bool windowed() const override { return !plan_.fullScreen; }
   Area saverClientRect() override;
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override { return monitorsFromPrimary(layout_); }

@@ -25,7 +25,7 @@ class WglSaverWindow final : public SaverWindowSystem {
   // Called for every paint request of the OpenGL window.
   void onPaint(std::function<void()> paint) { paint_ = std::move(paint); }
 
-  bool preview() const override { return preview_; }
+  bool windowed() const override { return preview_; }
   Area saverClientRect() override;
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override;

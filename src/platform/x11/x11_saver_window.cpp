@@ -162,7 +162,7 @@ void X11SaverWindow::stepAside() {
   XSync(display_, False);
 }
 
-bool X11SaverWindow::preview() const {
+bool X11SaverWindow::windowed() const {
   return plan_.kind == SaverWindowKind::Handed || plan_.kind == SaverWindowKind::Ordinary;
 }
 

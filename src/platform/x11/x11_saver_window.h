@@ -61,7 +61,7 @@ class X11SaverWindow final : public SaverWindowSystem {
   // Atom of the window manager's close request, for ordinary windows.
   Atom closeRequest() const { return deleteWindow_; }
 
-  bool preview() const override;
+  bool windowed() const override;
   Area saverClientRect() override;
   void primaryScreenSize(std::int32_t& width, std::int32_t& height) override;
   std::vector<MonitorInfo> monitors() override;
