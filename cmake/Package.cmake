@@ -119,7 +119,7 @@ foreach(_format deb rpm)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Building the ${_generator} package"
     VERBATIM)
-  foreach(_packaged skidplane skidplane-settings skidplane-render skidpack skidpack-gl default-content manual-pages
+  foreach(_packaged skidplane skidplane-settings skidplane-preview skidplane-render skidpack skidpack-gl default-content manual-pages
           package-changelog)
     if(TARGET ${_packaged})
       add_dependencies(package-${_format} ${_packaged})

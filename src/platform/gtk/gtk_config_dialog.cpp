@@ -3,14 +3,19 @@
 
 #include "platform/gtk/gtk_config_dialog.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 
 #include "platform/gtk/dialog_pixels.h"
+#include "platform/gtk/preview_files.h"
+#include "platform/gtk/preview_pane.h"
 #include "platform/seam/resources.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
@@ -37,6 +42,8 @@ class GtkConfigDialog final : public ConfigDialogControls {
  public:
   GtkConfigDialog() : rules_(*this, settings_, spansAllMonitors_) {}
   ~GtkConfigDialog() override {
+    if (refreshSource_ != 0) g_source_remove(refreshSource_);
+    preview_.reset();
     if (window_ != nullptr) gtk_widget_destroy(window_);
   }
 
@@ -46,12 +53,18 @@ class GtkConfigDialog final : public ConfigDialogControls {
       Updating updating(*this);
       rules_.initialise();
     }
+    // The screen as it is before the dialog covers any of it: what a grab shows.
+    if (preview_) previewFiles_.keepScreen(preview_->width(), preview_->height());
     gtk_widget_show_all(window_);
     gtk_window_present(GTK_WINDOW(window_));
     // The first tab stop, OK, takes the focus, so Return saves as the default button.
     gtk_widget_grab_focus(widget(dialog::kOk));
+    // Ended from outside, the dialog ends as Cancel does, and its preview with it.
+    std::vector<guint> stopWatches;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) stopWatches.push_back(g_unix_signal_add(signal, onStopSignal, this));
     loop_ = g_main_loop_new(nullptr, FALSE);
     g_main_loop_run(loop_);
+    for (guint watch : stopWatches) g_source_remove(watch);
     g_main_loop_unref(loop_);
   }
 
@@ -135,6 +148,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
     g_free(address);
   }
   void endDialog(int) override {
+    if (preview_) preview_->stop();
     gtk_widget_hide(window_);
     if (loop_ != nullptr) g_main_loop_quit(loop_);
   }
@@ -180,6 +194,19 @@ class GtkConfigDialog final : public ConfigDialogControls {
   static gboolean onButtonRelease(GtkWidget* range, GdkEvent* event, gpointer self);
   static gboolean onKeyPress(GtkWidget* window, GdkEventKey* event, gpointer self);
   static gboolean onDelete(GtkWidget* window, GdkEvent* event, gpointer self);
+  static gboolean onMapChange(GtkWidget* window, GdkEvent* event, gpointer self);
+  static gboolean onWindowState(GtkWidget* window, GdkEventWindowState* event, gpointer self);
+  static void onCarsPicked(GtkTreeSelection* selection, gpointer self);
+  static gboolean onRefreshDue(gpointer self);
+  static gboolean onStopSignal(gpointer self);
+
+  // The preview runs the settings the dialog shows: after every change, once the
+  // change's signals have all come.
+  void settingsChanged() {
+    if (preview_ && refreshSource_ == 0) refreshSource_ = g_idle_add(onRefreshDue, this);
+  }
+  void refreshPreview(bool anew);
+  int refreshRate() const;
 
   int idOf(GtkWidget* control) const {
     for (const auto& [id, widget] : controls_)
@@ -201,6 +228,10 @@ class GtkConfigDialog final : public ConfigDialogControls {
   std::map<GtkWidget*, std::pair<int, ScrollRequest>> arrows_;
   bool updating_ = false;
   int draggedBar_ = 0;  // the scroll bar whose thumb is held, 0 for none
+  PreviewFiles previewFiles_;
+  std::unique_ptr<PreviewPane> preview_;  // none where the picture is missing
+  bool shown_ = false;                    // mapped and not minimised
+  guint refreshSource_ = 0;
 };
 
 void GtkConfigDialog::build() {
@@ -220,6 +251,9 @@ void GtkConfigDialog::build() {
   gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
   g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
+  g_signal_connect(window_, "map-event", G_CALLBACK(onMapChange), this);
+  g_signal_connect(window_, "unmap-event", G_CALLBACK(onMapChange), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
   fixed_ = gtk_fixed_new();
   const PixelBox size = toPixels(kDialogSize);
   gtk_widget_set_size_request(fixed_, size.width, size.height);
@@ -258,8 +292,11 @@ void GtkConfigDialog::addPicture(int id, const DialogUnits& units) {
     GBytes* bytes = g_bytes_new(bitmap.rgb.data(), bitmap.rgb.size());
     GdkPixbuf* pixbuf =
         gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, FALSE, 8, bitmap.width, bitmap.height, bitmap.width * 3);
-    gtk_container_add(GTK_CONTAINER(frame), gtk_image_new_from_pixbuf(pixbuf));
+    GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
+    gtk_container_add(GTK_CONTAINER(frame), image);
     g_object_unref(pixbuf);
+    // The saver runs where its picture is, at the picture's size.
+    if (previewFiles_.usable()) preview_ = std::make_unique<PreviewPane>(image, bitmap.width, bitmap.height);
     g_bytes_unref(bytes);
   }
   const PixelBox box = toPixels(units);
@@ -317,6 +354,7 @@ void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
                                               "text", 0, nullptr);
   // Click picks one; Ctrl and Shift add to the selection.
   gtk_tree_selection_set_mode(carSelection(), GTK_SELECTION_MULTIPLE);
+  g_signal_connect(carSelection(), "changed", G_CALLBACK(onCarsPicked), this);
   GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
   gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
@@ -336,22 +374,26 @@ void GtkConfigDialog::addLabel(const DialogControl& control) {
 void GtkConfigDialog::onClicked(GtkWidget* button, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   dialog->rules_.command(dialog->idOf(button));
+  dialog->settingsChanged();
 }
 
 void GtkConfigDialog::onArrowClicked(GtkWidget* arrow, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   const auto& [id, step] = dialog->arrows_.at(arrow);
   dialog->rules_.scroll(id, step, 0);
+  dialog->settingsChanged();
 }
 
 void GtkConfigDialog::onToggled(GtkWidget* box, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   if (!dialog->updating_) dialog->rules_.command(dialog->idOf(box));
+  dialog->settingsChanged();
 }
 
 void GtkConfigDialog::onComboChanged(GtkWidget* combo, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   if (!dialog->updating_) dialog->rules_.command(dialog->idOf(combo));
+  dialog->settingsChanged();
 }
 
 // GTK's scroll types become the dialog's scroll requests. A jump while a button is
@@ -382,6 +424,7 @@ gboolean GtkConfigDialog::onChangeValue(GtkRange* range, GtkScrollType scroll, g
     default: return TRUE;
   }
   dialog->rules_.scroll(id, request, static_cast<std::int32_t>(std::lround(value)));
+  dialog->settingsChanged();
   return TRUE;
 }
 
@@ -398,6 +441,7 @@ gboolean GtkConfigDialog::onButtonRelease(GtkWidget* range, GdkEvent*, gpointer 
     dialog->draggedBar_ = 0;
     dialog->rules_.scroll(id, ScrollRequest::ThumbPosition,
                           static_cast<std::int32_t>(std::lround(gtk_range_get_value(GTK_RANGE(range)))));
+    dialog->settingsChanged();
   }
   return FALSE;
 }
@@ -411,6 +455,71 @@ gboolean GtkConfigDialog::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer se
 gboolean GtkConfigDialog::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
   static_cast<GtkConfigDialog*>(self)->rules_.command(dialog::kCancel);
   return TRUE;
+}
+
+// Shown again, the preview starts anew; hidden, its saver ends, so that nobody
+// pays for frames nobody sees.
+gboolean GtkConfigDialog::onMapChange(GtkWidget*, GdkEvent* event, gpointer self) {
+  auto* dialog = static_cast<GtkConfigDialog*>(self);
+  dialog->shown_ = event->type == GDK_MAP;
+  dialog->refreshPreview(true);
+  return FALSE;
+}
+
+gboolean GtkConfigDialog::onWindowState(GtkWidget* window, GdkEventWindowState* event, gpointer self) {
+  if ((event->changed_mask & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) == 0) return FALSE;
+  auto* dialog = static_cast<GtkConfigDialog*>(self);
+  dialog->shown_ = gtk_widget_get_mapped(window) &&
+                   (event->new_window_state & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) == 0;
+  dialog->refreshPreview(true);
+  return FALSE;
+}
+
+void GtkConfigDialog::onCarsPicked(GtkTreeSelection*, gpointer self) {
+  static_cast<GtkConfigDialog*>(self)->settingsChanged();
+}
+
+gboolean GtkConfigDialog::onStopSignal(gpointer self) {
+  static_cast<GtkConfigDialog*>(self)->rules_.command(dialog::kCancel);
+  return G_SOURCE_CONTINUE;
+}
+
+gboolean GtkConfigDialog::onRefreshDue(gpointer self) {
+  auto* dialog = static_cast<GtkConfigDialog*>(self);
+  dialog->refreshSource_ = 0;
+  dialog->refreshPreview(false);
+  return G_SOURCE_REMOVE;
+}
+
+// The display's rate or 30 frames a second, whichever is lower.
+int GtkConfigDialog::refreshRate() const {
+  constexpr int kMostFramesPerSecond = 30;
+  GdkDisplay* display = gtk_widget_get_display(window_);
+  GdkWindow* window = gtk_widget_get_window(window_);
+  GdkMonitor* monitor = window != nullptr ? gdk_display_get_monitor_at_window(display, window) : nullptr;
+  const int millihertz = monitor != nullptr ? gdk_monitor_get_refresh_rate(monitor) : 0;
+  if (millihertz <= 0) return kMostFramesPerSecond;
+  return std::clamp((millihertz + 500) / 1000, 1, kMostFramesPerSecond);
+}
+
+// The settings shown become the preview's world at once; the same settings again
+// (a click that changed nothing) leave it running, unless it starts anew.
+void GtkConfigDialog::refreshPreview(bool anew) {
+  if (!preview_) return;
+  if (!shown_) {
+    preview_->stop();
+    return;
+  }
+  const bool changed = previewFiles_.writeSettings(settings_, spansAllMonitors_, rules_.catalogue(),
+                                                   selectedListItems(dialog::kCarList));
+  if (!changed && !anew && preview_->running()) return;
+  std::vector<std::string> arguments = {
+      "--fps", std::to_string(refreshRate()), "--settings", previewFiles_.settingsFile(), "--data", settings_.dataPath};
+  if (!previewFiles_.screenPicture().empty()) {
+    arguments.push_back("--screen");
+    arguments.push_back(previewFiles_.screenPicture());
+  }
+  preview_->start(arguments);
 }
 
 }  // namespace
