@@ -10,13 +10,15 @@
 #include <csignal>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
-#include "platform/gtk/dialog_pixels.h"
+#include "platform/gtk/fitted_layout.h"
 #include "platform/gtk/preview_files.h"
 #include "platform/gtk/preview_pane.h"
 #include "platform/seam/resources.h"
+#include "platform/seam/translation.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
 #include "settings/settings.h"
@@ -79,7 +81,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
   }
   void addComboItem(int id, const std::string& text) override {
     Updating updating(*this);
-    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget(id)), text.c_str());
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget(id)), translate(text).c_str());
   }
   void selectComboItem(int id, int index) override {
     Updating updating(*this);
@@ -119,9 +121,9 @@ class GtkConfigDialog final : public ConfigDialogControls {
     return items;
   }
   bool chooseFolder(std::string& folder) override {
-    GtkWidget* chooser =
-        gtk_file_chooser_dialog_new("Select Folder", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-                                    "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkWidget* chooser = gtk_file_chooser_dialog_new(
+        translate("Select Folder").c_str(), GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+        translate("_Cancel").c_str(), GTK_RESPONSE_CANCEL, translate("_Select").c_str(), GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), TRUE);
     bool picked = false;
     if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
@@ -165,14 +167,9 @@ class GtkConfigDialog final : public ConfigDialogControls {
   GtkWidget* widget(int id) { return controls_.at(id); }
   GtkTreeSelection* carSelection() { return gtk_tree_view_get_selection(GTK_TREE_VIEW(carList_)); }
 
-  void place(GtkWidget* child, const DialogUnits& units) {
-    const PixelBox box = toPixels(units);
-    gtk_widget_set_size_request(child, box.width, box.height);
-    gtk_fixed_put(GTK_FIXED(fixed_), child, box.x, box.y);
-  }
-  void add(int id, GtkWidget* control, const DialogUnits& units) {
+  void add(int id, GtkWidget* control, const DialogUnits& units, const char* english = nullptr) {
     controls_[id] = control;
-    place(control, units);
+    layout_->add(control, units, english);
   }
 
   void build();
@@ -206,6 +203,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
     if (preview_ && refreshSource_ == 0) refreshSource_ = g_idle_add(onRefreshDue, this);
   }
   void refreshPreview(bool anew);
+  void reportLayout() const;
   int refreshRate() const;
 
   int idOf(GtkWidget* control) const {
@@ -223,6 +221,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
   GtkWidget* carList_ = nullptr;
   GtkListStore* carStore_ = nullptr;
   GMainLoop* loop_ = nullptr;
+  std::unique_ptr<FittedLayout> layout_;
   std::map<int, GtkWidget*> controls_;
   // Each arrow button: its scroll bar and the step it asks for.
   std::map<GtkWidget*, std::pair<int, ScrollRequest>> arrows_;
@@ -245,7 +244,7 @@ void GtkConfigDialog::build() {
   g_object_set(gtk_settings_get_default(), "gtk-primary-button-warps-slider", FALSE, nullptr);
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(window_, "skidplane-settings");
-  gtk_window_set_title(GTK_WINDOW(window_), kDialogCaption);
+  gtk_window_set_title(GTK_WINDOW(window_), translate(kDialogCaption).c_str());
   gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
   gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
   gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
@@ -255,12 +254,14 @@ void GtkConfigDialog::build() {
   g_signal_connect(window_, "unmap-event", G_CALLBACK(onMapChange), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
   fixed_ = gtk_fixed_new();
-  const PixelBox size = toPixels(kDialogSize);
-  gtk_widget_set_size_request(fixed_, size.width, size.height);
   gtk_container_add(GTK_CONTAINER(window_), fixed_);
+  layout_ = std::make_unique<FittedLayout>(fixed_);
 
   // In the template's creation order, so later controls lie over earlier ones as there.
   for (const DialogControl& control : kDialogControls) addControl(control);
+  // Hidden controls have no size to measure.
+  gtk_widget_show_all(fixed_);
+  layout_->fit(kDialogSize);
 }
 
 void GtkConfigDialog::addControl(const DialogControl& control) {
@@ -275,7 +276,9 @@ void GtkConfigDialog::addControl(const DialogControl& control) {
     case ControlKind::DropDown: addDropDown(control.id, control.place); break;
     case ControlKind::ScrollBar: addScrollBar(control.id, control.place); break;
     case ControlKind::CheckBox: addCheckBox(control.id, control.text, control.place); break;
-    case ControlKind::GroupBox: place(gtk_frame_new(control.text), control.place); break;
+    case ControlKind::GroupBox:
+      layout_->add(gtk_frame_new(translate(control.text).c_str()), control.place, control.text);
+      break;
     case ControlKind::ListBox: addCarList(control.id, control.place); break;
     case ControlKind::LeftText:
     case ControlKind::CentredText:
@@ -299,15 +302,16 @@ void GtkConfigDialog::addPicture(int id, const DialogUnits& units) {
     if (previewFiles_.usable()) preview_ = std::make_unique<PreviewPane>(image, bitmap.width, bitmap.height);
     g_bytes_unref(bytes);
   }
-  const PixelBox box = toPixels(units);
-  gtk_fixed_put(GTK_FIXED(fixed_), frame, box.x, box.y);
+  layout_->add(frame, units, nullptr, true);
   controls_[id] = frame;
 }
 
 void GtkConfigDialog::addButton(int id, const char* text, const DialogUnits& units) {
-  GtkWidget* button = gtk_button_new_with_label(text);
+  // The web address and the folder's stand-in are no words to translate.
+  const bool words = id != dialog::kWebPage && id != dialog::kImageFolder;
+  GtkWidget* button = gtk_button_new_with_label(words ? translate(text).c_str() : text);
   g_signal_connect(button, "clicked", G_CALLBACK(onClicked), this);
-  add(id, button, units);
+  add(id, button, units, words ? text : nullptr);
 }
 
 // GTK's own steppers scroll smoothly, in fractions, for as long as they are held;
@@ -326,7 +330,7 @@ void GtkConfigDialog::addScrollBar(int id, const DialogUnits& units) {
     gtk_widget_set_can_focus(arrow, FALSE);
     g_signal_connect(arrow, "clicked", G_CALLBACK(onArrowClicked), this);
     arrows_[arrow] = {id, step};
-    place(arrow, {x, units.y, kArrowUnits, units.height});
+    layout_->add(arrow, {x, units.y, kArrowUnits, units.height});
   };
   addArrow("pan-start-symbolic", ScrollRequest::LineLeft, units.x);
   addArrow("pan-end-symbolic", ScrollRequest::LineRight, units.x + units.width - kArrowUnits);
@@ -340,9 +344,9 @@ void GtkConfigDialog::addScrollBar(int id, const DialogUnits& units) {
 }
 
 void GtkConfigDialog::addCheckBox(int id, const char* text, const DialogUnits& units) {
-  GtkWidget* box = gtk_check_button_new_with_label(text);
+  GtkWidget* box = gtk_check_button_new_with_label(translate(text).c_str());
   g_signal_connect(box, "toggled", G_CALLBACK(onToggled), this);
-  add(id, box, units);
+  add(id, box, units, text);
 }
 
 void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
@@ -363,12 +367,12 @@ void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
 }
 
 void GtkConfigDialog::addLabel(const DialogControl& control) {
-  GtkWidget* label = gtk_label_new(control.text);
+  GtkWidget* label = gtk_label_new(translate(control.text).c_str());
   const float across = control.kind == ControlKind::LeftText      ? 0.0f
                        : control.kind == ControlKind::CentredText ? 0.5f
                                                                   : 1.0f;
   gtk_label_set_xalign(GTK_LABEL(label), across);
-  place(label, control.place);
+  layout_->add(label, control.place, control.text);
 }
 
 void GtkConfigDialog::onClicked(GtkWidget* button, gpointer self) {
@@ -463,7 +467,27 @@ gboolean GtkConfigDialog::onMapChange(GtkWidget*, GdkEvent* event, gpointer self
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   dialog->shown_ = event->type == GDK_MAP;
   dialog->refreshPreview(true);
+  if (dialog->shown_) dialog->reportLayout();
   return FALSE;
+}
+
+// SKIDPLANE_DIALOG_REPORT names a file that, once the dialog is on screen, gets
+// its title, its texts as laid out and the background's item: the language
+// tests read the dialog back from there.
+void GtkConfigDialog::reportLayout() const {
+  const char* path = std::getenv("SKIDPLANE_DIALOG_REPORT");
+  if (path == nullptr || *path == '\0') return;
+  std::FILE* to = std::fopen(path, "w");
+  if (to == nullptr) {
+    std::fprintf(stderr, "skidplane-settings: cannot write %s\n", path);
+    return;
+  }
+  std::fprintf(to, "title\t%s\n", gtk_window_get_title(GTK_WINDOW(window_)));
+  layout_->report(to);
+  gchar* item = gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(controls_.at(dialog::kBackground)));
+  std::fprintf(to, "item\t%s\n", item != nullptr ? item : "");
+  g_free(item);
+  if (std::fclose(to) != 0) std::fprintf(stderr, "skidplane-settings: cannot write %s\n", path);
 }
 
 gboolean GtkConfigDialog::onWindowState(GtkWidget* window, GdkEventWindowState* event, gpointer self) {

@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
+# The catalogues of po/ compiled at build time into <build>/locale/<language>/
+# LC_MESSAGES/skidplane.mo, where the programs in the build tree find them, and
+# installed under share/locale/ as every desktop program's are. po/update.sh
+# brings po/ up to date with the code; skidplane-texts is its reader of the tables.
+add_executable(skidplane-texts ${PROJECT_SOURCE_DIR}/src/apps/texts/main.cpp)
+target_link_libraries(skidplane-texts PRIVATE skid_settings skidposix)
+
+find_program(SKID_MSGFMT msgfmt)
+if(NOT SKID_MSGFMT)
+  message(STATUS "msgfmt missing (package gettext): the programs speak English only")
+  return()
+endif()
+
+include(GNUInstallDirs)
+file(GLOB _catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+set(_compiled)
+foreach(_catalogue ${_catalogues})
+  get_filename_component(_language ${_catalogue} NAME_WE)
+  set(_folder ${CMAKE_BINARY_DIR}/locale/${_language}/LC_MESSAGES)
+  add_custom_command(OUTPUT ${_folder}/skidplane.mo
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_folder}
+    COMMAND ${SKID_MSGFMT} --check --check-accelerators=_ -o ${_folder}/skidplane.mo ${_catalogue}
+    DEPENDS ${_catalogue}
+    COMMENT "Compiling the ${_language} catalogue"
+    VERBATIM)
+  list(APPEND _compiled ${_folder}/skidplane.mo)
+  install(FILES ${_folder}/skidplane.mo DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${_language}/LC_MESSAGES)
+endforeach()
+add_custom_target(translations ALL DEPENDS ${_compiled})
