@@ -17,8 +17,12 @@ endif()
 include(GNUInstallDirs)
 file(GLOB _catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
 set(_compiled)
+# The locale folders belong to the system (the filesystem package on RPM
+# systems); the packages own only the catalogues in them.
+set(SKID_LOCALE_FOLDERS /usr/share/locale)
 foreach(_catalogue ${_catalogues})
   get_filename_component(_language ${_catalogue} NAME_WE)
+  list(APPEND SKID_LOCALE_FOLDERS /usr/share/locale/${_language} /usr/share/locale/${_language}/LC_MESSAGES)
   set(_folder ${CMAKE_BINARY_DIR}/locale/${_language}/LC_MESSAGES)
   add_custom_command(OUTPUT ${_folder}/skidplane.mo
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_folder}

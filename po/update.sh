@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 "$texts" >"$work/tables.pot"
 cd "$here"
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=translate --add-comments=TRANSLATORS: \
-  -o "$work/code.pot" src/platform/gtk/*.cpp src/apps/settings/*.cpp 2>"$work/xgettext.log"
+  -o "$work/code.pot" src/platform/gtk/*.cpp src/platform/wayland/*.cpp src/apps/settings/*.cpp 2>"$work/xgettext.log"
 # Every text of the lock prompt's file is a line the prompt shows.
 xgettext --from-code=UTF-8 --language=C++ --extract-all -o "$work/lock.pot" src/host/lock_prompt.cpp \
   2>>"$work/xgettext.log"
