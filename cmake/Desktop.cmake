@@ -108,8 +108,7 @@ endif()
 if(TARGET skidplane-settings)
   install(TARGETS skidplane-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS skidplane-preview RUNTIME DESTINATION ${SKID_PREVIEW_DIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/src/apps/settings/skidplane-settings.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # Its menu entry is installed with the catalogues' names for it (Translations.cmake).
 endif()
 # The default data folder, generated at build time.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/skidplane OPTIONAL)

@@ -27,15 +27,19 @@ trap 'rm -rf "$work"' EXIT
 "$texts" >"$work/tables.pot"
 cd "$here"
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=translate --add-comments=TRANSLATORS: \
-  -o "$work/code.pot" src/platform/gtk/*.cpp src/platform/wayland/*.cpp src/apps/settings/*.cpp 2>"$work/xgettext.log"
+  -o "$work/code.pot" src/platform/gtk/*.cpp src/platform/wayland/*.cpp src/apps/settings/*.cpp \
+  2>"$work/xgettext.log"
+# The settings dialog's menu entry: its name, comment and search words.
+xgettext --from-code=UTF-8 --language=Desktop -o "$work/menu.pot" src/apps/settings/skidplane-settings.desktop
 # Every text of the lock prompt's file is a line the prompt shows.
 xgettext --from-code=UTF-8 --language=C++ --extract-all -o "$work/lock.pot" src/host/lock_prompt.cpp \
   2>>"$work/xgettext.log"
 # xgettext warns of every text that is not plain ASCII; the catalogues are UTF-8.
 grep -v -e 'non-ASCII' -e 'character encoding' -e 'different from yours' -e 'pure ASCII msgid' -e '^ *[^ :]*$' \
   "$work/xgettext.log" >&2 || true
-sed -i 's/charset=CHARSET/charset=UTF-8/' "$work/code.pot" "$work/lock.pot"
-msgcat --use-first --sort-output "$work/tables.pot" "$work/code.pot" "$work/lock.pot" -o "$work/all.pot"
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$work/code.pot" "$work/lock.pot" "$work/menu.pot"
+msgcat --use-first --sort-output "$work/tables.pot" "$work/code.pot" "$work/lock.pot" "$work/menu.pot" \
+  -o "$work/all.pot"
 # No line numbers: they would change the template with every edit of the code.
 {
   printf '# The texts of 3D Skidplane to translate; po/update.sh makes this file.\n'

@@ -15,6 +15,9 @@ trap 'rm -rf "$work"' EXIT
 check() { python3 "$SKID_SOURCE_DIR/tests/support/catalogue_check.py" "$@"; }
 
 catalogues=("$SKID_SOURCE_DIR"/po/*.po)
+languages=$(grep -v '^#' "$SKID_SOURCE_DIR/po/LINGUAS" | tr -s ' \n' '\n' | sort | xargs)
+[ "$languages" = "$(basename -s .po "${catalogues[@]}" | sort | xargs)" ] ||
+  { echo "po/LINGUAS names \"$languages\", po/ holds ${catalogues[*]}"; exit 1; }
 [ "${#catalogues[@]}" -eq 10 ] || { echo "expected 10 catalogues, found ${#catalogues[@]}"; exit 1; }
 for catalogue in "${catalogues[@]}"; do
   msgfmt --check --check-accelerators=_ -o /dev/null "$catalogue" ||
@@ -41,5 +44,13 @@ sed 's/^msgstr "Es gibt kein Fenster {}, in dem er laufen kann."$/msgstr "Kein F
 if check "$work/now.pot" "$work/de.po" >"$work/broken.txt"; then echo "a lost {} went unnoticed"; exit 1; fi
 grep -qF "loses its {}: 'There is no window {} to run in.'" "$work/broken.txt" ||
   { echo "the lost {} is not named:"; cat "$work/broken.txt"; exit 1; }
+# The menu entry carries every language's name for the dialog.
+if [ -f "$SKID_BUILD_DIR/applications/skidplane-settings.desktop" ]; then
+  entry=$SKID_BUILD_DIR/applications/skidplane-settings.desktop
+  for language in $languages; do
+    grep -q "^Name\[$language\]=" "$entry" || { echo "the menu entry has no name in $language"; exit 1; }
+  done
+  if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+fi
 echo "translations: ${#catalogues[@]} catalogues clean under msgfmt --check, each complete for" \
   "$(($(grep -c "^msgid " "$work/now.pot") - 2)) texts of the template"
