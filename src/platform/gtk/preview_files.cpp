@@ -64,7 +64,10 @@ bool PreviewFiles::writeSettings(const Settings& record, bool spansAllMonitors, 
   useSettingsFile(settings_, false);
   const bool saved = saveSettings(record, spansAllMonitors, catalogue, selectedItems);
   useSettingsFile({}, false);
-  if (!saved) return false;
+  if (!saved) {
+    std::fprintf(stderr, "skidplane-settings: cannot write the preview's settings to %s\n", settings_.c_str());
+    return false;
+  }
   gchar* text = nullptr;
   gsize size = 0;
   if (!g_file_get_contents(settings_.c_str(), &text, &size, nullptr)) return false;
