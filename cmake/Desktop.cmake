@@ -74,6 +74,15 @@ if(TARGET PkgConfig::GTK3)
   add_executable(skidplane-settings ${_app_settings} ${SKID_GTK_SOURCES})
   # The dialog needs the settings and the formats below them, never the renderer or GL.
   target_link_libraries(skidplane-settings PRIVATE skid_settings skidposix PkgConfig::GTK3)
+  # The dialog's preview pane: the saver drawn offscreen in a process of its own,
+  # so that the dialog itself still links no OpenGL. Installed where programs
+  # that only other programs run go; the dialog finds it from its own place.
+  add_executable(skidplane-preview ${PROJECT_SOURCE_DIR}/src/apps/preview/main.cpp)
+  target_link_libraries(skidplane-preview PRIVATE skid_headless)
+  include(GNUInstallDirs)
+  set(SKID_PREVIEW_DIR ${CMAKE_INSTALL_LIBEXECDIR}/skidplane)
+  file(RELATIVE_PATH _bin_to_preview /${CMAKE_INSTALL_BINDIR} /${SKID_PREVIEW_DIR}/skidplane-preview)
+  target_compile_definitions(skidplane-settings PRIVATE SKID_PREVIEW_FROM_BIN="${_bin_to_preview}")
 else()
   message(STATUS "GTK 3 missing: no skidplane-settings")
 endif()
@@ -99,8 +108,8 @@ if(TARGET skidx11)
 endif()
 if(TARGET skidplane-settings)
   install(TARGETS skidplane-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/src/apps/settings/skidplane-settings.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(TARGETS skidplane-preview RUNTIME DESTINATION ${SKID_PREVIEW_DIR})
+  # Its menu entry is installed with the catalogues' names for it (Translations.cmake).
 endif()
 # The default data folder, generated at build time.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/skidplane OPTIONAL)

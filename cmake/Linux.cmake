@@ -63,6 +63,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/tools/CMakeLists.txt)
   add_subdirectory(tools)
 endif()
 
+include(${PROJECT_SOURCE_DIR}/cmake/Translations.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/Package.cmake)
 
 if(SKID_BUILD_TESTS)

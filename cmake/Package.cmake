@@ -108,7 +108,8 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${SKID_PACKAGE_MAINTAINER}
 # Folders that the system or XScreenSaver own.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/libexec /usr/libexec/xscreensaver /usr/share/xscreensaver /usr/share/xscreensaver/config
-    /usr/share/applications /usr/share/licenses /usr/share/man /usr/share/man/man1 /usr/share/man/man6)
+    /usr/share/applications /usr/share/licenses /usr/share/man /usr/share/man/man1 /usr/share/man/man6
+    ${SKID_LOCALE_FOLDERS})
 include(CPack)
 
 # CPack packs what is built; the targets build it first.
@@ -119,7 +120,7 @@ foreach(_format deb rpm)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Building the ${_generator} package"
     VERBATIM)
-  foreach(_packaged skidplane skidplane-settings skidplane-render skidpack skidpack-gl default-content manual-pages
+  foreach(_packaged skidplane skidplane-settings skidplane-preview translations skidplane-render skidpack skidpack-gl default-content manual-pages
           package-changelog)
     if(TARGET ${_packaged})
       add_dependencies(package-${_format} ${_packaged})

@@ -19,7 +19,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libgtk-3-dev
   libwayland-dev wayland-protocols libegl-dev libxkbcommon-dev libpam0g-dev libpango1.0-dev libcairo2-dev libglib2.0-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libwebp-dev
-  webp-pixbuf-loader librsvg2-common x11-utils libx11-data
+  webp-pixbuf-loader librsvg2-common x11-utils libx11-data gettext
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libjpeg-dev clang git
@@ -30,6 +30,7 @@ test_packages=(
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
   ffmpeg webp acl attr
   xfconf libkf5config-bin desktop-base xfdesktop4-data
+  locales fonts-wqy-microhei
 )
 $with_tests && packages+=("${test_packages[@]}")
 missing=()
@@ -44,6 +45,14 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg --configure -a
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The language tests run the dialog under LANG=de_DE.UTF-8, as a German desktop
+# does; the other languages need no locale of their own (LANGUAGE with C.UTF-8).
+if $with_tests && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
 # A first build for running only leaves the tests and benchmarks out; a build

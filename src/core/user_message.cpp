@@ -75,9 +75,13 @@ constexpr std::array<UserMessageText, kUserMessageCount> kTable = {{
 const UserMessageText& describe(UserMessage message) { return kTable.at(static_cast<std::size_t>(message)); }
 
 std::string messageText(UserMessage message, std::string_view detail) {
-  std::string text(describe(message).text);
-  if (const std::size_t mark = text.find("{}"); mark != std::string::npos) text.replace(mark, 2, detail);
-  return text;
+  return withDetail(describe(message).text, detail);
+}
+
+std::string withDetail(std::string_view text, std::string_view detail) {
+  std::string filled(text);
+  if (const std::size_t mark = filled.find("{}"); mark != std::string::npos) filled.replace(mark, 2, detail);
+  return filled;
 }
 
 }  // namespace skid

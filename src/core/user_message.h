@@ -83,5 +83,7 @@ const UserMessageText& describe(UserMessage message);
 
 // The words the user reads: the table's text with detail in place of its "{}".
 std::string messageText(UserMessage message, std::string_view detail = {});
+// The same for a text of the table in another language.
+std::string withDetail(std::string_view text, std::string_view detail);
 
 }  // namespace skid

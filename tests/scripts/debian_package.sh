@@ -20,7 +20,9 @@ for file in /usr/bin/skidplane /usr/bin/skidplane-settings /usr/bin/skidplane-re
   /usr/share/applications/skidplane-settings.desktop /usr/share/applications/skidplane.desktop /usr/share/skidplane/b1.mrw /usr/share/skidplane/taxi.car \
   /usr/share/man/man6/skidplane.6.gz /usr/share/man/man1/skidplane-settings.1.gz \
   /usr/share/man/man1/skidplane-render.1.gz /usr/share/man/man1/skidpack.1.gz /usr/share/man/man1/skidpack-gl.1.gz \
-  /usr/share/doc/skidplane/copyright /usr/share/doc/skidplane/changelog.gz /etc/pam.d/skidplane; do
+  /usr/share/doc/skidplane/copyright /usr/share/doc/skidplane/changelog.gz /etc/pam.d/skidplane \
+  /usr/libexec/skidplane/skidplane-preview /usr/share/locale/de/LC_MESSAGES/skidplane.mo \
+  /usr/share/locale/pt_BR/LC_MESSAGES/skidplane.mo /usr/share/locale/zh_CN/LC_MESSAGES/skidplane.mo; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 # The lock's PAM service is the one file outside /usr, and the user's to change.

@@ -13,21 +13,24 @@
 #include "core/version.h"
 #include "platform/gtk/gtk_config_dialog.h"
 #include "platform/seam/messages.h"
+#include "platform/seam/translation.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: skidplane-settings [--help | --version]\n"
-    "Opens the settings dialog of the 3D Skidplane screen saver on the desktop. Its\n"
-    "OK button stores the settings that every later run of skidplane uses.\n"
-    "GTK's own options (--display NAME and others) work too.\n";
+std::string usage() {
+  return skid::platform::translate(
+      "Usage: skidplane-settings [--help | --version]\n"
+      "Opens the settings dialog of the 3D Skidplane screen saver on the desktop. Its\n"
+      "OK button stores the settings that every later run of skidplane uses.\n"
+      "GTK's own options (--display NAME and others) work too.\n");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
+      std::fputs(usage().c_str(), stdout);
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
@@ -38,15 +41,18 @@ int main(int argc, char** argv) {
   // GTK takes its own options out of argv without opening the display; whatever
   // is left is not ours either, and the dialog must not open as if all was well.
   if (!gtk_parse_args(&argc, &argv)) {
-    std::fprintf(stderr, "skidplane-settings: bad GTK option\n%s", kUsage);
+    std::fprintf(stderr, "skidplane-settings: %s\n%s", skid::platform::translate("bad GTK option").c_str(),
+                 usage().c_str());
     return 2;
   }
   if (argc > 1) {
-    std::fprintf(stderr, "skidplane-settings: unknown option %s\n%s", argv[1], kUsage);
+    std::fprintf(stderr, "skidplane-settings: %s %s\n%s", skid::platform::translate("unknown option").c_str(), argv[1],
+                 usage().c_str());
     return 2;
   }
   if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "skidplane-settings: cannot open the display; run it on a desktop.\n");
+    std::fprintf(stderr, "skidplane-settings: %s\n",
+                 skid::platform::translate("cannot open the display; run it on a desktop.").c_str());
     return 1;
   }
   // Messages such as "No Data Files Found!" are shown as dialogs of their own,

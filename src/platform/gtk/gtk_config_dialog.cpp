@@ -3,15 +3,22 @@
 
 #include "platform/gtk/gtk_config_dialog.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
-#include "platform/gtk/dialog_pixels.h"
+#include "platform/gtk/fitted_layout.h"
+#include "platform/gtk/preview_files.h"
+#include "platform/gtk/preview_pane.h"
 #include "platform/seam/resources.h"
+#include "platform/seam/translation.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
 #include "settings/settings.h"
@@ -37,6 +44,8 @@ class GtkConfigDialog final : public ConfigDialogControls {
  public:
   GtkConfigDialog() : rules_(*this, settings_, spansAllMonitors_) {}
   ~GtkConfigDialog() override {
+    if (refreshSource_ != 0) g_source_remove(refreshSource_);
+    preview_.reset();
     if (window_ != nullptr) gtk_widget_destroy(window_);
   }
 
@@ -46,12 +55,18 @@ class GtkConfigDialog final : public ConfigDialogControls {
       Updating updating(*this);
       rules_.initialise();
     }
+    // The screen as it is before the dialog covers any of it: what a grab shows.
+    if (preview_) previewFiles_.keepScreen(preview_->width(), preview_->height());
     gtk_widget_show_all(window_);
     gtk_window_present(GTK_WINDOW(window_));
     // The first tab stop, OK, takes the focus, so Return saves as the default button.
     gtk_widget_grab_focus(widget(dialog::kOk));
+    // Ended from outside, the dialog ends as Cancel does, and its preview with it.
+    std::vector<guint> stopWatches;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) stopWatches.push_back(g_unix_signal_add(signal, onStopSignal, this));
     loop_ = g_main_loop_new(nullptr, FALSE);
     g_main_loop_run(loop_);
+    for (guint watch : stopWatches) g_source_remove(watch);
     g_main_loop_unref(loop_);
   }
 
@@ -66,7 +81,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
   }
   void addComboItem(int id, const std::string& text) override {
     Updating updating(*this);
-    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget(id)), text.c_str());
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget(id)), translate(text).c_str());
   }
   void selectComboItem(int id, int index) override {
     Updating updating(*this);
@@ -106,9 +121,9 @@ class GtkConfigDialog final : public ConfigDialogControls {
     return items;
   }
   bool chooseFolder(std::string& folder) override {
-    GtkWidget* chooser =
-        gtk_file_chooser_dialog_new("Select Folder", GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-                                    "_Cancel", GTK_RESPONSE_CANCEL, "_Select", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkWidget* chooser = gtk_file_chooser_dialog_new(
+        translate("Select Folder").c_str(), GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+        translate("_Cancel").c_str(), GTK_RESPONSE_CANCEL, translate("_Select").c_str(), GTK_RESPONSE_ACCEPT, nullptr);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), TRUE);
     bool picked = false;
     if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
@@ -135,6 +150,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
     g_free(address);
   }
   void endDialog(int) override {
+    if (preview_) preview_->stop();
     gtk_widget_hide(window_);
     if (loop_ != nullptr) g_main_loop_quit(loop_);
   }
@@ -151,14 +167,9 @@ class GtkConfigDialog final : public ConfigDialogControls {
   GtkWidget* widget(int id) { return controls_.at(id); }
   GtkTreeSelection* carSelection() { return gtk_tree_view_get_selection(GTK_TREE_VIEW(carList_)); }
 
-  void place(GtkWidget* child, const DialogUnits& units) {
-    const PixelBox box = toPixels(units);
-    gtk_widget_set_size_request(child, box.width, box.height);
-    gtk_fixed_put(GTK_FIXED(fixed_), child, box.x, box.y);
-  }
-  void add(int id, GtkWidget* control, const DialogUnits& units) {
+  void add(int id, GtkWidget* control, const DialogUnits& units, const char* english = nullptr) {
     controls_[id] = control;
-    place(control, units);
+    layout_->add(control, units, english);
   }
 
   void build();
@@ -180,6 +191,20 @@ class GtkConfigDialog final : public ConfigDialogControls {
   static gboolean onButtonRelease(GtkWidget* range, GdkEvent* event, gpointer self);
   static gboolean onKeyPress(GtkWidget* window, GdkEventKey* event, gpointer self);
   static gboolean onDelete(GtkWidget* window, GdkEvent* event, gpointer self);
+  static gboolean onMapChange(GtkWidget* window, GdkEvent* event, gpointer self);
+  static gboolean onWindowState(GtkWidget* window, GdkEventWindowState* event, gpointer self);
+  static void onCarsPicked(GtkTreeSelection* selection, gpointer self);
+  static gboolean onRefreshDue(gpointer self);
+  static gboolean onStopSignal(gpointer self);
+
+  // The preview runs the settings the dialog shows: after every change, once the
+  // change's signals have all come.
+  void settingsChanged() {
+    if (preview_ && refreshSource_ == 0) refreshSource_ = g_idle_add(onRefreshDue, this);
+  }
+  void refreshPreview(bool anew);
+  void reportLayout() const;
+  int refreshRate() const;
 
   int idOf(GtkWidget* control) const {
     for (const auto& [id, widget] : controls_)
@@ -196,11 +221,16 @@ class GtkConfigDialog final : public ConfigDialogControls {
   GtkWidget* carList_ = nullptr;
   GtkListStore* carStore_ = nullptr;
   GMainLoop* loop_ = nullptr;
+  std::unique_ptr<FittedLayout> layout_;
   std::map<int, GtkWidget*> controls_;
   // Each arrow button: its scroll bar and the step it asks for.
   std::map<GtkWidget*, std::pair<int, ScrollRequest>> arrows_;
   bool updating_ = false;
   int draggedBar_ = 0;  // the scroll bar whose thumb is held, 0 for none
+  PreviewFiles previewFiles_;
+  std::unique_ptr<PreviewPane> preview_;  // none where the picture is missing
+  bool shown_ = false;                    // mapped and not minimised
+  guint refreshSource_ = 0;
 };
 
 void GtkConfigDialog::build() {
@@ -214,19 +244,24 @@ void GtkConfigDialog::build() {
   g_object_set(gtk_settings_get_default(), "gtk-primary-button-warps-slider", FALSE, nullptr);
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(window_, "skidplane-settings");
-  gtk_window_set_title(GTK_WINDOW(window_), kDialogCaption);
+  gtk_window_set_title(GTK_WINDOW(window_), translate(kDialogCaption).c_str());
   gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
   gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
   gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
   g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(onDelete), this);
+  g_signal_connect(window_, "map-event", G_CALLBACK(onMapChange), this);
+  g_signal_connect(window_, "unmap-event", G_CALLBACK(onMapChange), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
   fixed_ = gtk_fixed_new();
-  const PixelBox size = toPixels(kDialogSize);
-  gtk_widget_set_size_request(fixed_, size.width, size.height);
   gtk_container_add(GTK_CONTAINER(window_), fixed_);
+  layout_ = std::make_unique<FittedLayout>(fixed_);
 
   // In the template's creation order, so later controls lie over earlier ones as there.
   for (const DialogControl& control : kDialogControls) addControl(control);
+  // Hidden controls have no size to measure.
+  gtk_widget_show_all(fixed_);
+  layout_->fit(kDialogSize);
 }
 
 void GtkConfigDialog::addControl(const DialogControl& control) {
@@ -241,7 +276,9 @@ void GtkConfigDialog::addControl(const DialogControl& control) {
     case ControlKind::DropDown: addDropDown(control.id, control.place); break;
     case ControlKind::ScrollBar: addScrollBar(control.id, control.place); break;
     case ControlKind::CheckBox: addCheckBox(control.id, control.text, control.place); break;
-    case ControlKind::GroupBox: place(gtk_frame_new(control.text), control.place); break;
+    case ControlKind::GroupBox:
+      layout_->add(gtk_frame_new(translate(control.text).c_str()), control.place, control.text);
+      break;
     case ControlKind::ListBox: addCarList(control.id, control.place); break;
     case ControlKind::LeftText:
     case ControlKind::CentredText:
@@ -258,19 +295,23 @@ void GtkConfigDialog::addPicture(int id, const DialogUnits& units) {
     GBytes* bytes = g_bytes_new(bitmap.rgb.data(), bitmap.rgb.size());
     GdkPixbuf* pixbuf =
         gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, FALSE, 8, bitmap.width, bitmap.height, bitmap.width * 3);
-    gtk_container_add(GTK_CONTAINER(frame), gtk_image_new_from_pixbuf(pixbuf));
+    GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
+    gtk_container_add(GTK_CONTAINER(frame), image);
     g_object_unref(pixbuf);
+    // The saver runs where its picture is, at the picture's size.
+    if (previewFiles_.usable()) preview_ = std::make_unique<PreviewPane>(image, bitmap.width, bitmap.height);
     g_bytes_unref(bytes);
   }
-  const PixelBox box = toPixels(units);
-  gtk_fixed_put(GTK_FIXED(fixed_), frame, box.x, box.y);
+  layout_->add(frame, units, nullptr, true);
   controls_[id] = frame;
 }
 
 void GtkConfigDialog::addButton(int id, const char* text, const DialogUnits& units) {
-  GtkWidget* button = gtk_button_new_with_label(text);
+  // The web address and the folder's stand-in are no words to translate.
+  const bool words = id != dialog::kWebPage && id != dialog::kImageFolder;
+  GtkWidget* button = gtk_button_new_with_label(words ? translate(text).c_str() : text);
   g_signal_connect(button, "clicked", G_CALLBACK(onClicked), this);
-  add(id, button, units);
+  add(id, button, units, words ? text : nullptr);
 }
 
 // GTK's own steppers scroll smoothly, in fractions, for as long as they are held;
@@ -289,7 +330,7 @@ void GtkConfigDialog::addScrollBar(int id, const DialogUnits& units) {
     gtk_widget_set_can_focus(arrow, FALSE);
     g_signal_connect(arrow, "clicked", G_CALLBACK(onArrowClicked), this);
     arrows_[arrow] = {id, step};
-    place(arrow, {x, units.y, kArrowUnits, units.height});
+    layout_->add(arrow, {x, units.y, kArrowUnits, units.height});
   };
   addArrow("pan-start-symbolic", ScrollRequest::LineLeft, units.x);
   addArrow("pan-end-symbolic", ScrollRequest::LineRight, units.x + units.width - kArrowUnits);
@@ -303,9 +344,9 @@ void GtkConfigDialog::addScrollBar(int id, const DialogUnits& units) {
 }
 
 void GtkConfigDialog::addCheckBox(int id, const char* text, const DialogUnits& units) {
-  GtkWidget* box = gtk_check_button_new_with_label(text);
+  GtkWidget* box = gtk_check_button_new_with_label(translate(text).c_str());
   g_signal_connect(box, "toggled", G_CALLBACK(onToggled), this);
-  add(id, box, units);
+  add(id, box, units, text);
 }
 
 void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
@@ -317,6 +358,7 @@ void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
                                               "text", 0, nullptr);
   // Click picks one; Ctrl and Shift add to the selection.
   gtk_tree_selection_set_mode(carSelection(), GTK_SELECTION_MULTIPLE);
+  g_signal_connect(carSelection(), "changed", G_CALLBACK(onCarsPicked), this);
   GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_ALWAYS);
   gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
@@ -325,33 +367,37 @@ void GtkConfigDialog::addCarList(int id, const DialogUnits& units) {
 }
 
 void GtkConfigDialog::addLabel(const DialogControl& control) {
-  GtkWidget* label = gtk_label_new(control.text);
+  GtkWidget* label = gtk_label_new(translate(control.text).c_str());
   const float across = control.kind == ControlKind::LeftText      ? 0.0f
                        : control.kind == ControlKind::CentredText ? 0.5f
                                                                   : 1.0f;
   gtk_label_set_xalign(GTK_LABEL(label), across);
-  place(label, control.place);
+  layout_->add(label, control.place, control.text);
 }
 
 void GtkConfigDialog::onClicked(GtkWidget* button, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   dialog->rules_.command(dialog->idOf(button));
+  dialog->settingsChanged();
 }
 
 void GtkConfigDialog::onArrowClicked(GtkWidget* arrow, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   const auto& [id, step] = dialog->arrows_.at(arrow);
   dialog->rules_.scroll(id, step, 0);
+  dialog->settingsChanged();
 }
 
 void GtkConfigDialog::onToggled(GtkWidget* box, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   if (!dialog->updating_) dialog->rules_.command(dialog->idOf(box));
+  dialog->settingsChanged();
 }
 
 void GtkConfigDialog::onComboChanged(GtkWidget* combo, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
   if (!dialog->updating_) dialog->rules_.command(dialog->idOf(combo));
+  dialog->settingsChanged();
 }
 
 // GTK's scroll types become the dialog's scroll requests. A jump while a button is
@@ -382,6 +428,7 @@ gboolean GtkConfigDialog::onChangeValue(GtkRange* range, GtkScrollType scroll, g
     default: return TRUE;
   }
   dialog->rules_.scroll(id, request, static_cast<std::int32_t>(std::lround(value)));
+  dialog->settingsChanged();
   return TRUE;
 }
 
@@ -398,6 +445,7 @@ gboolean GtkConfigDialog::onButtonRelease(GtkWidget* range, GdkEvent*, gpointer 
     dialog->draggedBar_ = 0;
     dialog->rules_.scroll(id, ScrollRequest::ThumbPosition,
                           static_cast<std::int32_t>(std::lround(gtk_range_get_value(GTK_RANGE(range)))));
+    dialog->settingsChanged();
   }
   return FALSE;
 }
@@ -411,6 +459,91 @@ gboolean GtkConfigDialog::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer se
 gboolean GtkConfigDialog::onDelete(GtkWidget*, GdkEvent*, gpointer self) {
   static_cast<GtkConfigDialog*>(self)->rules_.command(dialog::kCancel);
   return TRUE;
+}
+
+// Shown again, the preview starts anew; hidden, its saver ends, so that nobody
+// pays for frames nobody sees.
+gboolean GtkConfigDialog::onMapChange(GtkWidget*, GdkEvent* event, gpointer self) {
+  auto* dialog = static_cast<GtkConfigDialog*>(self);
+  dialog->shown_ = event->type == GDK_MAP;
+  dialog->refreshPreview(true);
+  if (dialog->shown_) dialog->reportLayout();
+  return FALSE;
+}
+
+// SKIDPLANE_DIALOG_REPORT names a file that, once the dialog is on screen, gets
+// its title, its texts as laid out and the background's item: the language
+// tests read the dialog back from there.
+void GtkConfigDialog::reportLayout() const {
+  const char* path = std::getenv("SKIDPLANE_DIALOG_REPORT");
+  if (path == nullptr || *path == '\0') return;
+  std::FILE* to = std::fopen(path, "w");
+  if (to == nullptr) {
+    std::fprintf(stderr, "skidplane-settings: cannot write %s\n", path);
+    return;
+  }
+  std::fprintf(to, "title\t%s\n", gtk_window_get_title(GTK_WINDOW(window_)));
+  layout_->report(to);
+  gchar* item = gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(controls_.at(dialog::kBackground)));
+  std::fprintf(to, "item\t%s\n", item != nullptr ? item : "");
+  g_free(item);
+  if (std::fclose(to) != 0) std::fprintf(stderr, "skidplane-settings: cannot write %s\n", path);
+}
+
+gboolean GtkConfigDialog::onWindowState(GtkWidget* window, GdkEventWindowState* event, gpointer self) {
+  if ((event->changed_mask & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) == 0) return FALSE;
+  auto* dialog = static_cast<GtkConfigDialog*>(self);
+  dialog->shown_ = gtk_widget_get_mapped(window) &&
+                   (event->new_window_state & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) == 0;
+  dialog->refreshPreview(true);
+  return FALSE;
+}
+
+void GtkConfigDialog::onCarsPicked(GtkTreeSelection*, gpointer self) {
+  static_cast<GtkConfigDialog*>(self)->settingsChanged();
+}
+
+gboolean GtkConfigDialog::onStopSignal(gpointer self) {
+  static_cast<GtkConfigDialog*>(self)->rules_.command(dialog::kCancel);
+  return G_SOURCE_CONTINUE;
+}
+
+gboolean GtkConfigDialog::onRefreshDue(gpointer self) {
+  auto* dialog = static_cast<GtkConfigDialog*>(self);
+  dialog->refreshSource_ = 0;
+  dialog->refreshPreview(false);
+  return G_SOURCE_REMOVE;
+}
+
+// The display's rate or 30 frames a second, whichever is lower.
+int GtkConfigDialog::refreshRate() const {
+  constexpr int kMostFramesPerSecond = 30;
+  GdkDisplay* display = gtk_widget_get_display(window_);
+  GdkWindow* window = gtk_widget_get_window(window_);
+  GdkMonitor* monitor = window != nullptr ? gdk_display_get_monitor_at_window(display, window) : nullptr;
+  const int millihertz = monitor != nullptr ? gdk_monitor_get_refresh_rate(monitor) : 0;
+  if (millihertz <= 0) return kMostFramesPerSecond;
+  return std::clamp((millihertz + 500) / 1000, 1, kMostFramesPerSecond);
+}
+
+// The settings shown become the preview's world at once; the same settings again
+// (a click that changed nothing) leave it running, unless it starts anew.
+void GtkConfigDialog::refreshPreview(bool anew) {
+  if (!preview_) return;
+  if (!shown_) {
+    preview_->stop();
+    return;
+  }
+  const bool changed = previewFiles_.writeSettings(settings_, spansAllMonitors_, rules_.catalogue(),
+                                                   selectedListItems(dialog::kCarList));
+  if (!changed && !anew && preview_->running()) return;
+  std::vector<std::string> arguments = {
+      "--fps", std::to_string(refreshRate()), "--settings", previewFiles_.settingsFile(), "--data", settings_.dataPath};
+  if (!previewFiles_.screenPicture().empty()) {
+    arguments.push_back("--screen");
+    arguments.push_back(previewFiles_.screenPicture());
+  }
+  preview_->start(arguments);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <new>
 
+#include "platform/seam/translation.h"
+
 namespace skid::platform {
 namespace {
 
@@ -147,9 +149,9 @@ bool PromptPainter::paint(const PromptView& view, const PromptPlacement& placeme
     cairo_set_line_width(cr, 1.0 * scale);
     cairo_stroke(cr);
 
-    centredLine(cr, name_, view.user.empty() ? "Locked" : view.user, "Sans Bold", 18, 18, scale, kName);
+    centredLine(cr, name_, view.user.empty() ? translate("Locked") : view.user, "Sans Bold", 18, 18, scale, kName);
     centredLine(cr, dots_, dotsLine(view.dots), "Sans", 18, 54, scale, kDots);
-    centredLine(cr, status_, promptStatusText(view.status, view.dots), "Sans", 13, 96, scale,
+    centredLine(cr, status_, translate(promptStatusText(view.status, view.dots)), "Sans", 13, 96, scale,
                 statusColour(view.status));
   } catch (const std::bad_alloc&) {
     return false;
