@@ -94,4 +94,31 @@ WallpaperSetting readMateWallpaper() {
   return {WallpaperSetting::State::Picture, text(settings.get(), "picture-filename"), "MATE's picture-filename"};
 }
 
+namespace {
+
+bool storedForUser(const char* id, std::initializer_list<const char*> keys) {
+  SettingsPtr settings = openSettings(id, keys);
+  if (!settings) return false;
+  for (const char* key : keys) {
+    GVariant* value = g_settings_get_user_value(settings.get(), key);
+    if (value == nullptr) continue;
+    g_variant_unref(value);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool wallpaperStoredForUser(WallpaperDesktop desktop) {
+  switch (desktop) {
+    case WallpaperDesktop::Gnome:
+      return storedForUser("org.gnome.desktop.background", {"picture-uri", "picture-options"});
+    case WallpaperDesktop::Cinnamon:
+      return storedForUser("org.cinnamon.desktop.background", {"picture-uri", "picture-options"});
+    case WallpaperDesktop::Mate: return storedForUser("org.mate.background", {"picture-filename", "draw-background"});
+    default: return true;
+  }
+}
+
 }  // namespace skid::platform

@@ -3,7 +3,8 @@
 
 // The desktop's wallpaper: the desktops the session names (XDG_CURRENT_DESKTOP)
 // are asked in its order; when it names none the saver knows, the first desktop
-// whose settings are on this machine decides. A wallpaper whose file is gone is
+// whose settings are on this machine decides, one whose wallpaper was stored for
+// the user before one that has only its defaults. A wallpaper whose file is gone is
 // no wallpaper: the saver says so and takes the random folder instead, as when
 // there is no setting.
 #include <sys/stat.h>
@@ -44,9 +45,14 @@ WallpaperSetting desktopSetting() {
     }
     return {};
   }
-  for (WallpaperDesktop desktop : kEveryWallpaperDesktop) {
-    WallpaperSetting setting = readSetting(desktop, false);
-    if (setting.state != WallpaperSetting::State::Absent) return setting;
+  // A desktop installed beside the one in use has its defaults only; the
+  // wallpaper stored for the user comes first, the defaults after.
+  for (const bool stored : {true, false}) {
+    for (WallpaperDesktop desktop : kEveryWallpaperDesktop) {
+      if (wallpaperStoredForUser(desktop) != stored) continue;
+      WallpaperSetting setting = readSetting(desktop, false);
+      if (setting.state != WallpaperSetting::State::Absent) return setting;
+    }
   }
   return {};
 }
