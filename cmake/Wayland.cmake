@@ -62,6 +62,10 @@ if(TARGET skidplane_desktop_tests)
                  ${_protocol_out}/xdg-shell-client-protocol.h ${_protocol_out}/xdg-shell-protocol.c)
   target_include_directories(skidplane-wlcolour PRIVATE ${_protocol_out})
   target_link_libraries(skidplane-wlcolour PRIVATE PkgConfig::WAYLAND)
+  # For the idle starter's script on a headless Mutter: input through Mutter's
+  # RemoteDesktop, and GNOME's session manager's answer about inhibitors.
+  add_executable(skidplane-gnomepeer ${PROJECT_SOURCE_DIR}/tests/tools/gnome_peer.cpp)
+  target_link_libraries(skidplane-gnomepeer PRIVATE PkgConfig::WAYLAND)
   add_executable(skidplane-kwinshot ${PROJECT_SOURCE_DIR}/tests/tools/kwin_shot.cpp)
   target_link_libraries(skidplane-kwinshot PRIVATE skidwayland)
   find_package(PlasmaWaylandProtocols QUIET)

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mirthwerk
+# SPDX-License-Identifier: MIT
+
+# The idle starter on GNOME: a headless Mutter as an unprivileged user, in a
+# D-Bus session of its own, with a RemoteDesktop session made before the starter
+# as the user's devices. skidplane --start-when-idle 3 starts the full-screen
+# saver after 3 idle seconds (Mutter gives its window the whole monitor and the
+# saver swaps buffers into it), a pointer motion and a key each end it, and it
+# starts again after the next idle spell. An idle inhibitor held through GNOME's
+# session manager keeps it from starting; the session manager here is our
+# stand-in answering the starter's IsInhibited call, since gnome-session runs no
+# headless session. A second starter says so and ends; ending the starter ends
+# its saver, and so does GNOME's lock screen, which no saver starts over.
+set -euo pipefail
+source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
+skid_need_tools mutter dbus-run-session runuser
+[ -x "$SKID_BIN_DIR/skidplane" ] && [ -x "$SKID_BIN_DIR/skidplane-gnomepeer" ] ||
+  { echo "skipped: no Wayland skidplane or skidplane-gnomepeer in this build"; exit 77; }
+fail() { echo "FAILED: $*"; exit 1; }
+
+# An install of our own that the other user can read; Mutter runs only as one.
+chmod 755 "$skid_work"
+DESTDIR="$skid_work/root" cmake --install "$SKID_BUILD_DIR" --prefix /prefix >"$skid_work/install.log"
+chmod 755 "$skid_work/root"
+cp "$SKID_BIN_DIR/skidplane-gnomepeer" "$skid_work/"
+run=$skid_work/run
+mkdir -m 700 "$run"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  id skidtest >/dev/null 2>&1 || useradd -m skidtest 2>/dev/null || id skidtest >/dev/null
+  chown skidtest: "$run"
+  as_user=(runuser -u skidtest --)
+fi
+chmod 777 "$skid_work"
+
+cat >"$skid_work/session.sh" <<'SESSION'
+set -euo pipefail
+cd "$WORK"
+bin=$WORK/root/prefix/bin
+fail() { echo "FAILED: $*"; tail -5 mutter.log; exit 1; }
+mutter --headless --wayland --no-x11 --virtual-monitor 1280x720 --wayland-display skid-mutter >mutter.log 2>&1 &
+pids=($!)
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
+for i in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/skid-mutter" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/skid-mutter" ] || fail "mutter did not start"
+
+# The devices first: the RemoteDesktop session, and the session manager's stand-in.
+mkfifo peer.in
+./skidplane-gnomepeer --session-manager <peer.in >peer.out 2>peer.err &
+pids+=($!)
+exec 3>peer.in
+for i in $(seq 100); do grep -q ready peer.out && break; sleep 0.1; done
+grep -q ready peer.out || fail "no RemoteDesktop session: $(cat peer.err)"
+peer() { echo "$1" >&3; }
+echo inhibit >&3
+
+export WAYLAND_DISPLAY=skid-mutter
+WAYLAND_DEBUG=client "$bin/skidplane" --start-when-idle 3 2>starter.log &
+starter=$!
+pids+=($starter)
+saver() { pgrep -P "$starter" -f -- '--fullscreen --wayland' || true; }
+wait_saver() {  # SECONDS: until a saver runs
+  for i in $(seq $(($1 * 10))); do [ -n "$(saver)" ] && return 0; sleep 0.1; done
+  return 1
+}
+wait_no_saver() {
+  for i in $(seq $(($1 * 10))); do [ -z "$(saver)" ] && return 0; sleep 0.1; done
+  return 1
+}
+
+sleep 7
+[ -z "$(saver)" ] || fail "the saver started while an idle inhibitor was held"
+grep -q "watched through GNOME's idle monitor" starter.log || fail "the starter does not watch GNOME's idle monitor"
+echo "inhibited: no saver after 7 idle seconds"
+peer uninhibit
+wait_saver 3 || fail "the saver did not start once the inhibitor let go during the idle spell"
+echo "the inhibitor let go: the saver started"
+peer move
+wait_no_saver 5 || fail "a pointer motion did not end the saver"
+echo "a pointer motion ended it"
+
+wait_saver 10 || fail "the saver did not start after the next idle spell"
+first=$(saver)
+# Mutter made the saver's window the monitor's size, and frames went into it.
+for i in $(seq 100); do
+  grep -q 'xdg_toplevel@[0-9]*\.configure(1280, 720, ' starter.log && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' starter.log && break
+  sleep 0.1
+done
+grep -q 'xdg_toplevel@[0-9]*\.configure(1280, 720, ' starter.log || fail "the saver's window was not given the whole monitor"
+grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' starter.log || fail "the saver swapped no buffer"
+echo "idle again: saver $first covers the 1280x720 monitor and draws"
+peer key
+wait_no_saver 5 || fail "a key did not end the saver"
+echo "a key ended it"
+
+wait_saver 10 || fail "the saver did not start a third time"
+peer lock
+wait_no_saver 5 || fail "GNOME's lock screen did not end the saver"
+sleep 5
+[ -z "$(saver)" ] || fail "the saver started while the session was locked"
+# An unlock is typed: input comes with it.
+peer unlock
+peer move
+echo "the lock screen ended it, and none started while locked"
+wait_saver 10 || fail "the saver did not start after the unlock's idle spell"
+second_log=second.log
+"$bin/skidplane" --start-when-idle 3 2>"$second_log" && code=0 || code=$?
+[ "$code" = 0 ] && grep -q "already runs in this session" "$second_log" || fail "a second starter: $code, $(cat "$second_log")"
+echo "a second starter: $(cat "$second_log")"
+running=$(saver)
+kill "$starter"
+for i in $(seq 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$running" 2>/dev/null || fail "the saver outlived its starter"
+echo "ending the starter ended its saver"
+SESSION
+
+"${as_user[@]}" env -i PATH="$PATH" HOME="$skid_work" WORK="$skid_work" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 \
+  XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$skid_work/config" GALLIUM_DRIVER=llvmpipe SKIDPLANE_MESSAGES=stderr \
+  timeout 120 dbus-run-session -- bash "$skid_work/session.sh" >"$skid_work/session.log" 2>&1 && code=0 || code=$?
+grep -v '^dbus-daemon' "$skid_work/session.log" || true
+exit "$code"
