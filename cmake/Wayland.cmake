@@ -55,11 +55,13 @@ if(TARGET skidplane_desktop_tests)
   target_include_directories(skidplane-wlpointer PRIVATE ${_protocol_out})
   target_link_libraries(skidplane-wlpointer PRIVATE PkgConfig::WAYLAND)
 
-  # For the scripts on KWin: a full-screen window of one colour, the screen read
+  # For the scripts on KWin: a full-screen window of one colour (holding an idle
+  # inhibitor if asked), the screen read
   # through KWin's screenshot service, and a key or a pointer move through
   # KWin's own fake input, whose description ships with Plasma's protocols.
+  skid_wayland_protocol(_inhibit_sources ${SKID_WAYLAND_PROTOCOLS_DIR}/unstable/idle-inhibit/idle-inhibit-unstable-v1.xml)
   add_executable(skidplane-wlcolour ${PROJECT_SOURCE_DIR}/tests/tools/wl_colour_window.cpp
-                 ${_protocol_out}/xdg-shell-client-protocol.h ${_protocol_out}/xdg-shell-protocol.c)
+                 ${_protocol_out}/xdg-shell-client-protocol.h ${_protocol_out}/xdg-shell-protocol.c ${_inhibit_sources})
   target_include_directories(skidplane-wlcolour PRIVATE ${_protocol_out})
   target_link_libraries(skidplane-wlcolour PRIVATE PkgConfig::WAYLAND)
   # For the idle starter's script on a headless Mutter: input through Mutter's

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/gtk/dialog_pixels.h"
+#include "platform/gtk/idle_start_row.h"
 #include "platform/seam/resources.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
@@ -46,6 +47,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
       Updating updating(*this);
       rules_.initialise();
     }
+    idleRow_.load();
     gtk_widget_show_all(window_);
     gtk_window_present(GTK_WINDOW(window_));
     // The first tab stop, OK, takes the focus, so Return saves as the default button.
@@ -135,6 +137,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
     g_free(address);
   }
   void endDialog(int) override {
+    if (accepting_) idleRow_.apply();
     gtk_widget_hide(window_);
     if (loop_ != nullptr) g_main_loop_quit(loop_);
   }
@@ -199,6 +202,10 @@ class GtkConfigDialog final : public ConfigDialogControls {
   std::map<int, GtkWidget*> controls_;
   // Each arrow button: its scroll bar and the step it asks for.
   std::map<GtkWidget*, std::pair<int, ScrollRequest>> arrows_;
+  // Not among the template's controls: the rules know nothing of it.
+  IdleStartRow idleRow_;
+  // OK was pressed: the dialog ends because the settings were saved.
+  bool accepting_ = false;
   bool updating_ = false;
   int draggedBar_ = 0;  // the scroll bar whose thumb is held, 0 for none
 };
@@ -223,7 +230,10 @@ void GtkConfigDialog::build() {
   fixed_ = gtk_fixed_new();
   const PixelBox size = toPixels(kDialogSize);
   gtk_widget_set_size_request(fixed_, size.width, size.height);
-  gtk_container_add(GTK_CONTAINER(window_), fixed_);
+  GtkWidget* rows = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(rows), fixed_, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(rows), idleRow_.widget(), FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(window_), rows);
 
   // In the template's creation order, so later controls lie over earlier ones as there.
   for (const DialogControl& control : kDialogControls) addControl(control);
@@ -335,7 +345,10 @@ void GtkConfigDialog::addLabel(const DialogControl& control) {
 
 void GtkConfigDialog::onClicked(GtkWidget* button, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
-  dialog->rules_.command(dialog->idOf(button));
+  const int id = dialog->idOf(button);
+  dialog->accepting_ = id == dialog::kOk;
+  dialog->rules_.command(id);
+  dialog->accepting_ = false;
 }
 
 void GtkConfigDialog::onArrowClicked(GtkWidget* arrow, gpointer self) {

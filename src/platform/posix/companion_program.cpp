@@ -14,10 +14,6 @@
 extern char** environ;
 
 namespace skid::platform {
-namespace {
-
-// The program beside this one when there is one to run; else the bare name,
-// which the PATH resolves.
 std::string companionPath(const std::string& program) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -25,6 +21,8 @@ std::string companionPath(const std::string& program) {
   const std::string sibling = (self.parent_path() / program).string();
   return ::access(sibling.c_str(), X_OK) == 0 ? sibling : program;
 }
+
+namespace {
 
 // The argument vector: the program first, then the arguments, then the null
 // that ends it. The strings must outlive its use.

@@ -12,6 +12,10 @@
 
 namespace skid::platform {
 
+// The program beside this one when there is one to run; else the bare name,
+// which the PATH resolves.
+std::string companionPath(const std::string& program);
+
 // Replaces this process by the named program with the given arguments. Returns
 // only on failure, with the reason.
 std::string replaceProcessWith(const std::string& program, const std::vector<std::string>& arguments = {});
