@@ -37,6 +37,7 @@ chmod 777 "$skid_work"
 cat >"$skid_work/session.sh" <<'SESSION'
 set -euo pipefail
 cd "$WORK"
+source "$SKID_SOURCE_DIR/tests/support/idle_starter.bash"
 bin=$WORK/root/prefix/bin
 fail() { echo "FAILED: $*"; tail -5 mutter.log; exit 1; }
 mutter --headless --wayland --no-x11 --virtual-monitor 1280x720 --wayland-display skid-mutter >mutter.log 2>&1 &
@@ -59,29 +60,20 @@ export WAYLAND_DISPLAY=skid-mutter
 WAYLAND_DEBUG=client "$bin/skidplane" --start-when-idle 3 2>starter.log &
 starter=$!
 pids+=($starter)
-saver() { pgrep -P "$starter" -f -- '--fullscreen --wayland' || true; }
-wait_saver() {  # SECONDS: until a saver runs
-  for i in $(seq $(($1 * 10))); do [ -n "$(saver)" ] && return 0; sleep 0.1; done
-  return 1
-}
-wait_no_saver() {
-  for i in $(seq $(($1 * 10))); do [ -z "$(saver)" ] && return 0; sleep 0.1; done
-  return 1
-}
 
 sleep 7
-[ -z "$(saver)" ] || fail "the saver started while an idle inhibitor was held"
+[ -z "$(skid_starter_saver)" ] || fail "the saver started while an idle inhibitor was held"
 grep -q "watched through GNOME's idle monitor" starter.log || fail "the starter does not watch GNOME's idle monitor"
 echo "inhibited: no saver after 7 idle seconds"
 peer uninhibit
-wait_saver 3 || fail "the saver did not start once the inhibitor let go during the idle spell"
+skid_wait_saver 3 || fail "the saver did not start once the inhibitor let go during the idle spell"
 echo "the inhibitor let go: the saver started"
 peer move
-wait_no_saver 5 || fail "a pointer motion did not end the saver"
+skid_wait_saver 5 gone || fail "a pointer motion did not end the saver"
 echo "a pointer motion ended it"
 
-wait_saver 10 || fail "the saver did not start after the next idle spell"
-first=$(saver)
+skid_wait_saver 10 || fail "the saver did not start after the next idle spell"
+first=$(skid_starter_saver)
 # Mutter made the saver's window the monitor's size, and frames went into it.
 for i in $(seq 100); do
   grep -q 'xdg_toplevel@[0-9]*\.configure(1280, 720, ' starter.log && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' starter.log && break
@@ -91,31 +83,31 @@ grep -q 'xdg_toplevel@[0-9]*\.configure(1280, 720, ' starter.log || fail "the sa
 grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' starter.log || fail "the saver swapped no buffer"
 echo "idle again: saver $first covers the 1280x720 monitor and draws"
 peer key
-wait_no_saver 5 || fail "a key did not end the saver"
+skid_wait_saver 5 gone || fail "a key did not end the saver"
 echo "a key ended it"
 
-wait_saver 10 || fail "the saver did not start a third time"
+skid_wait_saver 10 || fail "the saver did not start a third time"
 peer lock
-wait_no_saver 5 || fail "GNOME's lock screen did not end the saver"
+skid_wait_saver 5 gone || fail "GNOME's lock screen did not end the saver"
 sleep 5
-[ -z "$(saver)" ] || fail "the saver started while the session was locked"
+[ -z "$(skid_starter_saver)" ] || fail "the saver started while the session was locked"
 # An unlock is typed: input comes with it.
 peer unlock
 peer move
 echo "the lock screen ended it, and none started while locked"
-wait_saver 10 || fail "the saver did not start after the unlock's idle spell"
+skid_wait_saver 10 || fail "the saver did not start after the unlock's idle spell"
 second_log=second.log
 "$bin/skidplane" --start-when-idle 3 2>"$second_log" && code=0 || code=$?
 [ "$code" = 0 ] && grep -q "already runs in this session" "$second_log" || fail "a second starter: $code, $(cat "$second_log")"
 echo "a second starter: $(cat "$second_log")"
-running=$(saver)
+running=$(skid_starter_saver)
 kill "$starter"
 for i in $(seq 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$running" 2>/dev/null || fail "the saver outlived its starter"
 echo "ending the starter ended its saver"
 SESSION
 
-"${as_user[@]}" env -i PATH="$PATH" HOME="$skid_work" WORK="$skid_work" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 \
+"${as_user[@]}" env -i PATH="$PATH" HOME="$skid_work" WORK="$skid_work" SKID_SOURCE_DIR="$SKID_SOURCE_DIR" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 \
   XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$skid_work/config" GALLIUM_DRIVER=llvmpipe SKIDPLANE_MESSAGES=stderr \
   timeout 120 dbus-run-session -- bash "$skid_work/session.sh" >"$skid_work/session.log" 2>&1 && code=0 || code=$?
 grep -v '^dbus-daemon' "$skid_work/session.log" || true

@@ -11,25 +11,14 @@
 # starting until the window goes.
 set -euo pipefail
 
-kwin_tool=
-for shared in "$SKID_SOURCE_DIR/../shared" "$SKID_SOURCE_DIR/../../shared"; do
-  [ -x "$shared/tools/kwin-compositor.sh" ] && { kwin_tool=$shared/tools/kwin-compositor.sh; break; }
-done
-[ -n "$kwin_tool" ] || { echo "skipped: no ../shared/tools/kwin-compositor.sh beside the checkout"; exit 77; }
-said=$(mktemp)
-kwin=$(timeout 600 "$kwin_tool" 2>"$said") || {
-  code=$?
-  reason=$(cat "$said"); rm -f "$said"
-  [ "$code" -eq 77 ] && { echo "skipped: $reason"; exit 77; }
-  echo "kwin-compositor.sh failed ($code): $reason"; exit 1
-}
-rm -f "$said"
+source "$SKID_SOURCE_DIR/tests/support/kwin.bash"
 # Its own D-Bus session, once the script runs as the test user.
 if [ "$(id -u)" -ne 0 ] && [ -z "${SKID_KWIN_SESSION:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "skipped: dbus-run-session is not installed"; exit 77; }
   SKID_KWIN_SESSION=1 exec timeout 300 dbus-run-session -- bash "$0"
 fi
 source "$SKID_SOURCE_DIR/tests/support/wayland.bash"
+source "$SKID_SOURCE_DIR/tests/support/idle_starter.bash"
 for tool in skidplane skidplane-wlcolour skidplane-kwininput; do
   [ -x "$SKID_BIN_DIR/$tool" ] || { echo "skipped: no $tool (tests built without Wayland or Plasma's protocols)"; exit 77; }
 done
@@ -50,17 +39,8 @@ log=$skid_work/starter.log
 XDG_CURRENT_DESKTOP=KDE WAYLAND_DEBUG=client "$SKID_BIN_DIR/skidplane" --start-when-idle 2 2>"$log" &
 starter=$!
 skid_pids+=($starter)
-saver() { pgrep -P "$starter" -f -- '--fullscreen --wayland' || true; }
-wait_saver() {
-  for i in $(seq $(($1 * 10))); do [ -n "$(saver)" ] && return 0; sleep 0.1; done
-  return 1
-}
-wait_no_saver() {
-  for i in $(seq $(($1 * 10))); do [ -z "$(saver)" ] && return 0; sleep 0.1; done
-  return 1
-}
 
-wait_saver 10 || fail "the saver did not start after 2 idle seconds"
+skid_wait_saver 10 || fail "the saver did not start after 2 idle seconds"
 grep -q "watched through the compositor's idle notifier" "$log" || fail "the starter does not watch KWin's idle notifier"
 layer="zwlr_layer_surface_v1@[0-9]*\.configure([0-9]*, $width, $height)"
 for i in $(seq 100); do
@@ -69,14 +49,14 @@ for i in $(seq 100); do
 done
 grep -q "$layer" "$log" || fail "the saver's surface was not given the whole output"
 grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$log" || fail "the saver swapped no buffer"
-echo "idle: saver $(saver) covers the ${width}x$height output and draws"
+echo "idle: saver $(skid_starter_saver) covers the ${width}x$height output and draws"
 input key
-wait_no_saver 5 || fail "a key did not end the saver"
+skid_wait_saver 5 gone || fail "a key did not end the saver"
 echo "a key ended it"
 kill -0 "$starter" 2>/dev/null || fail "the starter ended: $(wait "$starter"; echo $?)"
-wait_saver 10 || fail "the saver did not start after the next idle spell"
+skid_wait_saver 10 || fail "the saver did not start after the next idle spell"
 input move 40 30
-wait_no_saver 5 || fail "a pointer move did not end the saver"
+skid_wait_saver 5 gone || fail "a pointer move did not end the saver"
 echo "idle again, and a pointer move ended it"
 
 "$SKID_BIN_DIR/skidplane-wlcolour" ff6000 --inhibit-idle >"$skid_work/inhibitor.log" 2>&1 &
@@ -86,10 +66,10 @@ sleep 1
 kill -0 "$inhibitor" 2>/dev/null || fail "the inhibiting window: $(cat "$skid_work/inhibitor.log")"
 input key
 sleep 6
-[ -z "$(saver)" ] || fail "the saver started while a visible window held an idle inhibitor"
+[ -z "$(skid_starter_saver)" ] || fail "the saver started while a visible window held an idle inhibitor"
 echo "inhibited: no saver after 6 idle seconds"
 kill "$inhibitor"
-wait_saver 10 || fail "the saver did not start once the inhibiting window was gone"
+skid_wait_saver 10 || fail "the saver did not start once the inhibiting window was gone"
 echo "the inhibitor gone: the saver started"
 kill "$starter"
-wait_no_saver 5 || fail "the saver outlived its starter"
+skid_wait_saver 5 gone || fail "the saver outlived its starter"

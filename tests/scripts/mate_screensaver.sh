@@ -62,31 +62,17 @@ SESSION
 unshare --mount --propagation private "${session_env[@]}" dbus-run-session -- bash "$skid_work/session.sh" >"$skid_work/session.log" 2>&1 &
 skid_pids+=($!)
 
-saver=""
-for i in $(seq 300); do
-  for pid in $(pgrep -x skidplane || true); do
-    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/skidplane" ] && saver=$pid
-  done
-  [ -n "$saver" ] && break
-  sleep 0.1
-done
-[ -n "$saver" ] || { cat "$skid_work/session.log"; fail "mate-screensaver did not start skidplane"; }
+saver=$(skid_wait_started "$prefix/bin/skidplane") ||
+  { cat "$skid_work/session.log"; fail "mate-screensaver did not start skidplane"; }
 grep -qa "XSCREENSAVER_WINDOW=" "/proc/$saver/environ" || fail "skidplane was not given MATE's window"
 echo "mate-screensaver runs skidplane as process $saver: $(tr '\0' ' ' <"/proc/$saver/cmdline")"
 
 # Drawn: the screen is lit, mostly the orange ground, and not only that: the
 # cars, their shadows and the sky are on it.
-for i in $(seq 300); do
-  skid_shot active --like ff6000 2>/dev/null || true
-  lit=$(skid_figure "$skid_work/active.txt" lit)
-  like=$(skid_figure "$skid_work/active.txt" like)
-  echo "$lit $like" >>"$skid_work/figures"
-  [ "${lit:-0}" -ge 90 ] && [ "${like:-0}" -ge 30 ] && [ "${like:-100}" -le 98 ] && break
-  kill -0 "$saver" 2>/dev/null || fail "skidplane ended before it drew"
-  sleep 0.2
-done
+drawn=true
+skid_wait_drawn_over "$saver" ff6000 || drawn=false
 echo "screen while active: lit ${lit:-?}%, like the wallpaper ${like:-?}%"
-[ "${lit:-0}" -ge 90 ] && [ "${like:-0}" -ge 30 ] && [ "${like:-100}" -le 98 ] ||
+$drawn ||
   fail "the saver's picture with the wallpaper on its ground never showed: $(tr '\n' ',' <"$skid_work/figures")"
 
 xdotool key space

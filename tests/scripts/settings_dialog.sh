@@ -17,28 +17,19 @@ mkdir -p "$(dirname "$settings")"
 printf 'NumCars = 42\nNumSkids = 700\nCarSize = 60\nWantSky = 0\nBGType = 1\nBGPath = "/pictures/"\nPrimaryOnly = 1\n' >"$settings"
 cp "$settings" "$skid_work/stored.conf"
 
-open_dialog() {
-  "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
-  dialog=$!
-  skid_pids+=($dialog)
-  window=$(timeout 30 xdotool search --sync --name "^3D Skidplane Screen Saver Settings$" | head -1) || true
-  [ -n "$window" ] || { echo "the dialog did not open"; cat "$skid_work/dialog.log"; exit 1; }
-  sleep 0.5
-}
-
 close_with() {
   xdotool windowfocus "$window" key "$1"
   skid_wait_gone "$dialog" 2 || { echo "$1 did not close the dialog"; exit 1; }
   [ "$(skid_exit_code "$dialog")" -eq 0 ] || { echo "the dialog failed"; cat "$skid_work/dialog.log"; exit 1; }
 }
 
-open_dialog
+skid_open_settings_dialog
 skid_shot dialog --window "$window"
 [ "$(skid_figure "$skid_work/dialog.txt" lit)" -ge 90 ] || { echo "the dialog shows nothing"; exit 1; }
 close_with Escape
 cmp "$settings" "$skid_work/stored.conf" || { echo "Escape wrote the settings"; exit 1; }
 
-open_dialog
+skid_open_settings_dialog
 # The right arrow of "Number of Cars": template box 206,172 156x11 in dialog units.
 xdotool mousemove --window "$window" 537 289
 sleep 0.3
@@ -55,7 +46,7 @@ done
 folder=$(dirname "$settings")
 mv "$folder" "$skid_work/kept"
 touch "$folder"
-open_dialog
+skid_open_settings_dialog
 xdotool windowfocus "$window" key Return
 sleep 1
 kill -0 "$dialog" || { echo "the dialog closed although saving failed"; cat "$skid_work/dialog.log"; exit 1; }

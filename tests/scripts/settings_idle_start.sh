@@ -31,14 +31,6 @@ snapshot() { (cd "$autostart" && find . -mindepth 1 ! -name skidplane-idle-start
   -exec sh -c '[ -L "$1" ] || sha256sum "$1"' _ {} \; | sort); }
 snapshot >"$skid_work/before"
 
-open_dialog() {
-  "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
-  dialog=$!
-  skid_pids+=($dialog)
-  window=$(timeout 30 xdotool search --sync --name "^3D Skidplane Screen Saver Settings$" | head -1) || true
-  [ -n "$window" ] || { echo "the dialog did not open"; cat "$skid_work/dialog.log"; exit 1; }
-  sleep 0.5
-}
 # toggle_and_ok: Alt+S toggles "Start after", Return (OK has the focus) saves.
 toggle_and_ok() {
   xdotool windowfocus --sync "$window" key alt+s
@@ -50,7 +42,7 @@ others_kept() {
   snapshot | cmp -s - "$skid_work/before" || { echo "other autostart files changed:"; snapshot; exit 1; }
 }
 
-open_dialog
+skid_open_settings_dialog
 toggle_and_ok
 grep -qxF 'IdleStartMinutes = 10' "$settings" || { echo "not stored:"; cat "$settings"; exit 1; }
 [ -f "$entry" ] || { echo "no autostart entry"; ls -la "$autostart"; exit 1; }
@@ -70,7 +62,7 @@ PY
 holder=$!
 skid_pids+=($holder)
 sleep 0.5
-open_dialog
+skid_open_settings_dialog
 toggle_and_ok
 grep -qxF 'IdleStartMinutes = 0' "$settings" || { echo "not turned off:"; cat "$settings"; exit 1; }
 [ ! -e "$entry" ] || { echo "the entry stayed"; exit 1; }
@@ -81,11 +73,11 @@ echo "off: stored 0, removed the entry, ended the running starter"
 # An entry of that name that is not ours is neither replaced nor removed.
 printf '[Desktop Entry]\nType=Application\nName=Mine\nExec=mine\n' >"$entry"
 cp "$entry" "$skid_work/mine"
-open_dialog
+skid_open_settings_dialog
 toggle_and_ok
 cmp -s "$entry" "$skid_work/mine" || { echo "a file not ours was replaced"; exit 1; }
 grep -q "could not be set: .*is not one of ours" "$skid_work/dialog.log" || { echo "no word:"; cat "$skid_work/dialog.log"; exit 1; }
-open_dialog
+skid_open_settings_dialog
 toggle_and_ok
 cmp -s "$entry" "$skid_work/mine" || { echo "a file not ours was removed"; exit 1; }
 others_kept
