@@ -65,7 +65,7 @@ if(TARGET skidplane_desktop_tests)
   target_include_directories(skidplane-wlcolour PRIVATE ${_protocol_out})
   target_link_libraries(skidplane-wlcolour PRIVATE PkgConfig::WAYLAND)
   # For the idle starter's script on a headless Mutter: input through Mutter's
-  # RemoteDesktop, and GNOME's session manager's answer about inhibitors.
+  # RemoteDesktop, and the lock screen GNOME Shell would announce.
   add_executable(skidplane-gnomepeer ${PROJECT_SOURCE_DIR}/tests/tools/gnome_peer.cpp)
   target_link_libraries(skidplane-gnomepeer PRIVATE PkgConfig::WAYLAND)
   add_executable(skidplane-kwinshot ${PROJECT_SOURCE_DIR}/tests/tools/kwin_shot.cpp)

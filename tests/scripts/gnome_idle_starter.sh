@@ -8,13 +8,15 @@
 # saver after 3 idle seconds (Mutter gives its window the whole monitor and the
 # saver swaps buffers into it), a pointer motion and a key each end it, and it
 # starts again after the next idle spell. An idle inhibitor held through GNOME's
-# session manager keeps it from starting; the session manager here is our
-# stand-in answering the starter's IsInhibited call, since gnome-session runs no
-# headless session. A second starter says so and ends; ending the starter ends
-# its saver, and so does GNOME's lock screen, which no saver starts over.
+# session manager (the real gnome-session, with a session of no components and a
+# bus of its own standing in for the system bus, which it insists on) keeps it
+# from starting, and once let go during the idle spell the saver starts. A second
+# starter says so and ends; ending the starter ends its saver, and so does
+# GNOME's lock screen (announced by our stand-in for GNOME Shell, which a bare
+# Mutter lacks), over which no saver starts.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
-skid_need_tools mutter dbus-run-session runuser
+skid_need_tools mutter dbus-run-session dbus-daemon runuser gnome-session gnome-session-inhibit
 [ -x "$SKID_BIN_DIR/skidplane" ] && [ -x "$SKID_BIN_DIR/skidplane-gnomepeer" ] ||
   { echo "skipped: no Wayland skidplane or skidplane-gnomepeer in this build"; exit 77; }
 fail() { echo "FAILED: $*"; exit 1; }
@@ -26,6 +28,9 @@ chmod 755 "$skid_work/root"
 cp "$SKID_BIN_DIR/skidplane-gnomepeer" "$skid_work/"
 run=$skid_work/run
 mkdir -m 700 "$run"
+mkdir -p "$skid_work/share/gnome-session/sessions" "$skid_work/no-autostart"
+printf '[GNOME Session]\nName=Nothing but the session manager\nRequiredComponents=\n' \
+  >"$skid_work/share/gnome-session/sessions/skid.session"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   id skidtest >/dev/null 2>&1 || useradd -m skidtest 2>/dev/null || id skidtest >/dev/null
@@ -46,15 +51,31 @@ trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>
 for i in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/skid-mutter" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/skid-mutter" ] || fail "mutter did not start"
 
-# The devices first: the RemoteDesktop session, and the session manager's stand-in.
+dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/system-bus" --nofork --nopidfile >system-bus.log 2>&1 &
+pids+=($!)
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/system-bus
+gnome-session --builtin --session=skid --autostart="$WORK/no-autostart" >session-manager.log 2>&1 &
+pids+=($!)
+inhibited() {
+  gdbus call --session -d org.gnome.SessionManager -o /org/gnome/SessionManager \
+    -m org.gnome.SessionManager.IsInhibited 8 2>/dev/null
+}
+for i in $(seq 100); do inhibited >/dev/null && break; sleep 0.1; done
+inhibited >/dev/null || fail "gnome-session did not start: $(tail -3 session-manager.log)"
+gnome-session-inhibit --inhibit idle --reason "a video plays" sleep 100 &
+inhibitor=$!
+pids+=($inhibitor)
+for i in $(seq 50); do [ "$(inhibited)" = "(true,)" ] && break; sleep 0.1; done
+[ "$(inhibited)" = "(true,)" ] || fail "gnome-session-inhibit holds no idle inhibitor"
+
+# The devices first: the RemoteDesktop session.
 mkfifo peer.in
-./skidplane-gnomepeer --session-manager <peer.in >peer.out 2>peer.err &
+./skidplane-gnomepeer <peer.in >peer.out 2>peer.err &
 pids+=($!)
 exec 3>peer.in
 for i in $(seq 100); do grep -q ready peer.out && break; sleep 0.1; done
 grep -q ready peer.out || fail "no RemoteDesktop session: $(cat peer.err)"
 peer() { echo "$1" >&3; }
-echo inhibit >&3
 
 export WAYLAND_DISPLAY=skid-mutter
 WAYLAND_DEBUG=client "$bin/skidplane" --start-when-idle 3 2>starter.log &
@@ -65,7 +86,7 @@ sleep 7
 [ -z "$(skid_starter_saver)" ] || fail "the saver started while an idle inhibitor was held"
 grep -q "watched through GNOME's idle monitor" starter.log || fail "the starter does not watch GNOME's idle monitor"
 echo "inhibited: no saver after 7 idle seconds"
-peer uninhibit
+kill "$inhibitor"
 skid_wait_saver 3 || fail "the saver did not start once the inhibitor let go during the idle spell"
 echo "the inhibitor let go: the saver started"
 peer move
@@ -108,7 +129,7 @@ echo "ending the starter ended its saver"
 SESSION
 
 "${as_user[@]}" env -i PATH="$PATH" HOME="$skid_work" WORK="$skid_work" SKID_SOURCE_DIR="$SKID_SOURCE_DIR" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 \
-  XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$skid_work/config" GALLIUM_DRIVER=llvmpipe SKIDPLANE_MESSAGES=stderr \
+  XDG_DATA_DIRS="$skid_work/share:/usr/share" XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$skid_work/config" GALLIUM_DRIVER=llvmpipe SKIDPLANE_MESSAGES=stderr \
   timeout 120 dbus-run-session -- bash "$skid_work/session.sh" >"$skid_work/session.log" 2>&1 && code=0 || code=$?
 grep -v '^dbus-daemon' "$skid_work/session.log" || true
 exit "$code"

@@ -3,15 +3,12 @@
 
 // skidplane-gnomepeer: what a GNOME session does to the idle starter, for the
 // scripts on a headless Mutter. It holds a RemoteDesktop session of Mutter's
-// open (the session ends with this connection) and, with --session-manager,
-// stands in for GNOME's session manager, answering IsInhibited as a video
-// player's inhibitor would make it answer. It reads commands from standard input,
+// open (the session ends with this connection), and stands in for GNOME Shell's
+// lock screen, which a bare Mutter lacks. It reads commands from standard input,
 // one a line, and says "ok" to each on standard output:
 //   move        a relative pointer motion
 //   key         Shift pressed and let go
 //   idletime    prints Mutter's idle time in milliseconds
-//   inhibit     an idle inhibitor comes (InhibitorAdded)
-//   uninhibit   it goes again (InhibitorRemoved)
 //   lock        GNOME's lock screen comes (org.gnome.ScreenSaver ActiveChanged)
 //   unlock      it goes again
 #include <gio/gio.h>
@@ -20,26 +17,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr int kTimeoutMs = 5000;
 constexpr guint32 kShiftKeysym = 0xffe1;
-constexpr guint32 kInhibitIdle = 8;
-constexpr const char* kManagerPath = "/org/gnome/SessionManager";
-constexpr const char* kManagerXml =
-    "<node><interface name='org.gnome.SessionManager'>"
-    "<method name='IsInhibited'><arg type='u' direction='in'/><arg type='b' direction='out'/></method>"
-    "<signal name='InhibitorAdded'><arg type='o'/></signal>"
-    "<signal name='InhibitorRemoved'><arg type='o'/></signal>"
-    "</interface></node>";
-
 struct Peer {
   GDBusConnection* bus = nullptr;
   std::string session;
-  bool inhibited = false;
   GMainLoop* loop = nullptr;
 };
 
@@ -73,38 +59,6 @@ bool startRemoteDesktop(Peer& peer) {
   return remote(peer, "Start", nullptr);
 }
 
-void answerManager(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
-                   GDBusMethodInvocation* invocation, gpointer data) {
-  const auto* peer = static_cast<Peer*>(data);
-  guint32 flags = 0;
-  g_variant_get(parameters, "(u)", &flags);
-  g_dbus_method_invocation_return_value(invocation,
-                                        g_variant_new("(b)", peer->inhibited && (flags & kInhibitIdle) != 0));
-}
-
-bool standInForSessionManager(Peer& peer) {
-  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kManagerXml, nullptr);
-  static const GDBusInterfaceVTable vtable = {answerManager, nullptr, nullptr, {}};
-  const guint object =
-      g_dbus_connection_register_object(peer.bus, kManagerPath, node->interfaces[0], &vtable, &peer, nullptr, nullptr);
-  g_dbus_node_info_unref(node);
-  GVariant* reply = call(peer, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-                         g_variant_new("(su)", "org.gnome.SessionManager", 4u));
-  if (reply == nullptr) return false;
-  guint32 answer = 0;
-  g_variant_get(reply, "(u)", &answer);
-  g_variant_unref(reply);
-  return object != 0 && answer == 1;  // the primary owner
-}
-
-void inhibit(Peer& peer, bool inhibited) {
-  peer.inhibited = inhibited;
-  g_dbus_connection_emit_signal(peer.bus, nullptr, kManagerPath, "org.gnome.SessionManager",
-                                inhibited ? "InhibitorAdded" : "InhibitorRemoved",
-                                g_variant_new("(o)", "/org/gnome/SessionManager/Inhibitor1"), nullptr);
-  g_dbus_connection_flush_sync(peer.bus, nullptr, nullptr);
-}
-
 void announceLock(Peer& peer, bool locked) {
   g_dbus_connection_emit_signal(peer.bus, nullptr, "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver", "ActiveChanged",
                                 g_variant_new("(b)", locked), nullptr);
@@ -124,10 +78,6 @@ bool run(Peer& peer, const std::string& command) {
     g_variant_get(reply, "(t)", &ms);
     g_variant_unref(reply);
     std::printf("%llu\n", static_cast<unsigned long long>(ms));
-    return true;
-  }
-  if (command == "inhibit" || command == "uninhibit") {
-    inhibit(peer, command == "inhibit");
     return true;
   }
   if (command == "lock" || command == "unlock") {
@@ -158,15 +108,14 @@ gboolean readCommand(gint fd, GIOCondition, gpointer data) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const bool manager = argc == 2 && std::strcmp(argv[1], "--session-manager") == 0;
-  if (argc > 2 || (argc == 2 && !manager)) {
-    std::fputs("Usage: skidplane-gnomepeer [--session-manager] < commands\n", stderr);
+int main(int argc, char**) {
+  if (argc != 1) {
+    std::fputs("Usage: skidplane-gnomepeer < commands\n", stderr);
     return 2;
   }
   Peer peer;
   peer.bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (peer.bus == nullptr || !startRemoteDesktop(peer) || (manager && !standInForSessionManager(peer))) return 1;
+  if (peer.bus == nullptr || !startRemoteDesktop(peer)) return 1;
   peer.loop = g_main_loop_new(nullptr, FALSE);
   g_unix_fd_add(0, G_IO_IN, readCommand, &peer);
   std::puts("ready");
