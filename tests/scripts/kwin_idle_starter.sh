@@ -22,7 +22,7 @@ source "$SKID_SOURCE_DIR/tests/support/idle_starter.bash"
 for tool in skidplane skidplane-wlcolour skidplane-kwininput; do
   [ -x "$SKID_BIN_DIR/$tool" ] || { echo "skipped: no $tool (tests built without Wayland or Plasma's protocols)"; exit 77; }
 done
-fail() { echo "FAILED: $*"; grep -v "^\[" "$skid_work/starter.log" 2>/dev/null | tail -20; grep -c "idle_notif" "$skid_work/starter.log"; exit 1; }
+fail() { echo "FAILED: $*"; grep -v "^\[" "$skid_work/starter.log" 2>/dev/null | tail -5; tail -15 "$skid_work/kwin.log"; exit 1; }
 
 width=640
 height=480

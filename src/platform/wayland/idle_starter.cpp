@@ -28,6 +28,7 @@ namespace {
 // The saver the starter runs: full screen, on this Wayland session even where
 // Xwayland's DISPLAY is set too, with the stored settings.
 const std::vector<std::string> kSaverArguments = {"--fullscreen", "--wayland"};
+constexpr guint kStopGraceMs = 1000;
 
 GDBusConnection* connectSessionBus() {
   const std::optional<std::string> address = sessionBusAddress();
@@ -44,7 +45,10 @@ class Starter {
   Starter() = default;
   Starter(const Starter&) = delete;
   Starter& operator=(const Starter&) = delete;
-  ~Starter() { stopSaver(); }
+  ~Starter() {
+    if (stopTimer_ != 0) g_source_remove(stopTimer_);
+    if (saver_ > 0) kill(saver_, SIGTERM);
+  }
 
   void act(IdleStartAction action) {
     if (action == IdleStartAction::StartSaver) startSaver();
@@ -65,8 +69,20 @@ class Starter {
     g_child_watch_add(saver_, saverEnded, this);
   }
 
+  // Input ends the saver by itself; the signal is for the input it cannot see
+  // and for the desktop's lock, and comes a moment later, so that the two never
+  // tear the saver down at once.
   void stopSaver() {
-    if (saver_ > 0) kill(saver_, SIGTERM);
+    if (saver_ <= 0 || stopTimer_ != 0) return;
+    stopping_ = saver_;
+    stopTimer_ = g_timeout_add(kStopGraceMs, stopNow, this);
+  }
+
+  static gboolean stopNow(gpointer data) {
+    auto* self = static_cast<Starter*>(data);
+    self->stopTimer_ = 0;
+    if (self->saver_ > 0 && self->saver_ == self->stopping_) kill(self->saver_, SIGTERM);
+    return G_SOURCE_REMOVE;
   }
 
   static void saverEnded(GPid pid, gint, gpointer data) {
@@ -78,6 +94,8 @@ class Starter {
   }
 
   pid_t saver_ = -1;
+  pid_t stopping_ = -1;
+  guint stopTimer_ = 0;
 };
 
 gboolean endLoop(gpointer loop) {
