@@ -105,6 +105,9 @@ if(TARGET skidx11)
     message(STATUS \"Installing: \${_hack_dir}/skidplane -> ${_hack_to_bin}\")")
   install(FILES ${PROJECT_SOURCE_DIR}/src/apps/skidplane/skidplane.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+  # MATE's and Xfce's savers find their display modes through desktop files.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/screensavers/skidplane.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers)
 endif()
 if(TARGET skidplane-settings)
   install(TARGETS skidplane-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

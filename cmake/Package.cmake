@@ -105,11 +105,11 @@ set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_BINARY_DIR}/packaging/rpm-changelog)
 # Debian package does not have either.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${SKID_PACKAGE_MAINTAINER}
 %define _build_id_links none")
-# Folders that the system or XScreenSaver own.
+# Folders that the system, XScreenSaver or the desktops' savers own.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/libexec /usr/libexec/xscreensaver /usr/share/xscreensaver /usr/share/xscreensaver/config
-    /usr/share/applications /usr/share/licenses /usr/share/man /usr/share/man/man1 /usr/share/man/man6
-    ${SKID_LOCALE_FOLDERS})
+    /usr/share/applications /usr/share/applications/screensavers /usr/share/licenses /usr/share/man /usr/share/man/man1
+    /usr/share/man/man6 ${SKID_LOCALE_FOLDERS})
 include(CPack)
 
 # CPack packs what is built; the targets build it first.

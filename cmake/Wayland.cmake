@@ -59,13 +59,19 @@ if(TARGET skidplane_desktop_tests)
   set_target_properties(skidplane-stall-egl-frames PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   target_link_libraries(skidplane-stall-egl-frames PRIVATE ${CMAKE_DL_LIBS})
 
-  # For the scripts on KWin: a full-screen window of one colour, the screen read
+  # For the scripts on KWin: a full-screen window of one colour (holding an idle
+  # inhibitor if asked), the screen read
   # through KWin's screenshot service, and a key or a pointer move through
   # KWin's own fake input, whose description ships with Plasma's protocols.
+  skid_wayland_protocol(_inhibit_sources ${SKID_WAYLAND_PROTOCOLS_DIR}/unstable/idle-inhibit/idle-inhibit-unstable-v1.xml)
   add_executable(skidplane-wlcolour ${PROJECT_SOURCE_DIR}/tests/tools/wl_colour_window.cpp
-                 ${_protocol_out}/xdg-shell-client-protocol.h ${_protocol_out}/xdg-shell-protocol.c)
+                 ${_protocol_out}/xdg-shell-client-protocol.h ${_protocol_out}/xdg-shell-protocol.c ${_inhibit_sources})
   target_include_directories(skidplane-wlcolour PRIVATE ${_protocol_out})
   target_link_libraries(skidplane-wlcolour PRIVATE PkgConfig::WAYLAND)
+  # For the idle starter's script on a headless Mutter: input through Mutter's
+  # RemoteDesktop, and the lock screen GNOME Shell would announce.
+  add_executable(skidplane-gnomepeer ${PROJECT_SOURCE_DIR}/tests/tools/gnome_peer.cpp)
+  target_link_libraries(skidplane-gnomepeer PRIVATE PkgConfig::WAYLAND)
   add_executable(skidplane-kwinshot ${PROJECT_SOURCE_DIR}/tests/tools/kwin_shot.cpp)
   target_link_libraries(skidplane-kwinshot PRIVATE skidwayland)
   find_package(PlasmaWaylandProtocols QUIET)

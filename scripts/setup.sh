@@ -27,6 +27,7 @@ test_packages=(
   dpkg-dev fakeroot lintian desktop-file-utils file man-db rpm rpm2cpio cpio rpmlint reuse
   sway swaybg grim wtype swayidle libpam-wrapper pamtester
   kwin-wayland dbus plasma-wayland-protocols
+  mate-screensaver mutter gnome-session-bin
   g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
   ffmpeg webp acl attr
   xfconf libkf5config-bin desktop-base xfdesktop4-data

@@ -68,6 +68,7 @@ constexpr std::array<UserMessageText, kUserMessageCount> kTable = {{
     ownError("The saver behind the lock stopped answering: another takes its place."),
     ownError("The saver behind the lock keeps failing: the lock goes on with the password prompt alone."),
     ownError("The lock keeps failing and is given up. The session stays locked: see \"Recovery\" in man skidplane."),
+    ownError("\"Start after N minutes of idle\" could not be set: {}."),
 }};
 
 }  // namespace

@@ -60,9 +60,12 @@ enum class UserMessage {
   LockerStoppedAnswering,
   LockerKeepsFailing,
   LockGuardGivesUp,
+  // The settings dialog could not store "Start after N minutes of idle", or set
+  // up or take down what starts the saver; the detail is why.
+  IdleStartNotApplied,
 };
 
-inline constexpr std::size_t kUserMessageCount = static_cast<std::size_t>(UserMessage::LockGuardGivesUp) + 1;
+inline constexpr std::size_t kUserMessageCount = static_cast<std::size_t>(UserMessage::IdleStartNotApplied) + 1;
 
 // The icon beside the text: each window system shows its own picture for it.
 enum class MessageIcon { NoIcon, Error };

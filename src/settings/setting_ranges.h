@@ -18,5 +18,7 @@ struct SettingRange {
 inline constexpr SettingRange kCarCountRange = {2, 100, 5};
 inline constexpr SettingRange kSkidMarkRange = {10, 2000, 500};
 inline constexpr SettingRange kCarSizeRange = {30, 90, 50};
+// Minutes of idle before the idle starter starts the saver: up to a day.
+inline constexpr SettingRange kIdleStartMinutesRange = {1, 24 * 60, 10};
 
 }  // namespace skid

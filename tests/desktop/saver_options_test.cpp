@@ -221,5 +221,35 @@ TEST(SaverOptions, LockingOptions) {
   }
 }
 
+TEST(SaverOptions, StartWhenIdleSecondsAreOptional) {
+  const SaverOptions stored = parsed({"--start-when-idle"});
+  EXPECT_EQ(stored.mode, SaverMode::StartWhenIdle);
+  EXPECT_FALSE(stored.idleStartSeconds.has_value());
+  EXPECT_EQ(parsed({"--start-when-idle", "300"}).idleStartSeconds, 300);
+  EXPECT_EQ(parsed({"--start-when-idle=86400"}).idleStartSeconds, 86400);
+  // The environment XScreenSaver sets names no mode of the starter's.
+  EXPECT_EQ(parsed({"--start-when-idle"}, "0x400001").mode, SaverMode::StartWhenIdle);
+
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* error;
+  };
+  const Case refused[] = {
+      {{"--start-when-idle", "0"}, "--start-when-idle takes seconds, from 1 to a day"},
+      {{"--start-when-idle", "86401"}, "--start-when-idle takes seconds, from 1 to a day"},
+      {{"--start-when-idle", "5m"}, "--start-when-idle takes seconds, from 1 to a day"},
+      {{"--start-when-idle=-5"}, "--start-when-idle takes seconds, from 1 to a day"},
+      {{"--start-when-idle", "60", "--fps"},
+       "--start-when-idle takes no other options: the saver it starts uses the stored settings"},
+      {{"--cars", "9", "--start-when-idle"},
+       "--start-when-idle takes no other options: the saver it starts uses the stored settings"},
+      {{"--start-when-idle", "/s"}, "--start-when-idle and /s cannot go together"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    EXPECT_EQ(refusal(c.arguments), c.error);
+  }
+}
+
 }  // namespace
 }  // namespace skid

@@ -17,7 +17,8 @@ dpkg-deb -c "$deb" >"$work/contents"
 awk '{ print $6 }' "$work/contents" | sed 's|^\./|/|' >"$work/files"
 for file in /usr/bin/skidplane /usr/bin/skidplane-settings /usr/bin/skidplane-render /usr/bin/skidpack /usr/bin/skidpack-gl \
   /usr/libexec/xscreensaver/skidplane /usr/share/xscreensaver/config/skidplane.xml \
-  /usr/share/applications/skidplane-settings.desktop /usr/share/applications/skidplane.desktop /usr/share/skidplane/b1.mrw /usr/share/skidplane/taxi.car \
+  /usr/share/applications/skidplane-settings.desktop /usr/share/applications/skidplane.desktop \
+  /usr/share/applications/screensavers/skidplane.desktop /usr/share/skidplane/b1.mrw /usr/share/skidplane/taxi.car \
   /usr/share/man/man6/skidplane.6.gz /usr/share/man/man1/skidplane-settings.1.gz \
   /usr/share/man/man1/skidplane-render.1.gz /usr/share/man/man1/skidpack.1.gz /usr/share/man/man1/skidpack-gl.1.gz \
   /usr/share/doc/skidplane/copyright /usr/share/doc/skidplane/changelog.gz /etc/pam.d/skidplane \
@@ -39,6 +40,12 @@ grep -qx 'Exec=/usr/bin/skidplane' "$work/skidplane.desktop" &&
   grep -qx 'X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2' "$work/skidplane.desktop" &&
   grep -qx 'NoDisplay=true' "$work/skidplane.desktop" || fail "skidplane.desktop does not let KWin hand over the screen"
 desktop-file-validate "$work/skidplane.desktop" || fail "skidplane.desktop is not a valid desktop file"
+# MATE's and Xfce's savers run the display mode their desktop file names, in
+# their own window.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/screensavers/skidplane.desktop >"$work/mode.desktop"
+grep -qx 'Exec=skidplane --root' "$work/mode.desktop" && grep -qx 'Categories=Screensaver;' "$work/mode.desktop" &&
+  grep -qx 'OnlyShowIn=MATE;XFCE;' "$work/mode.desktop" || fail "screensavers/skidplane.desktop is not a display mode"
+desktop-file-validate "$work/mode.desktop" || fail "screensavers/skidplane.desktop is not a valid desktop file"
 
 # The dependencies come from the binaries, and GdkPixbuf's WebP loader, which
 # none links, is named; XScreenSaver is only suggested.

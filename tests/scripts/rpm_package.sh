@@ -6,7 +6,7 @@
 # name, the .deb's files but for the papers each format keeps in its own place,
 # the libraries rpmbuild found the binaries need, no rpmlint errors, and the
 # unpacked programs drawing frames from the unpacked data folder.
-package_tools=(rpmbuild rpm2cpio cpio rpmlint dpkg-deb dpkg-shlibdeps)
+package_tools=(rpmbuild rpm2cpio cpio rpmlint dpkg-deb dpkg-shlibdeps desktop-file-validate)
 source "$(dirname "$0")/../support/package.bash"
 
 build_package RPM
@@ -33,6 +33,12 @@ cmp -s <(rpm2cpio "$rpm" | cpio -i --quiet --to-stdout ./usr/share/licenses/skid
 [ "$(rpm -qp --qf '[%{FILENAMES} %{FILELINKTOS}\n]' "$rpm" | grep '^/usr/libexec/xscreensaver/skidplane ')" = \
   "/usr/libexec/xscreensaver/skidplane ../../bin/skidplane" ] ||
   fail "the hack is not a relative link from /usr/libexec/xscreensaver to the program"
+
+for entry in applications/skidplane.desktop applications/screensavers/skidplane.desktop; do
+  rpm2cpio "$rpm" | cpio -i --quiet --to-stdout ./usr/share/$entry >"$work/entry.desktop"
+  grep -q '^Exec=.*skidplane' "$work/entry.desktop" && desktop-file-validate "$work/entry.desktop" ||
+    fail "the RPM's $entry is not a valid desktop file that runs skidplane"
+done
 
 # rpmbuild found what the binaries need, and GdkPixbuf's WebP loader is named;
 # XScreenSaver is only suggested.

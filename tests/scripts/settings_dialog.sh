@@ -17,16 +17,6 @@ mkdir -p "$(dirname "$settings")"
 printf 'NumCars = 42\nNumSkids = 700\nCarSize = 60\nWantSky = 0\nBGType = 1\nBGPath = "/pictures/"\nPrimaryOnly = 1\n' >"$settings"
 cp "$settings" "$skid_work/stored.conf"
 
-open_dialog() {
-  "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
-  dialog=$!
-  skid_pids+=($dialog)
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^3D Skidplane Screen Saver Settings$" | head -1) ||
-    true
-  [ -n "$window" ] || { echo "the dialog did not open"; cat "$skid_work/dialog.log"; exit 1; }
-  skid_wait_lit "$dialog" dialog 90 --window "$window" || { echo "the dialog shows nothing"; exit 1; }
-}
-
 # wait_settled NAME: waits until two shots of the dialog in a row are the same
 # (what the pointer's arrival lit up is drawn); the last is NAME.
 wait_settled() {
@@ -47,11 +37,11 @@ close_with() {
   [ "$(skid_exit_code "$dialog")" -eq 0 ] || { echo "the dialog failed"; cat "$skid_work/dialog.log"; exit 1; }
 }
 
-open_dialog
+skid_open_settings_dialog
 close_with Escape
 cmp "$settings" "$skid_work/stored.conf" || { echo "Escape wrote the settings"; exit 1; }
 
-open_dialog
+skid_open_settings_dialog
 # The right arrow of "Number of Cars": template box 206,172 156x11 in dialog units.
 xdotool mousemove --window "$window" 537 289
 wait_settled hovered
@@ -74,7 +64,7 @@ done
 folder=$(dirname "$settings")
 mv "$folder" "$skid_work/kept"
 touch "$folder"
-open_dialog
+skid_open_settings_dialog
 xdotool windowfocus "$window" key Return
 skid_wait_until "$dialog" 10 grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" || true
 grep -qF "Error!: Unable to save settings!" "$skid_work/dialog.log" || { echo "no message"; cat "$skid_work/dialog.log"; exit 1; }

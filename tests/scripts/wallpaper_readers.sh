@@ -161,6 +161,10 @@ expect "Hyprland: hyprpaper's wallpaper for every monitor" Hyprland "$home/w.png
 fresh_home
 keyfile "[org/gnome/desktop/background]" "picture-uri='file://${pictures// /%20}/plain.png'"
 expect "KDE Plasma named, without its settings: no wallpaper" KDE none
+# Without a named desktop: another desktop installed here has only its defaults.
+fresh_home
+keyfile "[org/gnome/desktop/background]" "picture-uri='file://${pictures// /%20}/plain.png'"
+expect "no desktop named: GNOME's stored wallpaper before MATE's mere defaults" "" "$pictures/plain.png"
 
 
 # The renderer with GNOME's missing wallpaper and a folder of PNG files only.

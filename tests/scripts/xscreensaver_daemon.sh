@@ -54,31 +54,17 @@ for i in $(seq 100); do "${command[@]}" -version >/dev/null 2>&1 && break; sleep
 "${command[@]}" -activate >/dev/null || fail "xscreensaver-command -activate"
 
 # Our saver, started by the daemon from our install.
-saver=""
-for i in $(seq 300); do
-  for pid in $(pgrep -x skidplane || true); do
-    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/skidplane" ] && saver=$pid
-  done
-  [ -n "$saver" ] && break
-  sleep 0.1
-done
-[ -n "$saver" ] || fail "the daemon did not start skidplane"
+saver=$(skid_wait_started "$prefix/bin/skidplane") || fail "the daemon did not start skidplane"
 grep -qa "XSCREENSAVER_WINDOW=" "/proc/$saver/environ" || fail "skidplane was not given XScreenSaver's window"
 echo "skidplane runs as process $saver, as $(ps -o user= -p "$saver")"
 
 # It fills XScreenSaver's window, and the orange desktop is its ground: the
 # screen is the desktop with more on it (cars, marks, the sky), neither the bare
 # desktop nor XScreenSaver's black.
-for i in $(seq 300); do
-  skid_shot active --like ff6000 2>/dev/null || true
-  lit=$(skid_figure "$skid_work/active.txt" lit)
-  like=$(skid_figure "$skid_work/active.txt" like)
-  echo "$lit $like" >>"$skid_work/figures"
-  [ "${lit:-0}" -ge 90 ] && [ "${like:-0}" -ge 30 ] && [ "${like:-100}" -le 98 ] && break
-  sleep 0.2
-done
+drawn=true
+skid_wait_drawn_over "$saver" ff6000 || drawn=false
 echo "screen while active: lit ${lit:-?}%, like the desktop ${like:-?}%"
-[ "${lit:-0}" -ge 90 ] && [ "${like:-0}" -ge 30 ] && [ "${like:-100}" -le 98 ] ||
+$drawn ||
   fail "the saver's picture with the desktop on its ground never showed: $(tr '\n' ',' <"$skid_work/figures")"
 
 "${command[@]}" -deactivate >/dev/null || fail "xscreensaver-command -deactivate"

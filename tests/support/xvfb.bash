@@ -160,3 +160,47 @@ skid_ms_until_gone() {
   exec {never}<&-
   echo $(( (${EPOCHREALTIME/./} - start) / 1000 ))
 }
+
+# skid_wait_started PROGRAM: waits up to 30 s for a process whose file is PROGRAM
+# (started by a screen-saver daemon) and prints its id; false when none came.
+skid_wait_started() {
+  local i pid
+  for i in $(seq 300); do
+    for pid in $(pgrep -x "$(basename "$1")" || true); do
+      [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$1" ] && { echo "$pid"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# skid_wait_drawn_over PID RRGGBB: waits until the screen is the saver's picture
+# with that colour on its ground: lit, mostly the colour, and more on it (cars,
+# marks, the sky), neither the bare colour nor a daemon's black. The last
+# figures in $lit and $like, every one seen in $skid_work/figures.
+skid_wait_drawn_over() {
+  local pid=$1 colour=$2 i
+  for i in $(seq 300); do
+    skid_shot active --like "$colour" 2>/dev/null || true
+    lit=$(skid_figure "$skid_work/active.txt" lit)
+    like=$(skid_figure "$skid_work/active.txt" like)
+    echo "$lit $like" >>"$skid_work/figures"
+    [ "${lit:-0}" -ge 90 ] && [ "${like:-0}" -ge 30 ] && [ "${like:-100}" -le 98 ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+# skid_open_settings_dialog: skidplane-settings, once its window is on the
+# display and drawn; its process id in $dialog, its window in $window, its
+# output in $skid_work/dialog.log.
+skid_open_settings_dialog() {
+  "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
+  dialog=$!
+  skid_pids+=($dialog)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^3D Skidplane Screen Saver Settings$" | head -1) ||
+    true
+  [ -n "$window" ] || { echo "the dialog did not open"; cat "$skid_work/dialog.log"; exit 1; }
+  skid_wait_lit "$dialog" dialog 90 --window "$window" || { echo "the dialog shows nothing"; exit 1; }
+}

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// skidplane-wlcolour RRGGBB: an ordinary window asking to be full screen, all of
-// one colour, for the scripts to see on the ground when the saver takes the
-// screen. Redrawn at whatever size the compositor gives it; runs until killed.
+// skidplane-wlcolour RRGGBB [--inhibit-idle]: an ordinary window asking to be
+// full screen, all of one colour, for the scripts to see on the ground when the
+// saver takes the screen. Redrawn at whatever size the compositor gives it; runs
+// until killed. With --inhibit-idle it holds an idle inhibitor on its surface,
+// as a video player does while it plays.
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "idle-inhibit-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace {
@@ -21,6 +24,7 @@ struct Window {
   wl_compositor* compositor = nullptr;
   wl_shm* shm = nullptr;
   xdg_wm_base* wmBase = nullptr;
+  zwp_idle_inhibit_manager_v1* inhibitManager = nullptr;
   wl_surface* surface = nullptr;
   std::uint32_t colour = 0;
   int width = 0;
@@ -36,6 +40,9 @@ void global(void* data, wl_registry* registry, std::uint32_t name, const char* i
     window->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
   else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0)
     window->wmBase = static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
+  else if (std::strcmp(interface, zwp_idle_inhibit_manager_v1_interface.name) == 0)
+    window->inhibitManager = static_cast<zwp_idle_inhibit_manager_v1*>(
+        wl_registry_bind(registry, name, &zwp_idle_inhibit_manager_v1_interface, 1));
 }
 void globalRemove(void*, wl_registry*, std::uint32_t) {}
 
@@ -79,8 +86,9 @@ void toplevelCapabilities(void*, xdg_toplevel*, wl_array*) {}
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::strlen(argv[1]) != 6) {
-    std::fputs("Usage: skidplane-wlcolour RRGGBB\n", stderr);
+  const bool inhibitIdle = argc == 3 && std::strcmp(argv[2], "--inhibit-idle") == 0;
+  if ((argc != 2 && !inhibitIdle) || std::strlen(argv[1]) != 6) {
+    std::fputs("Usage: skidplane-wlcolour RRGGBB [--inhibit-idle]\n", stderr);
     return 2;
   }
   Window window;
@@ -109,6 +117,13 @@ int main(int argc, char** argv) {
   xdg_toplevel_add_listener(toplevel, &toplevelListener, &window);
   xdg_toplevel_set_title(toplevel, "marker");
   xdg_toplevel_set_fullscreen(toplevel, nullptr);
+  if (inhibitIdle) {
+    if (window.inhibitManager == nullptr) {
+      std::fputs("skidplane-wlcolour: the compositor offers no idle inhibitor\n", stderr);
+      return 1;
+    }
+    zwp_idle_inhibit_manager_v1_create_inhibitor(window.inhibitManager, window.surface);
+  }
   wl_surface_commit(window.surface);
   while (!window.closed && wl_display_dispatch(display) >= 0) {
   }

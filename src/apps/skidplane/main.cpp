@@ -15,6 +15,35 @@
 #include "core/version.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/posix/companion_program.h"
+#include "settings/idle_start_setting.h"
+#ifdef SKID_WITH_WAYLAND
+#include "platform/wayland/idle_starter.h"
+#endif
+
+namespace {
+
+// The idle starter serves Wayland sessions, whose desktops run no other
+// program's saver; on X11 that is XScreenSaver's job or the desktop's own saver's.
+int startWhenIdle(const skid::SaverOptions& options) {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (wayland == nullptr || *wayland == '\0') {
+    std::fputs(
+        "skidplane: --start-when-idle is for Wayland sessions; on X11 XScreenSaver or the desktop's own saver "
+        "starts the saver when the session is idle (skidplane --add-to-xscreensaver puts it in XScreenSaver's "
+        "list). Nothing to do here.\n",
+        stderr);
+    return 0;
+  }
+#ifdef SKID_WITH_WAYLAND
+  return skid::platform::runIdleStarter(skid::idleStartSeconds(options.idleStartSeconds));
+#else
+  (void)options;
+  std::fputs("skidplane: this build has no Wayland support, which --start-when-idle needs.\n", stderr);
+  return 1;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   skid::SaverOptions options;
@@ -39,6 +68,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skidplane: cannot start skidplane-settings: %s\n", error.c_str());
     return 1;
   }
+
+  if (options.mode == skid::SaverMode::StartWhenIdle) return startWhenIdle(options);
 
   skid::platform::catchStopSignals();
   if (skid::chooseDisplaySystem(options, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")) ==

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/whole_number.h"
+#include "settings/setting_ranges.h"
 
 namespace skid {
 
@@ -26,6 +27,10 @@ std::string saverUsage() {
          "                        (~/.xscreensaver), then end\n"
          "  --remove-from-xscreensaver\n"
          "                        take it out of that list again, then end\n"
+         "  --start-when-idle [SECONDS]\n"
+         "                        stay in the Wayland session and start the saver full\n"
+         "                        screen after SECONDS of idle (default: the settings'\n"
+         "                        \"Start after N minutes of idle\", or 10 minutes)\n"
          "Options:\n"
          "  --fps                 show the frame rate\n"
          "  --delay MICROSECONDS  at least this long between frames (0 to 1000000)\n"
@@ -89,6 +94,7 @@ struct Parser {
   std::optional<SaverMode> helpAsked;  // --help or --version, whatever else is there
   std::string modeOption;              // the option that chose the mode (--root included)
   std::string systemOption;            // --x11 or --wayland
+  std::size_t starterArguments = 0;    // --start-when-idle and its seconds
 
   // Two options that choose different things each name the other: keeping either
   // quietly would run something the user did not ask for. The Windows switches
@@ -146,6 +152,28 @@ struct Parser {
     return chooseMode(name, mode);
   }
 
+  // The seconds are optional: a number attached or next, else the stored time.
+  bool idleSeconds(std::string& attached) {
+    starterArguments = 1;
+    std::string text = attached;
+    attached.clear();
+    const bool nextIsNumber = next < arguments.size() && !arguments[next].empty() &&
+                              std::isdigit(static_cast<unsigned char>(arguments[next][0]));
+    if (text.empty() && nextIsNumber) {
+      text = arguments[next++];
+      starterArguments = 2;
+    }
+    if (text.empty()) return true;
+    std::int64_t seconds = 0;
+    constexpr std::int64_t kLongest = std::int64_t{60} * kIdleStartMinutesRange.highest;
+    if (!parseWholeNumber(text, seconds) || seconds < 1 || seconds > kLongest) {
+      error = "--start-when-idle takes seconds, from 1 to a day";
+      return false;
+    }
+    options.idleStartSeconds = seconds;
+    return true;
+  }
+
   bool one(const std::string& argument) {
     std::string attached;
     const std::string name = canonicalName(argument, attached);
@@ -170,6 +198,8 @@ struct Parser {
       ok = chooseMode(name, SaverMode::AddToXScreenSaver);
     } else if (name == "--remove-from-xscreensaver") {
       ok = chooseMode(name, SaverMode::RemoveFromXScreenSaver);
+    } else if (name == "--start-when-idle") {
+      ok = chooseMode(name, SaverMode::StartWhenIdle) && idleSeconds(attached);
     } else if (name == "--lock") {
       options.lock = true;
     } else if (name == "--lock-after") {
@@ -233,6 +263,10 @@ bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xs
   }
   if (options.lock && !parser.explicitMode && !parser.rootAsked) parser.explicitMode = SaverMode::FullScreen;
   if (parser.explicitMode) options.mode = *parser.explicitMode;
+  if (options.mode == SaverMode::StartWhenIdle && arguments.size() > parser.starterArguments) {
+    error = "--start-when-idle takes no other options: the saver it starts uses the stored settings";
+    return false;
+  }
   if (options.lock && options.lockAfterSeconds) {
     error = "--lock locks at once; --lock-after goes with --fullscreen";
     return false;

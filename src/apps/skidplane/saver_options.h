@@ -25,6 +25,7 @@ enum class SaverMode {
   Version,
   AddToXScreenSaver,       // into the user's XScreenSaver list, then end
   RemoveFromXScreenSaver,  // out of it again
+  StartWhenIdle,           // the idle starter of a Wayland session
 };
 
 // Where the saver draws: an X display or a Wayland compositor.
@@ -49,6 +50,8 @@ struct SaverOptions {
   bool lock = false;
   std::optional<std::int64_t> lockAfterSeconds;
   bool lockShowsScreen = false;  // --lock-shows-screen: the grab stays on the ground
+  // StartWhenIdle: the seconds given with --start-when-idle; otherwise the stored time.
+  std::optional<std::int64_t> idleStartSeconds;
 
   bool locks() const { return lock || lockAfterSeconds.has_value(); }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/gtk/fitted_layout.h"
+#include "platform/gtk/idle_start_row.h"
 #include "platform/gtk/preview_files.h"
 #include "platform/gtk/preview_pane.h"
 #include "platform/seam/resources.h"
@@ -57,6 +58,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
     }
     // The screen as it is before the dialog covers any of it: what a grab shows.
     if (preview_) previewFiles_.keepScreen(preview_->width(), preview_->height());
+    idleRow_.load();
     gtk_widget_show_all(window_);
     gtk_window_present(GTK_WINDOW(window_));
     // The first tab stop, OK, takes the focus, so Return saves as the default button.
@@ -151,6 +153,7 @@ class GtkConfigDialog final : public ConfigDialogControls {
   }
   void endDialog(int) override {
     if (preview_) preview_->stop();
+    if (accepting_) idleRow_.apply();
     gtk_widget_hide(window_);
     if (loop_ != nullptr) g_main_loop_quit(loop_);
   }
@@ -225,6 +228,10 @@ class GtkConfigDialog final : public ConfigDialogControls {
   std::map<int, GtkWidget*> controls_;
   // Each arrow button: its scroll bar and the step it asks for.
   std::map<GtkWidget*, std::pair<int, ScrollRequest>> arrows_;
+  // Not among the template's controls: the rules know nothing of it.
+  IdleStartRow idleRow_;
+  // OK was pressed: the dialog ends because the settings were saved.
+  bool accepting_ = false;
   bool updating_ = false;
   int draggedBar_ = 0;  // the scroll bar whose thumb is held, 0 for none
   PreviewFiles previewFiles_;
@@ -254,7 +261,10 @@ void GtkConfigDialog::build() {
   g_signal_connect(window_, "unmap-event", G_CALLBACK(onMapChange), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
   fixed_ = gtk_fixed_new();
-  gtk_container_add(GTK_CONTAINER(window_), fixed_);
+  GtkWidget* rows = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(rows), fixed_, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(rows), idleRow_.widget(), FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(window_), rows);
   layout_ = std::make_unique<FittedLayout>(fixed_);
 
   // In the template's creation order, so later controls lie over earlier ones as there.
@@ -377,7 +387,10 @@ void GtkConfigDialog::addLabel(const DialogControl& control) {
 
 void GtkConfigDialog::onClicked(GtkWidget* button, gpointer self) {
   auto* dialog = static_cast<GtkConfigDialog*>(self);
-  dialog->rules_.command(dialog->idOf(button));
+  const int id = dialog->idOf(button);
+  dialog->accepting_ = id == dialog::kOk;
+  dialog->rules_.command(id);
+  dialog->accepting_ = false;
   dialog->settingsChanged();
 }
 

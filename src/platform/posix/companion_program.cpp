@@ -14,10 +14,6 @@
 extern char** environ;
 
 namespace skid::platform {
-namespace {
-
-// The program beside this one when there is one to run; else the bare name,
-// which the PATH resolves.
 std::string companionPath(const std::string& program) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -25,6 +21,8 @@ std::string companionPath(const std::string& program) {
   const std::string sibling = (self.parent_path() / program).string();
   return ::access(sibling.c_str(), X_OK) == 0 ? sibling : program;
 }
+
+namespace {
 
 // The argument vector: the program first, then the arguments, then the null
 // that ends it. The strings must outlive its use.
@@ -45,15 +43,26 @@ std::string replaceProcessWith(const std::string& program, const std::vector<std
   return std::strerror(errno);
 }
 
-int runCompanion(const std::string& program, const std::vector<std::string>& arguments, std::string& error) {
+pid_t startCompanion(const std::string& program, const std::vector<std::string>& arguments, CompanionSession session,
+                     std::string& error) {
   const std::string path = companionPath(program);
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  if (session == CompanionSession::OwnSession) ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t child = 0;
   const int failed =
-      ::posix_spawnp(&child, path.c_str(), nullptr, nullptr, argumentVector(path, arguments).data(), environ);
+      ::posix_spawnp(&child, path.c_str(), nullptr, &attributes, argumentVector(path, arguments).data(), environ);
+  ::posix_spawnattr_destroy(&attributes);
   if (failed != 0) {
     error = std::strerror(failed);
     return -1;
   }
+  return child;
+}
+
+int runCompanion(const std::string& program, const std::vector<std::string>& arguments, std::string& error) {
+  const pid_t child = startCompanion(program, arguments, CompanionSession::Same, error);
+  if (child < 0) return -1;
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) {

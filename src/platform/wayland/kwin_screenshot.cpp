@@ -7,18 +7,17 @@
 #include <gio/gio.h>
 #include <gio/gunixfdlist.h>
 #include <glib-unix.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "host/screenshot_reply.h"
+#include "platform/posix/session_bus.h"
 #include "platform/posix/stop_signals.h"
 
 namespace skid::platform {
@@ -29,22 +28,6 @@ constexpr unsigned kWakeMs = 50;
 // Cancelled calls report back at once; this only bounds a wait that cannot end.
 constexpr int kCancelTimeoutMs = 1000;
 constexpr std::size_t kReadChunk = 256 * 1024;
-
-// The session bus named in the environment, or the usual socket in the runtime
-// folder. Never an address GLib would find by starting a bus of its own.
-std::optional<std::string> sessionBusAddress() {
-  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (named != nullptr && *named != '\0') return std::string(named);
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime == nullptr || *runtime == '\0') return std::nullopt;
-  const std::string socket = std::string(runtime) + "/bus";
-  struct stat info {};
-  if (stat(socket.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode)) return std::nullopt;
-  gchar* escaped = g_dbus_address_escape_value(socket.c_str());
-  std::string address = std::string("unix:path=") + escaped;
-  g_free(escaped);
-  return address;
-}
 
 std::string messageOf(const GError* error) { return error != nullptr ? error->message : "no reason given"; }
 

@@ -6,9 +6,8 @@
 // tells of activity after the briefest quiet, which is any key or pointer move
 // but one that comes within milliseconds of the watch beginning.
 #pragma once
+#include "platform/wayland/idle_notifier.h"
 #include "platform/wayland/wayland_client.h"
-
-struct ext_idle_notification_v1;
 
 namespace skid::platform {
 
@@ -16,7 +15,6 @@ class StartInputWatch {
  public:
   // Watches nothing where the compositor offers no idle notifier or no seat.
   explicit StartInputWatch(WaylandClient& client);
-  ~StartInputWatch();
   StartInputWatch(const StartInputWatch&) = delete;
   StartInputWatch& operator=(const StartInputWatch&) = delete;
 
@@ -24,12 +22,10 @@ class StartInputWatch {
   bool arrived();
 
  private:
-  static void idled(void* data, ext_idle_notification_v1*);
-  static void resumed(void* data, ext_idle_notification_v1*);
-
   WaylandClient& client_;
-  ext_idle_notification_v1* notification_ = nullptr;
   bool arrived_ = false;
+  // The quiet spell that comes first says nothing; the activity that ends it does.
+  WaylandIdleNotifier notifier_;
 };
 
 }  // namespace skid::platform
