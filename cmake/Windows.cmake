@@ -39,14 +39,25 @@ endif()
 # The data folder is made by the native content generator; give its path here.
 set(SKID_DATA_DIR "" CACHE PATH "The data folder to ship beside skidplane.scr")
 if(SKID_DATA_DIR)
+  # What users get carries no symbols, whatever the build's configuration: the
+  # saver is a tenth of its size without them.
+  set(_shipped_saver ${CMAKE_BINARY_DIR}/shipped/skidplane.scr)
+  add_custom_command(OUTPUT ${_shipped_saver}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/shipped
+    COMMAND ${CMAKE_STRIP} --strip-all -o ${_shipped_saver} $<TARGET_FILE:skidplane>
+    DEPENDS skidplane
+    COMMENT "Stripping skidplane.scr for the zip and the setup"
+    VERBATIM)
+  add_custom_target(windows-shipped-saver DEPENDS ${_shipped_saver})
+
   set(_package ${CMAKE_BINARY_DIR}/package)
   add_custom_target(windows-zip
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${_package}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_package}/Skidplane
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skidplane> ${_package}/Skidplane/
+    COMMAND ${CMAKE_COMMAND} -E copy ${_shipped_saver} ${_package}/Skidplane/
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${SKID_DATA_DIR} ${_package}/Skidplane
     COMMAND ${CMAKE_COMMAND} -E chdir ${_package} ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/skidplane-windows.zip --format=zip Skidplane
-    DEPENDS skidplane
+    DEPENDS windows-shipped-saver
     COMMENT "Packing skidplane-windows.zip"
     VERBATIM)
 
@@ -60,11 +71,11 @@ if(SKID_DATA_DIR)
               -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
               -DOUTPUT_DIR=${_inputs} -P ${PROJECT_SOURCE_DIR}/installer/installer_inputs.cmake
       COMMAND ${SKID_MAKENSIS} -V2 -NOCD
-              -DVERSION=${PROJECT_VERSION} -DSAVER=$<TARGET_FILE:skidplane> -DDATA_DIR=${SKID_DATA_DIR}
+              -DVERSION=${PROJECT_VERSION} -DSAVER=${_shipped_saver} -DDATA_DIR=${SKID_DATA_DIR}
               -DINPUTS_DIR=${_inputs} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
               -DOUTFILE=${CMAKE_BINARY_DIR}/skidplane-setup.exe
               ${PROJECT_SOURCE_DIR}/installer/skidplane-setup.nsi
-      DEPENDS skidplane
+      DEPENDS windows-shipped-saver
       COMMENT "Building skidplane-setup.exe"
       VERBATIM)
   endif()

@@ -16,13 +16,12 @@ struct CarCatalogue;
 inline constexpr std::string_view kSettingsProduct = "Skidplane";
 
 // Fills the record and spansAllMonitors; every value missing or unreadable takes
-// its default. The flag is stored as "PrimaryOnly", a name that says the
-// opposite: nonzero spans the whole virtual screen, 0 keeps to the primary
-// monitor. Numbers are kept as stored (see settings_limits.h for their users).
-// With a random background whose folder has no picture, or cannot be made the
-// current directory, the background becomes the wallpaper for this run; in the
-// second case BGPath becomes the current directory. Sets the process's current
-// directory to BGPath when the background is random.
+// its default, and so does a background kind the saver does not know. The flag
+// is stored as "PrimaryOnly", a name that says the opposite: nonzero spans the
+// whole virtual screen, 0 keeps to the primary monitor. Numbers are kept as stored (see settings_limits.h for their
+// users). With a random background whose folder has no picture, or cannot be made the current directory, the background
+// becomes the wallpaper for this run; in the second case BGPath becomes the current directory. Sets the process's
+// current directory to BGPath when the background is random.
 void loadSettings(Settings& record, bool& spansAllMonitors);
 
 // What the dialog's OK keeps: every value but "dataPath", then "DataSelection",

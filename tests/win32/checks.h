@@ -18,6 +18,9 @@ void runPictureChecks(const std::string& corpus);
 // Starts the saver in preview inside a window of this program, then closes the
 // window: the saver must start and end with it.
 void runPreviewCheck(const std::string& saverPath);
+// Starts the saver in preview where it finds no data: it must end without
+// showing any window of its own.
+void runPreviewWithoutDataCheck(const std::string& saverPath);
 // Tells the running saver, as the system does, that the monitor powers down.
 void runPowerOff();
 // Prints the car types in the list of the open settings dialog, "car: NAME" each.

@@ -6,6 +6,8 @@
 //                                            resources, message icons
 //   skidplane-win32-check.exe pictures DIR\  pictures of the corpus in DIR
 //   skidplane-win32-check.exe preview SCR    the saver in a preview window
+//   skidplane-win32-check.exe preview-without-data SCR
+//                                            the same where it finds no data
 //   skidplane-win32-check.exe power-off      tells the running saver the monitor
 //                                            powers down
 //   skidplane-win32-check.exe dialog-cars    the car types the open settings
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "preview" && argc > 2) {
     runPreviewCheck(argv[2]);
+  } else if (what == "preview-without-data" && argc > 2) {
+    runPreviewWithoutDataCheck(argv[2]);
   } else if (what == "power-off") {
     runPowerOff();
   } else if (what == "dialog-cars") {

@@ -7,6 +7,7 @@
 
 #include "host/pointer_slack.h"
 #include "platform/win32/dpi_functions.h"
+#include "platform/win32/message_owner.h"
 #include "platform/win32/saver_command_line.h"
 
 namespace skid::platform {
@@ -60,6 +61,8 @@ int runSaver(HWND previewParent) {
   if (previewParent) {
     if (!IsWindow(previewParent)) return 1;
     fChildPreview = true;
+    // A box inside Display Settings' little monitor helps nobody.
+    setMessageBoxes(MessageBoxes::None);
     // The preview's windows measure as the window they live in, whatever its
     // owner's DPI awareness: its client area is then what they cover.
     adoptDpiAwareness(previewParent);
@@ -68,6 +71,7 @@ int runSaver(HWND previewParent) {
     window = CreateWindowExA(0, kSaverClass, title, WS_CHILD | WS_VISIBLE, 0, 0, parentArea.right, parentArea.bottom,
                              previewParent, nullptr, hMainInstance, nullptr);
   } else {
+    setMessageBoxes(MessageBoxes::EndedByInput);
     if (POINT cursor{}; GetCursorPos(&cursor)) pointerSlack.anchor(cursor.x, cursor.y);
     window =
         CreateWindowExA(WS_EX_TOPMOST, kSaverClass, title, WS_POPUP | WS_VISIBLE, GetSystemMetrics(SM_XVIRTUALSCREEN),
