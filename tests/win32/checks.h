@@ -29,6 +29,9 @@ void runCarListDump();
 // prints "dialog W H" and "picture X Y W H" (the product picture, from the
 // dialog's corner); checks that no control is cut off or covers the picture.
 void runDialogShot(const std::string& path);
+// Presses the open dialog's folder button: one picker opens, owned by the
+// dialog, which takes no input until it closes; then closes it.
+void runFolderPickerCheck();
 // Prints the version resource of the program at path as the file's properties
 // show it: "fixed: A.B.C.D", then "NAME: VALUE" for each text.
 void runVersionInfoDump(const std::string& path);

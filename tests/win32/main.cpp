@@ -12,6 +12,8 @@
 //                                            powers down
 //   skidplane-win32-check.exe dialog-cars    the car types the open settings
 //                                            dialog lists
+//   skidplane-win32-check.exe dialog-picker  the folder picker of the open
+//                                            settings dialog
 //   skidplane-win32-check.exe dialog-shot FILE.bmp
 //                                            the open settings dialog as shown
 //   skidplane-win32-check.exe version-info FILE
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
     runPowerOff();
   } else if (what == "dialog-cars") {
     runCarListDump();
+  } else if (what == "dialog-picker") {
+    runFolderPickerCheck();
   } else if (what == "dialog-shot" && argc > 2) {
     runDialogShot(argv[2]);
   } else if (what == "version-info" && argc > 2) {

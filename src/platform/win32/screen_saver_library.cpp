@@ -4,6 +4,7 @@
 #include "platform/win32/screen_saver_library.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "host/pointer_slack.h"
 #include "platform/win32/dpi_functions.h"
@@ -87,8 +88,11 @@ int runSettings(HWND owner) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   if (!RegisterDialogClasses(hMainInstance)) return 1;
+  // The folder browser is the shell's, which wants COM on the thread that shows it.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   const INT_PTR result =
       DialogBoxParamA(hMainInstance, MAKEINTRESOURCEA(kConfigureDialogId), owner, ScreenSaverConfigureDialog, 0);
+  if (SUCCEEDED(com)) CoUninitialize();
   return result == -1 ? 1 : 0;
 }
 
