@@ -14,15 +14,10 @@
 namespace skid {
 namespace {
 
-bool folderHasImages(const std::string& folder) {
-  return std::any_of(std::begin(kImagePatterns), std::end(kImagePatterns),
-                     [&](const char* pattern) { return countImages(folder, pattern) > 0; });
-}
-
 // A random background needs a folder with pictures that can be made the current
 // directory; otherwise the run uses the wallpaper.
 void checkRandomFolder(Settings& record) {
-  if (!folderHasImages(record.BGPath)) record.BGType = UseMyWallpaper;
+  if (pictureFolders(record.BGPath).empty()) record.BGType = UseMyWallpaper;
   if (!platform::setCurrentDirectory(record.BGPath)) {
     record.BGPath = platform::currentDirectory();
     record.BGType = UseMyWallpaper;

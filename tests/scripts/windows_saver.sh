@@ -70,6 +70,23 @@ fi
 FRAME_AFTER=1 run_saver "a mouse move" move_mouse
 FRAME_AFTER=1 run_saver "the monitor powering down" win "$checks" power-off
 
+# Windows 10 and 11 keep their wallpapers in subfolders of the default folder.
+echo "# Load Random Image from today's wallpaper folders"
+wallpapers=$WINEPREFIX/drive_c/windows/Web/Wallpaper
+mkdir -p "$wallpapers/Windows" "$wallpapers/Theme1"
+cp "$work/ground.bmp" "$wallpapers/Windows/img0.bmp"
+win reg add "$key" /v BGType /t REG_DWORD /d 2 /f >/dev/null
+win reg delete "$key" /v BGPath /f >/dev/null 2>&1
+# No wallpaper to fall back to: only the random picture can give the ground.
+win reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d "" /f >/dev/null
+FRAME_AFTER=1 run_saver "a key, with a random picture" press_key
+python3 "$source_dir/tests/win32/frame_check.py" "$work/frame.bmp" &&
+  pass "the picture in a subfolder of the default folder lies on the ground" ||
+  fail "no picture from the subfolders of the default folder"
+rm -rf "$wallpapers"
+win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
+win reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d "$(winpath "$work/ground.bmp")" /f >/dev/null
+
 # --- The preview ------------------------------------------------------------------------
 echo "# The preview"
 win "$checks" preview "$(winpath "$saver")" >"$work/preview.log" 2>&1 && pass "the preview starts and ends with its window" ||
@@ -146,6 +163,20 @@ expect_value NumCars REG_DWORD 0x64
 expect_value CarSize REG_DWORD 0x32
 expect_value BGType REG_DWORD 0x0
 expect_value NumSkids REG_DWORD 0xa
+
+# The folder picker, pressed from outside as a user would.
+mkdir -p "$work/pictures"
+cp "$work/ground.bmp" "$work/pictures/"
+win reg add "$key" /v BGType /t REG_DWORD /d 2 /f >/dev/null
+win reg add "$key" /v BGPath /d "$(winpath "$work/pictures/")" /f >/dev/null
+press_picker() {
+  win "$checks" dialog-picker >"$work/picker.log" 2>&1 && pass "one folder picker, owned by the dialog, modal" ||
+    fail "the folder picker"
+  grep -E '^(ok|FAIL)' "$work/picker.log" | sed 's/^/  /'
+}
+on_dialog=press_picker
+run_dialog Escape
+on_dialog=true
 
 win reg add "$key" /v NumCars /t REG_DWORD /d 42 /f >/dev/null
 reg_query >"$work/before-cancel.txt"
