@@ -20,6 +20,10 @@ target_link_libraries(skidwin32 PUBLIC skid_saver
   opengl32 glu32 gdi32 ole32 oleaut32 uuid comctl32 shell32 winmm advapi32 user32)
 
 set(SKID_RESOURCE_SCRIPT ${PROJECT_SOURCE_DIR}/resources/skidplane.rc)
+# windres reads these through the script; the build would not see them change.
+file(GLOB _resource_inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/skidplane.ico
+     ${PROJECT_SOURCE_DIR}/resources/skidplane.manifest ${PROJECT_SOURCE_DIR}/resources/bitmaps/*.bmp)
+set_source_files_properties(${SKID_RESOURCE_SCRIPT} PROPERTIES OBJECT_DEPENDS "${_resource_inputs}")
 
 add_executable(skidplane WIN32 ${SKID_RESOURCE_SCRIPT})
 target_link_libraries(skidplane PRIVATE skidwin32)
@@ -67,7 +71,7 @@ if(SKID_DATA_DIR)
     set(_inputs ${CMAKE_BINARY_DIR}/installer)
     add_custom_target(windows-installer
       COMMAND ${CMAKE_COMMAND} -E make_directory ${_inputs}
-      COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${SKID_DATA_DIR} -DREADME=${SKID_DATA_DIR}/readme.htm
+      COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${SKID_DATA_DIR} -DREADME=${PROJECT_SOURCE_DIR}/installer/readme.txt
               -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
               -DOUTPUT_DIR=${_inputs} -P ${PROJECT_SOURCE_DIR}/installer/installer_inputs.cmake
       COMMAND ${SKID_MAKENSIS} -V2 -NOCD

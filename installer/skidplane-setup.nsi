@@ -66,7 +66,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 !define MUI_PAGE_HEADER_TEXT "Read me"
 !define MUI_PAGE_HEADER_SUBTEXT "What ${PRODUCT} does and how to set it up."
-!define MUI_LICENSEPAGE_TEXT_TOP "The help page of the saver (it opens again from the Help button of its settings):"
+!define MUI_LICENSEPAGE_TEXT_TOP "What the saver does, where it goes and how to change its settings:"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Press Next to go on."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${INPUTS_DIR}/readme.txt"

@@ -83,13 +83,18 @@ expect_equal "the machine's \"dataPath\" names the folder" "$(reg_value "$machin
 size=$(stat -c %s "$installed_saver")
 [ "$size" -lt 3000000 ] && pass "the installed saver is lean: $size bytes" || fail "the installed saver has $size bytes"
 
-echo "# The licence page and the saver's version"
+echo "# The readme and licence pages and the saver's version"
 # The page shows the file makensis packed: LICENSE, with Windows line ends.
 licence_page=$windows_build/installer/licence.txt
 cmp -s <(tr -d '\r' <"$licence_page") "$source_dir/LICENSE" && pass "the licence page holds LICENSE" ||
   fail "the licence page's text is not LICENSE"
 [ "$(grep -c $'\r$' "$licence_page")" -eq "$(wc -l <"$source_dir/LICENSE")" ] &&
   pass "with Windows line ends" || fail "the licence page's lines do not end as Windows wants"
+readme_page=$windows_build/installer/readme.txt
+cmp -s <(tr -d '\r' <"$readme_page") "$source_dir/installer/readme.txt" && pass "the readme page holds installer/readme.txt" ||
+  fail "the readme page is not installer/readme.txt"
+grep -qiE 'linux|xscreensaver|wayland|\.config' "$readme_page" && fail "the readme page speaks of other systems" ||
+  pass "the readme page speaks of Windows only"
 win "$checks" version-info 'C:\windows\system32\skidplane.scr' | tr -d '\r' >"$work/version-info.txt"
 version_field() { sed -n "s/^$1: //p" "$work/version-info.txt"; }
 expect_equal "the saver's file version" "$(version_field fixed)" "$version.0"

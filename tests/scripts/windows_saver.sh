@@ -111,6 +111,7 @@ box_ends() { # name of the ending, then the command that ends it
     pass "a box tells of the missing data ($ending)"
   else
     fail "no box told of the missing data ($ending)"
+    sed 's/^/  saver: /' "$work/no-data-$ending.log" | head -20
   fi
   sleep 1
   "$@"

@@ -18,6 +18,8 @@ constexpr int kMouseButtons[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1
 struct ShownBox {
   DWORD shownAt = GetTickCount();
   PointerSlack pointer;
+  // Buttons held as the box appeared, which count once let go and pressed anew.
+  bool held[std::size(kMouseButtons)] = {};
 };
 ShownBox* shown = nullptr;
 
@@ -37,11 +39,16 @@ void closeBox() {
   if (box) PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
-// Down now, or pressed and let go since the last look: a quick click between two
-// looks still counts.
-bool mouseButtonPressed() {
+// Pressed and let go since the last look, so that a quick click between two
+// looks counts, or pressed now, unless it has been held since the box appeared.
+bool mouseButtonPressed(ShownBox& box) {
   bool pressed = false;
-  for (int button : kMouseButtons) pressed = (GetAsyncKeyState(button) & 0x8001) != 0 || pressed;
+  for (std::size_t i = 0; i < std::size(kMouseButtons); ++i) {
+    const SHORT state = GetAsyncKeyState(kMouseButtons[i]);
+    const bool down = (state & 0x8000) != 0;
+    if ((state & 1) != 0 || (down && !box.held[i])) pressed = true;
+    if (!down) box.held[i] = false;
+  }
   return pressed;
 }
 
@@ -51,7 +58,7 @@ void CALLBACK lookAtMouse(HWND, UINT, UINT_PTR, DWORD) {
   if (!shown) return;
   POINT cursor{};
   const bool moved = GetCursorPos(&cursor) && shown->pointer.movedFarEnough(cursor.x, cursor.y);
-  if (moved || mouseButtonPressed() || GetTickCount() - shown->shownAt >= kInputEndedBoxMilliseconds) closeBox();
+  if (moved || mouseButtonPressed(*shown) || GetTickCount() - shown->shownAt >= kInputEndedBoxMilliseconds) closeBox();
 }
 
 // Every message the box's own loop takes from the thread's queue.
@@ -76,7 +83,9 @@ LRESULT CALLBACK watchBoxLoop(int code, WPARAM wParam, LPARAM lParam) {
 int showInputEndedBox(HWND owner, const char* text, const char* caption, UINT style) {
   ShownBox box;
   if (POINT cursor{}; GetCursorPos(&cursor)) box.pointer.anchor(cursor.x, cursor.y);
-  mouseButtonPressed();  // forgets the presses from before the box
+  // Forgets the presses from before the box, and notes the buttons still held.
+  for (std::size_t i = 0; i < std::size(kMouseButtons); ++i)
+    box.held[i] = (GetAsyncKeyState(kMouseButtons[i]) & 0x8000) != 0;
   shown = &box;
   HHOOK hook = SetWindowsHookExA(WH_MSGFILTER, watchBoxLoop, nullptr, GetCurrentThreadId());
   const UINT_PTR timer = SetTimer(nullptr, 0, kPollMilliseconds, lookAtMouse);
