@@ -27,7 +27,7 @@ test_packages=(
   dpkg-dev fakeroot lintian desktop-file-utils file man-db rpm rpm2cpio cpio rpmlint reuse
   sway swaybg grim wtype swayidle libpam-wrapper pamtester
   kwin-wayland dbus plasma-wayland-protocols
-  g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
+  g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3 fonts-dejavu-core
   ffmpeg webp
 )
 $with_tests && packages+=("${test_packages[@]}")
