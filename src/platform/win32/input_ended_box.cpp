@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "host/pointer_slack.h"
+#include "platform/win32/ending_input.h"
 
 namespace skid::platform {
 namespace {
@@ -63,18 +64,7 @@ void CALLBACK lookAtMouse(HWND, UINT, UINT_PTR, DWORD) {
 
 // Every message the box's own loop takes from the thread's queue.
 LRESULT CALLBACK watchBoxLoop(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == MSGF_DIALOGBOX && shown) {
-    switch (reinterpret_cast<const MSG*>(lParam)->message) {
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-      case WM_LBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_XBUTTONDOWN:
-      case WM_MOUSEWHEEL: closeBox(); break;
-      default: break;
-    }
-  }
+  if (code == MSGF_DIALOGBOX && shown && isEndingInput(reinterpret_cast<const MSG*>(lParam)->message)) closeBox();
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

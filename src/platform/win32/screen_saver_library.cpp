@@ -8,6 +8,7 @@
 
 #include "host/pointer_slack.h"
 #include "platform/win32/dpi_functions.h"
+#include "platform/win32/ending_input.h"
 #include "platform/win32/message_owner.h"
 #include "platform/win32/saver_command_line.h"
 
@@ -100,20 +101,11 @@ int runSettings(HWND owner) {
 
 LRESULT DefScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!fChildPreview) {
-    switch (message) {
-      case WM_SETCURSOR: SetCursor(nullptr); return TRUE;
-      case WM_MOUSEMOVE:
-        if (mouseMovedFar()) endSaver(window);
-        break;
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-      case WM_LBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_XBUTTONDOWN:
-      case WM_MOUSEWHEEL: endSaver(window); break;
-      default: break;
+    if (message == WM_SETCURSOR) {
+      SetCursor(nullptr);
+      return TRUE;
     }
+    if ((message == WM_MOUSEMOVE && mouseMovedFar()) || isEndingInput(message)) endSaver(window);
   }
   if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_SCREENSAVE) return 0;
   return DefWindowProcA(window, message, wParam, lParam);
