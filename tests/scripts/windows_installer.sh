@@ -72,7 +72,9 @@ expect_equal "its icon" "$(reg_value "$uninstall_key" DisplayIcon)" 'C:\windows\
 expect_equal "its uninstall command" "$(reg_value "$uninstall_key" UninstallString)" \
   '"C:\Program Files\Mirthwerk\Skidplane\uninstall.exe"'
 size=$(reg_value "$uninstall_key" EstimatedSize)
-[ $((size)) -gt 1000 ] && pass "its size ($((size)) KB)" || fail "its size is '$size'"
+installed_kb=$((($(du -sb "$default_folder" | cut -f1) + $(stat -c %s "$installed_saver")) / 1024))
+[ $((size)) -gt 1000 ] && [ $((size * 10)) -ge $((installed_kb * 9)) ] && [ $((size * 10)) -le $((installed_kb * 11)) ] &&
+  pass "its size ($((size)) KB) is what it installs ($installed_kb KB)" || fail "its size is '$size', $installed_kb KB installed"
 current=$(reg_value "$desktop_key" SCRNSAVE.EXE)
 expect_equal "the saver is the current one" "$current" 'C:\windows\system32\skidplane.scr'
 expect_equal "the screen saver is on" "$(reg_value "$desktop_key" ScreenSaveActive)" 1
