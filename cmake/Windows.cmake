@@ -20,6 +20,10 @@ target_link_libraries(skidwin32 PUBLIC skid_saver
   opengl32 glu32 gdi32 ole32 oleaut32 uuid comctl32 shell32 winmm advapi32 user32)
 
 set(SKID_RESOURCE_SCRIPT ${PROJECT_SOURCE_DIR}/resources/skidplane.rc)
+# windres reads these through the script; the build would not see them change.
+file(GLOB _resource_inputs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/skidplane.ico
+     ${PROJECT_SOURCE_DIR}/resources/skidplane.manifest ${PROJECT_SOURCE_DIR}/resources/bitmaps/*.bmp)
+set_source_files_properties(${SKID_RESOURCE_SCRIPT} PROPERTIES OBJECT_DEPENDS "${_resource_inputs}")
 
 add_executable(skidplane WIN32 ${SKID_RESOURCE_SCRIPT})
 target_link_libraries(skidplane PRIVATE skidwin32)
@@ -39,14 +43,25 @@ endif()
 # The data folder is made by the native content generator; give its path here.
 set(SKID_DATA_DIR "" CACHE PATH "The data folder to ship beside skidplane.scr")
 if(SKID_DATA_DIR)
+  # What users get carries no symbols, whatever the build's configuration: the
+  # saver is a tenth of its size without them.
+  set(_shipped_saver ${CMAKE_BINARY_DIR}/shipped/skidplane.scr)
+  add_custom_command(OUTPUT ${_shipped_saver}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/shipped
+    COMMAND ${CMAKE_STRIP} --strip-all -o ${_shipped_saver} $<TARGET_FILE:skidplane>
+    DEPENDS skidplane
+    COMMENT "Stripping skidplane.scr for the zip and the setup"
+    VERBATIM)
+  add_custom_target(windows-shipped-saver DEPENDS ${_shipped_saver})
+
   set(_package ${CMAKE_BINARY_DIR}/package)
   add_custom_target(windows-zip
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${_package}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_package}/Skidplane
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skidplane> ${_package}/Skidplane/
+    COMMAND ${CMAKE_COMMAND} -E copy ${_shipped_saver} ${_package}/Skidplane/
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${SKID_DATA_DIR} ${_package}/Skidplane
     COMMAND ${CMAKE_COMMAND} -E chdir ${_package} ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/skidplane-windows.zip --format=zip Skidplane
-    DEPENDS skidplane
+    DEPENDS windows-shipped-saver
     COMMENT "Packing skidplane-windows.zip"
     VERBATIM)
 
@@ -56,15 +71,15 @@ if(SKID_DATA_DIR)
     set(_inputs ${CMAKE_BINARY_DIR}/installer)
     add_custom_target(windows-installer
       COMMAND ${CMAKE_COMMAND} -E make_directory ${_inputs}
-      COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${SKID_DATA_DIR} -DREADME=${SKID_DATA_DIR}/readme.htm
+      COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${SKID_DATA_DIR} -DREADME=${PROJECT_SOURCE_DIR}/installer/readme.txt
               -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
               -DOUTPUT_DIR=${_inputs} -P ${PROJECT_SOURCE_DIR}/installer/installer_inputs.cmake
       COMMAND ${SKID_MAKENSIS} -V2 -NOCD
-              -DVERSION=${PROJECT_VERSION} -DSAVER=$<TARGET_FILE:skidplane> -DDATA_DIR=${SKID_DATA_DIR}
+              -DVERSION=${PROJECT_VERSION} -DSAVER=${_shipped_saver} -DDATA_DIR=${SKID_DATA_DIR}
               -DINPUTS_DIR=${_inputs} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
               -DOUTFILE=${CMAKE_BINARY_DIR}/skidplane-setup.exe
               ${PROJECT_SOURCE_DIR}/installer/skidplane-setup.nsi
-      DEPENDS skidplane
+      DEPENDS windows-shipped-saver
       COMMENT "Building skidplane-setup.exe"
       VERBATIM)
   endif()

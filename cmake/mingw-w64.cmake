@@ -6,6 +6,10 @@
 # The posix flavour of the compiler brings std::thread and std::mutex; everything
 # is linked statically, so the saver needs no DLL beyond the system's.
 set(CMAKE_SYSTEM_NAME Windows)
+# What users run is the optimised build unless a configuration is asked for.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "The configuration to build")
+endif()
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(SKID_MINGW_TRIPLE x86_64-w64-mingw32)

@@ -5,7 +5,8 @@
 #   data_files.nsh  every file of DATA_DIR as a call of the macro given to
 #                   SKID_DATA_FILES, so that the setup and the uninstaller
 #                   handle exactly the same files
-#   readme.txt      README (the help page, HTML) as plain text for the readme page
+#   readme.txt      README (installer/readme.txt, about the saver on Windows) for
+#                   the readme page
 #   licence.txt     LICENSE, the repository's own, for the licence page
 # Run with cmake -DDATA_DIR=... -DREADME=... -DLICENSE=... -DOUTPUT_DIR=... -P installer_inputs.cmake
 
@@ -21,31 +22,14 @@ endforeach()
 string(APPEND _list "!macroend\n")
 file(WRITE ${OUTPUT_DIR}/data_files.nsh "${_list}")
 
-# The page is simple HTML: headings, paragraphs and two-column tables.
-file(READ ${README} _html)
-string(REGEX REPLACE ".*<body>" "" _text "${_html}")
-string(REGEX REPLACE "</body>.*" "" _text "${_text}")
-string(REGEX REPLACE "[ \t\r\n]+" " " _text "${_text}")
-# A table's head row says nothing the rows do not.
-string(REGEX REPLACE "<tr> *<th>[^<]*</th> *<th>[^<]*</th> *</tr>" "" _text "${_text}")
-string(REGEX REPLACE " *</(h1|h2|p|table)> *" "\n\n" _text "${_text}")
-string(REGEX REPLACE " *</t[dh]> *<t[dh]> *" " - " _text "${_text}")
-string(REGEX REPLACE " *</tr> *" "\n" _text "${_text}")
-string(REGEX REPLACE " *<tr> *" "  " _text "${_text}")
-string(REGEX REPLACE "<[^>]*>" "" _text "${_text}")
-string(REPLACE "&lt;" "<" _text "${_text}")
-string(REPLACE "&gt;" ">" _text "${_text}")
-string(REPLACE "&amp;" "&" _text "${_text}")
-string(REGEX REPLACE "\n\n\n+" "\n\n" _text "${_text}")
-string(REGEX REPLACE "\n +\n" "\n\n" _text "${_text}")
-string(STRIP "${_text}" _text)
 # The rich edit box of the pages wants Windows line ends.
 function(write_with_windows_line_ends path text)
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REPLACE "\n" "\r\n" text "${text}")
   file(WRITE ${path} "${text}")
 endfunction()
-write_with_windows_line_ends(${OUTPUT_DIR}/readme.txt "${_text}\n")
+file(READ ${README} _readme)
+write_with_windows_line_ends(${OUTPUT_DIR}/readme.txt "${_readme}")
 
 file(READ ${LICENSE} _licence)
 write_with_windows_line_ends(${OUTPUT_DIR}/licence.txt "${_licence}")

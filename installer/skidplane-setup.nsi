@@ -40,9 +40,6 @@ ManifestDPIAware true
 !define COMPANY_KEY "Software\Mirthwerk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Skidplane"
 !define DESKTOP_KEY "Control Panel\Desktop"
-; Where the saver looks for its data when "dataPath" is not set: a fixed text,
-; so any other folder, even the same one under another Program Files, needs it.
-!define SAVER_DEFAULT_DATA "C:\Program Files\Mirthwerk\Skidplane"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -69,7 +66,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 !define MUI_PAGE_HEADER_TEXT "Read me"
 !define MUI_PAGE_HEADER_SUBTEXT "What ${PRODUCT} does and how to set it up."
-!define MUI_LICENSEPAGE_TEXT_TOP "The help page of the saver (it opens again from the Help button of its settings):"
+!define MUI_LICENSEPAGE_TEXT_TOP "What the saver does, where it goes and how to change its settings:"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Press Next to go on."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${INPUTS_DIR}/readme.txt"
@@ -96,12 +93,46 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 !macro InstallDataFile NAME
   File "${DATA_DIR}/${NAME}"
 !macroend
+; From the folder in $R0: the setup's own files only, so that car packs the
+; user added stay.
 !macro RemoveDataFile NAME
-  Delete "$INSTDIR\${NAME}"
+  Delete "$R0\${NAME}"
 !macroend
+
+; --- The folders an install makes -------------------------------------------------------
+; Leaves in $R1 the highest folder of $INSTDIR that does not exist yet, the one
+; the install is about to make with all below it; "" when $INSTDIR exists.
+Function FindFolderToMake
+  StrCpy $R1 ""
+  StrCpy $R2 $INSTDIR
+  ${DoUntil} ${FileExists} "$R2\*.*"
+    StrCpy $R1 $R2
+    ${GetParent} $R2 $R2
+    ${IfThen} $R2 == "" ${|} ${ExitDo} ${|}
+  ${Loop}
+FunctionEnd
+
+; Removes the folder in $R0 and, up to the folder in $R1 that an install made,
+; each folder above it, as far as they are empty.
+!macro RemoveMadeFolders un
+  Function ${un}RemoveMadeFolders
+    StrCpy $R2 $R0
+    ${Do}
+      RMDir $R2
+      ${IfThen} $R1 == "" ${|} ${ExitDo} ${|}
+      ${IfThen} $R2 == $R1 ${|} ${ExitDo} ${|}
+      ${GetParent} $R2 $R2
+      ${IfThen} $R2 == "" ${|} ${ExitDo} ${|}
+    ${Loop}
+  FunctionEnd
+!macroend
+!insertmacro RemoveMadeFolders ""
+!insertmacro RemoveMadeFolders "un."
 
 ; --- Setup -------------------------------------------------------------------------
 Section "-Saver and data" SecFiles
+  Call FindFolderToMake
+  Call RemoveEarlierInstall
   SetOutPath "$INSTDIR"
   !insertmacro SKID_DATA_FILES InstallDataFile
   File "/oname=$SYSDIR\${SAVER_NAME}" "${SAVER}"
@@ -123,21 +154,38 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
-; Runs before the uninstall entry is rewritten, so that it still names the
-; folder of an earlier install.
-Function WriteDataPath
-  ${If} $INSTDIR != "${SAVER_DEFAULT_DATA}"
-    WriteRegStr HKCU "${SETTINGS_KEY}" "dataPath" "$INSTDIR\"
+; An install into another folder than the one before: what the earlier install
+; put into its folder goes, and the folders it made as far as they are empty.
+; The folder it made stays recorded when this install makes none of its own
+; (an upgrade in place). Runs with $R1 from FindFolderToMake.
+Function RemoveEarlierInstall
+  ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $R3 HKLM "${UNINSTALL_KEY}" "FolderMade"
+  ${If} $R0 == $INSTDIR
+    ${IfThen} $R1 == "" ${|} StrCpy $R1 $R3 ${|}
     Return
   ${EndIf}
-  ; Back in the default folder: a "dataPath" an earlier install wrote for its
-  ; own folder would keep the saver looking there.
+  ${IfThen} $R0 == "" ${|} Return ${|}
+  !insertmacro SKID_DATA_FILES RemoveDataFile
+  Delete "$R0\${UNINSTALLER}"
+  Push $R1
+  StrCpy $R1 $R3
+  Call RemoveMadeFolders
+  Pop $R1
+FunctionEnd
+
+; The saver of every account of the PC finds its data through the machine's
+; "dataPath"; a user's own one comes first, so the one an earlier setup wrote
+; there for its folder goes. Runs before the uninstall entry is rewritten, so
+; that it still names the folder of an earlier install.
+Function WriteDataPath
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ReadRegStr $1 HKCU "${SETTINGS_KEY}" "dataPath"
   ${If} $0 != ""
   ${AndIf} $1 == "$0\"
     DeleteRegValue HKCU "${SETTINGS_KEY}" "dataPath"
   ${EndIf}
+  WriteRegStr HKLM "${SETTINGS_KEY}" "dataPath" "$INSTDIR\"
 FunctionEnd
 
 Function WriteUninstallEntry
@@ -148,6 +196,7 @@ Function WriteUninstallEntry
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$SYSDIR\${SAVER_NAME},-100"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "${WEB_ADDRESS}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "FolderMade" $R1
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
@@ -205,11 +254,15 @@ FunctionEnd
 Section "-un.Saver and data"
   Call un.RestoreScreenSaver
   Delete /REBOOTOK "$SYSDIR\${SAVER_NAME}"
+  StrCpy $R0 $INSTDIR
   !insertmacro SKID_DATA_FILES RemoveDataFile
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Only when empty: car packs the user added stay.
-  RMDir "$INSTDIR"
-  RMDir "$PROGRAMFILES64\Mirthwerk"
+  ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "FolderMade"
+  Call un.RemoveMadeFolders
+  DeleteRegValue HKLM "${SETTINGS_KEY}" "dataPath"
+  DeleteRegKey /ifempty HKLM "${SETTINGS_KEY}"
+  DeleteRegKey /ifempty HKLM "${COMPANY_KEY}"
   ; "dataPath" is the setup's, not the user's, when it names this folder.
   ReadRegStr $0 HKCU "${SETTINGS_KEY}" "dataPath"
   ${If} $0 == "$INSTDIR\"

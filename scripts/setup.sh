@@ -28,7 +28,7 @@ test_packages=(
   sway swaybg grim wtype swayidle libpam-wrapper pamtester
   kwin-wayland dbus plasma-wayland-protocols
   mate-screensaver mutter gnome-session-bin
-  g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3
+  g++-mingw-w64-x86-64 wine wine64 zip unzip nsis python3 fonts-dejavu-core
   ffmpeg webp acl attr
   xfconf libkf5config-bin desktop-base xfdesktop4-data
   locales fonts-wqy-microhei

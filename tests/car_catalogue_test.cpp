@@ -81,7 +81,7 @@ TEST(CarCatalogue, HoldsTheValidPacksInSearchOrder) {
 // car packs.
 bool buildShown(CarCatalogue& catalogue) {
   if (catalogue.build()) return true;
-  platform::showError(UserMessage::NoDataFilesFound);
+  platform::showError(UserMessage::NoDataFilesFound, catalogue.folder);
   return false;
 }
 
@@ -92,12 +92,14 @@ TEST(CarCatalogue, AFolderWithoutValidPacksIsAnError) {
   {
     MessageRecorder recorder;
     EXPECT_FALSE(buildShown(catalogue));
-    EXPECT_EQ(recorder.only(), (ShownMessage{"No Data Files Found!", "Error!"}));
+    EXPECT_EQ(recorder.only(),
+              (ShownMessage{"No Data Files Found!\n\nLooked for car packs (*.car) in " + data.folder(), "Error!"}));
   }
   data.write("broken.car", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k'});
   MessageRecorder recorder;
   EXPECT_FALSE(buildShown(catalogue));
-  EXPECT_EQ(recorder.only(), (ShownMessage{"No Data Files Found!", "Error!"}));
+  EXPECT_EQ(recorder.only(),
+            (ShownMessage{"No Data Files Found!\n\nLooked for car packs (*.car) in " + data.folder(), "Error!"}));
   EXPECT_EQ(catalogue.entryCount(), 0);
 }
 

@@ -145,9 +145,9 @@ TEST_F(ConfigDialogTest, OpensWithTheStoredSettingsAndTheCarTypes) {
   EXPECT_EQ(controls.ranges[dialog::kCarCount], Range(2, 100));
   EXPECT_EQ(controls.ranges[dialog::kSkidMarks], Range(10, 2000));
   EXPECT_EQ(controls.ranges[dialog::kCarSize], Range(30, 90));
-  // A stored 500 shows the thumb at the end and stays 500 unless moved.
-  EXPECT_EQ(controls.positions[dialog::kCarCount], 500);
-  EXPECT_EQ(record.NumCars, 500);
+  // A stored 500 shows the thumb at the end, and the dialog holds what it shows.
+  EXPECT_EQ(controls.positions[dialog::kCarCount], 100);
+  EXPECT_EQ(record.NumCars, 100);
   EXPECT_EQ(controls.positions[dialog::kSkidMarks], 40);
   EXPECT_EQ(controls.positions[dialog::kCarSize], 60);
   EXPECT_EQ(controls.comboItems,
@@ -213,6 +213,49 @@ TEST_F(ConfigDialogTest, OkWritesEveryChangedValueAndTheUnselectedCars) {
   const std::string unselected("a.car\0c.car\0\0", 13);
   EXPECT_EQ(storedSelection(), std::vector<std::uint8_t>(unselected.begin(), unselected.end()));
   EXPECT_TRUE(dialog.catalogue().entries.empty());  // released with the dialog's end
+}
+
+// The saver runs with whatever is stored (bounded where it sizes memory), but the
+// dialog shows its ranges only, and OK writes what it shows; a background kind
+// the saver does not know is the default everywhere.
+TEST_F(ConfigDialogTest, OutOfRangeValuesShowAndSaveAsTheDialogShowsThem) {
+  struct Case {
+    const char* stored;
+    const char* name;
+    int control;         // 0: the background list
+    std::int32_t runs;   // what the saver loads
+    std::int32_t shown;  // what the dialog shows and OK writes
+  } cases[] = {
+      {"NumCars = 500", "NumCars", dialog::kCarCount, 500, 100},
+      {"NumCars = 0", "NumCars", dialog::kCarCount, 0, 2},
+      {"NumCars = -7", "NumCars", dialog::kCarCount, -7, 2},
+      {"NumSkids = 2147483647", "NumSkids", dialog::kSkidMarks, 2147483647, 2000},
+      {"NumSkids = 5", "NumSkids", dialog::kSkidMarks, 5, 10},
+      {"CarSize = 91", "CarSize", dialog::kCarSize, 91, 90},
+      {"CarSize = 30", "CarSize", dialog::kCarSize, 30, 30},
+      {"BGType = 7", "BGType", 0, GrabCurrentScreen, GrabCurrentScreen},
+      {"BGType = -1", "BGType", 0, GrabCurrentScreen, GrabCurrentScreen},
+      {"BGType = 1", "BGType", 0, UseMyWallpaper, UseMyWallpaper},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    isolated.writeSettings("dataPath = \"" + data.folder() + "\"\n" + c.stored + "\n");
+    Settings running;
+    bool spans = true;
+    loadSettings(running, spans);
+    const std::int32_t runs = c.control == dialog::kCarCount    ? running.NumCars
+                              : c.control == dialog::kSkidMarks ? running.NumSkids
+                              : c.control == dialog::kCarSize   ? running.CarSize
+                                                                : running.BGType;
+    EXPECT_EQ(runs, c.runs);
+
+    controls = RecordedControls{};
+    ConfigDialog shown(controls, record, spansAllMonitors);
+    shown.initialise();
+    EXPECT_EQ(c.control ? controls.positions[c.control] : controls.comboIndex, c.shown);
+    shown.command(dialog::kOk);
+    EXPECT_EQ(storedNumber(c.name), c.shown);
+  }
 }
 
 TEST_F(ConfigDialogTest, SelectAllAndClearSelectionDecideTheStoredList) {
@@ -291,7 +334,8 @@ TEST_F(ConfigDialogTest, WithoutCarPacksTheListIsEmptyAfterTheMessage) {
   dialog.initialise();
   EXPECT_TRUE(controls.listItems.empty());
   ASSERT_EQ(messages.messages().size(), 1u);
-  EXPECT_EQ(messages.messages()[0].text, "No Data Files Found!");
+  EXPECT_EQ(messages.messages()[0].text,
+            "No Data Files Found!\n\nLooked for car packs (*.car) in " + pictures.folder());
   EXPECT_EQ(controls.positions[dialog::kCarCount], 5);
 }
 

@@ -112,7 +112,7 @@ struct ScriptDialog {
 
 ScriptDialog readDialog(std::istream& script, int number) {
   ScriptDialog dialog;
-  const std::string header = std::to_string(number) + " DIALOG ";
+  const std::string header = std::to_string(number) + " DIALOGEX ";
   std::string line;
   while (std::getline(script, line) && line.rfind(header, 0) != 0) {
   }

@@ -203,7 +203,8 @@ TEST_F(FleetSetUp, CarSizeSetsTheScaleAndStoredCountsOutsideTheDialogAreBounded)
 
 TEST_F(FleetSetUp, WithoutCarPacksTheSetUpFails) {
   EXPECT_FALSE(setUp());
-  EXPECT_EQ(messages_.only().text, "No Data Files Found!");
+  // Whoever reads it learns where the packs belong.
+  EXPECT_EQ(messages_.only().text, "No Data Files Found!\n\nLooked for car packs (*.car) in " + data_.folder());
 }
 
 TEST_F(FleetSetUp, SkyIsOffWithoutAWishOrAPackageAndSaysNothing) {

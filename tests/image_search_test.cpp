@@ -68,5 +68,41 @@ TEST_F(ImageSearchTest, ARandomPickDrawsOnceOverAllPatternsInOrder) {
   EXPECT_FALSE(pickRandomImage(empty.folder(), name));
 }
 
+// Windows 10 and 11 keep their wallpapers in subfolders of the default folder.
+TEST(ImageSearchFolders, AFolderWithoutPicturesLendsThoseOfItsSubfoldersOneLevelDeep) {
+  skid::testing::TempFolder tree;
+  for (const char* name : {"readme.txt", "Windows/img0.jpg", "Theme1/b.bmp", "Theme1/a.bmp", "Theme1/deeper/z.jpg",
+                           "Empty/notes.txt", ".hidden/h.jpg", "Only/deeper/d.jpg"})
+    tree.write(name);
+  EXPECT_EQ(platform::findFolders(tree.folder()), (std::vector<std::string>{"Empty", "Only", "Theme1", "Windows"}));
+  EXPECT_EQ(pictureFolders(tree.folder(), true), (std::vector<std::string>{"Theme1/", "Windows/"}));
+  EXPECT_TRUE(pictureFolders(tree.folder(), false).empty());
+
+  // Theme1: no jpg, no gif, two bmp; then Windows: one jpg.
+  const char* expected[] = {"Theme1/a.bmp", "Theme1/b.bmp", "Windows/img0.jpg"};
+  for (std::uint32_t seed = 0; seed < 20; ++seed) {
+    RandomGenerator probe;
+    probe.seed(seed);
+    const int k = probe.below(3);
+    processState().random.seed(seed);
+    std::string name;
+    ASSERT_TRUE(pickRandomImage(tree.folder(), name, true));
+    EXPECT_EQ(name, expected[k]) << "seed " << seed;
+    EXPECT_EQ(processState().random.state(), probe.state());
+  }
+
+  // A picture of the folder's own keeps the subfolders out.
+  tree.write("own.gif");
+  EXPECT_EQ(pictureFolders(tree.folder(), true), (std::vector<std::string>{""}));
+  std::string name;
+  ASSERT_TRUE(pickRandomImage(tree.folder(), name, true));
+  EXPECT_EQ(name, "own.gif");
+
+  skid::testing::TempFolder nothing;
+  std::filesystem::create_directory(nothing.path("empty"));
+  EXPECT_TRUE(pictureFolders(nothing.folder(), true).empty());
+  EXPECT_FALSE(pickRandomImage(nothing.folder(), name, true));
+}
+
 }  // namespace
 }  // namespace skid

@@ -366,8 +366,8 @@ TEST(Ms3dCorpusDetailTest, MaterialIndexPastTheMaterialsIsRefused) {
 
 TEST(ShowErrorAndQuitTest, ShowsTheTextCaptionedErrorThenAsksToQuit) {
   MessageRecorder recorder;
-  platform::showErrorAndQuit(UserMessage::NoDataFilesFound);
-  EXPECT_EQ(recorder.messages(), (std::vector<ShownMessage>{{"No Data Files Found!", "Error!"}}));
+  platform::showErrorAndQuit(UserMessage::NotValidMs3dFile);
+  EXPECT_EQ(recorder.messages(), (std::vector<ShownMessage>{{"Not a valid MS3D file!", "Error!"}}));
   EXPECT_TRUE(processState().quit.posted());
   EXPECT_EQ(processState().quit.exitCode(), 0);
 }

@@ -151,7 +151,13 @@ TEST(SaverHost, AFailedStartIsTheResultWithItsMessageAndNoQuit) {
     testing::ShownMessage shown;
     int exitCode;
   } cases[] = {
-      {"no car packs", true, false, StartResult::DataUnusable, {"No Data Files Found!", "Error!"}, 0},
+      // The folder looked in follows the text.
+      {"no car packs",
+       true,
+       false,
+       StartResult::DataUnusable,
+       {"No Data Files Found!\n\nLooked for car packs (*.car) in ", "Error!"},
+       0},
       {"no OpenGL window",
        false,
        true,
@@ -170,7 +176,9 @@ TEST(SaverHost, AFailedStartIsTheResultWithItsMessageAndNoQuit) {
     SaverHost host{c.glWindow ? static_cast<platform::SaverWindowSystem&>(offscreen) : noGl};
     const StartResult result = host.create({});
     EXPECT_EQ(result, c.result) << c.what;
-    EXPECT_EQ(messages.only(), c.shown) << c.what;
+    testing::ShownMessage shown = c.shown;
+    if (!c.withCarPacks) shown.text += noData.folder();
+    EXPECT_EQ(messages.only(), shown) << c.what;
     EXPECT_EQ(exitCodeOf(result), c.exitCode) << c.what;
     EXPECT_FALSE(processState().quit.posted()) << c.what;
     host.destroy();

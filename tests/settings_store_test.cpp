@@ -53,7 +53,7 @@ TEST_F(SettingsStoreTest, ACorruptFileGivesTheDefaultsOfWhatItCannotSay) {
   EXPECT_EQ(record.BGPath, "/usr/share/backgrounds/");
 }
 
-TEST_F(SettingsStoreTest, NumbersOutsideTheDialogsRangesLoadAsStored) {
+TEST_F(SettingsStoreTest, NumbersOutsideTheDialogsRangesLoadAsStoredButAnUnknownBackground) {
   const std::int32_t stored[] = {500, 0, -3, 2000000000};
   for (std::int32_t value : stored) {
     isolated.writeSettings("NumCars = " + std::to_string(value) + "\nNumSkids = " + std::to_string(value) +
@@ -64,7 +64,7 @@ TEST_F(SettingsStoreTest, NumbersOutsideTheDialogsRangesLoadAsStored) {
     EXPECT_EQ(record.NumCars, value);
     EXPECT_EQ(record.NumSkids, value);
     EXPECT_EQ(record.CarSize, value);
-    EXPECT_EQ(record.BGType, 7);
+    EXPECT_EQ(record.BGType, GrabCurrentScreen);  // a kind the saver does not know is the default
     EXPECT_FALSE(record.WantSky);
     EXPECT_TRUE(record.TileBG);  // any nonzero number is true
     EXPECT_FALSE(spansAllMonitors);

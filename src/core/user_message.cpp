@@ -31,7 +31,7 @@ constexpr std::array<UserMessageText, kUserMessageCount> kTable = {{
     windowFailure("Sorry dude. Can't set the pixel format."),
     windowFailure("Sorry dude. Can't get a rendering context."),
     windowFailure("Sorry dude. Can't activate the RC."),
-    plain("No Data Files Found!", kErrorCaption),
+    plain("No Data Files Found!\n\nLooked for car packs (*.car) in {}", kErrorCaption),
     plain("Unable to load data!", kErrorCaption),
     plain("Not a valid MS3D file!", kErrorCaption),
     plain("Not a valid model: a triangle uses a missing vertex!", kErrorCaption),

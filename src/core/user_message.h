@@ -19,7 +19,8 @@ enum class UserMessage {
   CantSetPixelFormat,
   CantGetRenderingContext,
   CantActivateRc,
-  // The data the saver needs is unusable; the saver ends.
+  // The data the saver needs is unusable; the saver ends. The detail of the
+  // first is the data folder, so that whoever reads it knows where to put packs.
   NoDataFilesFound,
   UnableToLoadData,
   NotValidMs3dFile,

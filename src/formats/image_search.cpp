@@ -3,7 +3,7 @@
 
 #include "formats/image_search.h"
 
-#include <iterator>
+#include <cstdint>
 
 #include "core/process_state.h"
 #include "platform/seam/files.h"
@@ -23,18 +23,52 @@ bool findImage(const std::string& folder, const std::string& pattern, std::int32
   return true;
 }
 
-bool pickRandomImage(const std::string& folder, std::string& name) {
-  std::int32_t counts[std::size(kImagePatterns)];
-  std::int32_t total = 0;
-  for (std::size_t i = 0; i < std::size(kImagePatterns); ++i) {
-    counts[i] = countImages(folder, kImagePatterns[i]);
-    total += counts[i];
+namespace {
+
+bool holdsPicture(const std::string& folder) {
+  for (const char* pattern : kImagePatterns)
+    if (countImages(folder, pattern) > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> pictureFolders(const std::string& folder, bool subfolders) {
+  if (holdsPicture(folder)) return {""};
+  std::vector<std::string> found;
+  if (!subfolders) return found;
+  for (const std::string& name : platform::findFolders(folder)) {
+    const std::string below = name + platform::kPathSeparator;
+    if (holdsPicture(folder + below)) found.push_back(below);
   }
-  if (total < 1) return false;
-  std::int32_t k = processState().random.below(total);
-  for (std::size_t i = 0; i < std::size(kImagePatterns); ++i) {
-    if (k < counts[i]) return findImage(folder, kImagePatterns[i], k, name);
-    k -= counts[i];
+  return found;
+}
+
+bool pickRandomImage(const std::string& folder, std::string& name, bool subfolders) {
+  struct Matches {
+    std::string folder;  // after the one searched
+    const char* pattern;
+    std::int32_t count;
+  };
+  std::vector<Matches> matches;
+  std::int64_t total = 0;
+  for (const std::string& below : pictureFolders(folder, subfolders)) {
+    for (const char* pattern : kImagePatterns) {
+      const std::int32_t count = countImages(folder + below, pattern);
+      matches.push_back({below, pattern, count});
+      total += count;
+    }
+  }
+  if (total < 1 || total > INT32_MAX) return false;
+  std::int32_t k = processState().random.below(static_cast<std::int32_t>(total));
+  for (const Matches& match : matches) {
+    if (k < match.count) {
+      std::string found;
+      if (!findImage(folder + match.folder, match.pattern, k, found)) return false;
+      name = match.folder + found;
+      return true;
+    }
+    k -= match.count;
   }
   return false;
 }

@@ -3,7 +3,6 @@
 
 #include "render/background_loader.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -25,10 +24,8 @@ void replaceGroundTexture(const TexturePixels& pixels) {
   if (!pixels.empty()) setBackgroundTexture(uploadLinearTexture(pixels.width, pixels.height, pixels.rgba.data()));
 }
 
-bool folderHasPictures(const std::string& folder) {
-  return std::any_of(std::begin(kImagePatterns), std::end(kImagePatterns),
-                     [&](const char* pattern) { return countImages(folder, pattern) > 0; });
-}
+// Subfolders count where the search takes pictures from them.
+bool folderHasPictures(const std::string& folder) { return !pictureFolders(folder).empty(); }
 
 bool namesFolder(const std::string& path) {
   std::error_code ignored;

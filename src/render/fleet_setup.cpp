@@ -84,7 +84,7 @@ DataLoad setUpWorld(RenderedWorld& world, Settings& settings, PreparedStart prep
 
   world.catalogue = std::move(prepared.catalogue);
   if (!prepared.catalogueBuilt) {
-    platform::showError(UserMessage::NoDataFilesFound);
+    platform::showError(UserMessage::NoDataFilesFound, settings.dataPath);
     return DataLoad::Unusable;
   }
   settings.DataSelection.clear();

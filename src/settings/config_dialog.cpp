@@ -35,6 +35,10 @@ std::optional<std::int32_t> scrolledValue(const ScrollBarRange& range, std::int3
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, range.minimum, range.maximum));
 }
 
+std::int32_t shownValue(const ScrollBarRange& range, std::int32_t stored) {
+  return std::clamp(stored, range.minimum, range.maximum);
+}
+
 ConfigDialog::ConfigDialog(ConfigDialogControls& controls, Settings& record, bool& spansAllMonitors)
     : controls_(controls), record_(record), spansAllMonitors_(spansAllMonitors) {}
 
@@ -44,13 +48,15 @@ void ConfigDialog::initialise() {
   // Without car packs the user is told so; the dialog still opens, with an empty
   // list, so the other settings can be changed.
   catalogue_.folder = record_.dataPath;
-  if (!catalogue_.build()) platform::showErrorAndQuit(UserMessage::NoDataFilesFound);
+  if (!catalogue_.build()) platform::showErrorAndQuit(UserMessage::NoDataFilesFound, catalogue_.folder);
   catalogue_.applySelection(record_.DataSelection.data(), static_cast<std::uint32_t>(record_.DataSelection.size()));
   record_.DataSelection.clear();
 
   for (const ScrollBarRange& bar : kScrollBars) {
+    std::int32_t& field = *scrolledField(bar.id);
+    field = shownValue(bar, field);
     controls_.setScrollRange(bar.id, bar.minimum, bar.maximum);
-    controls_.setScrollPosition(bar.id, *scrolledField(bar.id));
+    controls_.setScrollPosition(bar.id, field);
   }
   for (const char* name : kBackgroundNames) controls_.addComboItem(dialog::kBackground, name);
   controls_.selectComboItem(dialog::kBackground, record_.BGType);

@@ -74,6 +74,10 @@ const ScrollBarRange* scrollBarRange(int id);
 std::optional<std::int32_t> scrolledValue(const ScrollBarRange& range, std::int32_t value, ScrollRequest request,
                                           std::int32_t thumbPosition);
 
+// What a bar shows of a stored number: the saver runs with any number, but the
+// bar can show only its range, and OK writes what the dialog shows.
+std::int32_t shownValue(const ScrollBarRange& range, std::int32_t stored);
+
 // What the rules ask of the dialog's controls.
 class ConfigDialogControls {
  public:

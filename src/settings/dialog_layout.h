@@ -67,7 +67,9 @@ inline constexpr std::array<DialogControl, 29> kDialogControls = {{
     {dialog::kPrimaryScreenOnly, ControlKind::CheckBox, "Display On Primary Screen Only", {206, 257, 115, 10}},
     {kStaticText, ControlKind::GroupBox, "Car Selector", {206, 9, 156, 87}},
     {dialog::kCarList, ControlKind::ListBox, "", {212, 35, 145, 40}},
-    {kStaticText, ControlKind::LeftText, "Select cars you want included below.", {220, 18, 118, 8}},
+    // A unit higher than the first template had it, where it lay a unit deep over
+    // the line below and hid the foot of its "y".
+    {kStaticText, ControlKind::LeftText, "Select cars you want included below.", {220, 17, 118, 8}},
     {kStaticText, ControlKind::LeftText, "Hold CTRL to make multiple selections.", {220, 25, 124, 8}},
     {dialog::kSelectAll, ControlKind::Button, "Select All", {212, 77, 69, 14}},
     {dialog::kClearSelection, ControlKind::Button, "Clear Selection", {288, 77, 69, 14}},

@@ -17,6 +17,11 @@ enum BackgroundType : std::int32_t {
   LoadRandomImage = 2,
 };
 
+// A stored kind the saver does not know is the default, as if none were stored.
+constexpr std::int32_t knownBackground(std::int32_t BGType) {
+  return BGType >= GrabCurrentScreen && BGType <= LoadRandomImage ? BGType : GrabCurrentScreen;
+}
+
 struct Settings {
   std::int32_t NumCars = kCarCountRange.usual;
   std::int32_t NumSkids = kSkidMarkRange.usual;

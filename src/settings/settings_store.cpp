@@ -51,7 +51,7 @@ void loadSettings(Settings& record, bool& spansAllMonitors) {
   record.NumSkids = key.readDword("NumSkids", kSkidMarkRange.usual);
   record.WantSky = key.readDword("WantSky", 1) != 0;
   record.TileBG = key.readDword("TileBG", 1) != 0;
-  record.BGType = key.readDword("BGType", GrabCurrentScreen);
+  record.BGType = knownBackground(key.readDword("BGType", GrabCurrentScreen));
   record.dataPath = withFinalSeparator(key.readString("dataPath", platform::defaultDataFolder()));
   record.BGPath = withFinalSeparator(key.readString("BGPath", platform::defaultPictureFolder()));
 #ifdef _WIN32

@@ -4,9 +4,14 @@
 
 # The Windows saver at the screen's scale, under Wine. The manifest is read back
 # out of the built skidplane.scr. Then, on one virtual screen at 96 and at 192 DPI
-# (Wine's LogPixels): the saver's frame covers the screen pixel for pixel, its
-# grab keeps every pixel of a one-pixel checker, and the settings dialog at 192
-# DPI is twice the one at 96, its product picture too, with no control cut off.
+# (Wine's LogPixels): the saver's frame covers the screen pixel for pixel and its
+# grab keeps every pixel of a one-pixel checker. The settings dialog is shown at
+# 96, 120, 144, 168, 192 and 240 DPI, once with Wine's own fonts (its Tahoma, the
+# shell dialog font) and once with the dialog font mapped to a system font that
+# is wider (DejaVu Sans): it grows with the density, its product picture by the
+# same factor, and no control lies over another or the picture and no label is
+# too narrow for its text, as the window rectangles and the text extents in the
+# dialog's font tell.
 #
 # Wine (8.0) has one density for the whole desktop and tells a program that is
 # not DPI-aware the same real pixels as an aware one, so these checks hold the
@@ -15,9 +20,9 @@
 # of different scales, a move between them (WM_DPICHANGED) and a preview window
 # of another DPI awareness happen on Windows alone. Its virtual display has one
 # monitor; the span over several is checked with the monitor placement's tests.
-# A screen large enough for the dialog at 192 DPI.
-screen_width=1600
-screen_height=1200
+# A screen large enough for the dialog at 240 DPI.
+screen_width=2400
+screen_height=1800
 xvfb_screen=${screen_width}x$screen_height
 source "$(dirname "$0")/../support/wine.bash"
 
@@ -34,12 +39,40 @@ at_dpi() { # dpi: Wine reads LogPixels when a program starts
   timeout 20 "$wineserver" -w
 }
 
-shoot_dialog() {
-  win "$checks" dialog-shot "$(winpath "$work/dialog-$dpi.bmp")" >"$work/dialog-$dpi.log" 2>&1 &&
-    pass "the dialog at $dpi DPI is read back whole" || { cat "$work/dialog-$dpi.log"; fail "the dialog at $dpi DPI"; }
-  grep -E '^(dialog|picture) ' "$work/dialog-$dpi.log"
+shoot_dialog() { # into $shot.bmp and $shot.log
+  win "$checks" dialog-shot "$(winpath "$shot.bmp")" >"$shot.log" 2>&1 &&
+    pass "the dialog at $dpi DPI ($fonts fonts) fits, as read back" || { cat "$shot.log"; fail "the dialog at $dpi DPI ($fonts fonts)"; }
+  grep -E '^(dialog|picture|font) ' "$shot.log"
 }
 on_dialog=shoot_dialog
+
+# Wine's fonts: the system's where Wine's package brought them, else Debian's
+# package of them unpacked once beside the build. Copied into the prefix's Fonts
+# folder for the runs with them, removed for the runs without.
+wine_fonts=/usr/share/wine/fonts
+if [ ! -f "$wine_fonts/tahoma.ttf" ]; then
+  wine_fonts=$build_dir/wine-fonts/usr/share/wine/fonts
+  if [ ! -f "$wine_fonts/tahoma.ttf" ]; then
+    mkdir -p "$build_dir/wine-fonts"
+    (cd "$build_dir/wine-fonts" && apt-get download fonts-wine >/dev/null 2>&1 && dpkg-deb -x fonts-wine_*.deb .)
+  fi
+fi
+substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+with_fonts() { # wine or system
+  local font
+  if [ "$1" = wine ]; then
+    cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    win reg add "$substitutes" /v "MS Shell Dlg 2" /d Tahoma /f >/dev/null
+  else
+    for font in "$wine_fonts"/*.ttf; do rm -f "$WINEPREFIX/drive_c/windows/Fonts/$(basename "$font")"; done
+    win reg add "$substitutes" /v "MS Shell Dlg 2" /d "DejaVu Sans" /f >/dev/null
+  fi
+  timeout 20 "$wineserver" -w
+}
+font_sets=()
+[ -f "$wine_fonts/tahoma.ttf" ] && font_sets+=(wine) || echo "Wine's fonts are not to be had here: the dialog with them not checked"
+fc-list 2>/dev/null | grep -q 'DejaVu Sans' && font_sets+=(system) || echo "no DejaVu Sans here: the dialog without Wine's fonts not checked"
+((${#font_sets[@]})) || fail "no font to show the dialog in"
 
 click_after_measuring() { # the saver window on the X display, then a click to end it
   local size
@@ -54,7 +87,7 @@ click_after_measuring() { # the saver window on the X display, then a click to e
 
 [ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
 for dpi in 96 192; do
-  echo "# At $dpi DPI"
+  echo "# The saver at $dpi DPI"
   at_dpi "$dpi"
   if [ -x "$xshot" ] && "$xshot" checker-root; then
     win reg add "$key" /v BGType /t REG_DWORD /d 0 /f >/dev/null
@@ -75,14 +108,23 @@ w, h, _ = read_frame('$work/frame.bmp'); print(f'{w}x{h}')")
   else
     echo "no skidplane-xshot built beside the saver: the frame and the grab at $dpi DPI not checked"
   fi
-  run_dialog Escape
 done
-if [ -f "$work/dialog-96.bmp" ] && [ -f "$work/dialog-192.bmp" ]; then
-  python3 "$source_dir/tests/win32/dpi_check.py" dialogs "$work/dialog-96.bmp" "$work/dialog-96.log" \
-    "$work/dialog-192.bmp" "$work/dialog-192.log" && pass "the dialog at 192 DPI is the one at 96 twice over" ||
-    fail "the dialog does not scale"
-  cp "$work/dialog-96.bmp" "$work/dialog-192.bmp" "$build_dir/" 2>/dev/null
-fi
+
+for fonts in "${font_sets[@]}"; do
+  with_fonts "$fonts"
+  shots=()
+  for dpi in 96 120 144 168 192 240; do
+    echo "# The dialog at $dpi DPI, $fonts fonts"
+    at_dpi "$dpi"
+    shot=$work/dialog-$fonts-$dpi
+    run_dialog Escape
+    shots+=("$dpi" "$shot.bmp" "$shot.log")
+  done
+  python3 "$source_dir/tests/win32/dpi_check.py" dialogs "${shots[@]}" &&
+    pass "the dialog grows with the density, its picture with it ($fonts fonts)" ||
+    fail "the dialog does not scale as the density does ($fonts fonts)"
+  cp "$work/dialog-$fonts-96.bmp" "$work/dialog-$fonts-192.bmp" "$build_dir/" 2>/dev/null
+done
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -26,6 +26,13 @@ data_files=$(cd "$build_dir/data" && ls)
 
 # An uninstaller runs on from a copy of itself: wait for every program of the prefix.
 install() { WIN_TIMEOUT=120 win "$setup" "$@" && timeout 120 "$wineserver" -w; }
+# The setup takes /D= last and unquoted, spaces and all, as a user types it:
+# through cmd, which hands the line on as it is.
+install_into() { # folder, options
+  local folder=$1
+  shift
+  WIN_TIMEOUT=120 win cmd /c "$(winpath "$setup") $* /D=$folder" && timeout 120 "$wineserver" -w
+}
 uninstall() { # folder, options
   local folder=$1
   shift
@@ -65,19 +72,31 @@ expect_equal "its icon" "$(reg_value "$uninstall_key" DisplayIcon)" 'C:\windows\
 expect_equal "its uninstall command" "$(reg_value "$uninstall_key" UninstallString)" \
   '"C:\Program Files\Mirthwerk\Skidplane\uninstall.exe"'
 size=$(reg_value "$uninstall_key" EstimatedSize)
-[ $((size)) -gt 1000 ] && pass "its size ($((size)) KB)" || fail "its size is '$size'"
+installed_kb=$((($(du -sb "$default_folder" | cut -f1) + $(stat -c %s "$installed_saver")) / 1024))
+[ $((size)) -gt 1000 ] && [ $((size * 10)) -ge $((installed_kb * 9)) ] && [ $((size * 10)) -le $((installed_kb * 11)) ] &&
+  pass "its size ($((size)) KB) is what it installs ($installed_kb KB)" || fail "its size is '$size', $installed_kb KB installed"
 current=$(reg_value "$desktop_key" SCRNSAVE.EXE)
 expect_equal "the saver is the current one" "$current" 'C:\windows\system32\skidplane.scr'
 expect_equal "the screen saver is on" "$(reg_value "$desktop_key" ScreenSaveActive)" 1
-expect_equal "the default folder needs no \"dataPath\"" "$(reg_value "$settings_key" dataPath)" ""
+machine_key='HKLM\Software\Mirthwerk\Skidplane'
+expect_equal "the user gets no \"dataPath\"" "$(reg_value "$settings_key" dataPath)" ""
+expect_equal "the machine's \"dataPath\" names the folder" "$(reg_value "$machine_key" dataPath)" \
+  'C:\Program Files\Mirthwerk\Skidplane\'
+size=$(stat -c %s "$installed_saver")
+[ "$size" -lt 3000000 ] && pass "the installed saver is lean: $size bytes" || fail "the installed saver has $size bytes"
 
-echo "# The licence page and the saver's version"
+echo "# The readme and licence pages and the saver's version"
 # The page shows the file makensis packed: LICENSE, with Windows line ends.
 licence_page=$windows_build/installer/licence.txt
 cmp -s <(tr -d '\r' <"$licence_page") "$source_dir/LICENSE" && pass "the licence page holds LICENSE" ||
   fail "the licence page's text is not LICENSE"
 [ "$(grep -c $'\r$' "$licence_page")" -eq "$(wc -l <"$source_dir/LICENSE")" ] &&
   pass "with Windows line ends" || fail "the licence page's lines do not end as Windows wants"
+readme_page=$windows_build/installer/readme.txt
+cmp -s <(tr -d '\r' <"$readme_page") "$source_dir/installer/readme.txt" && pass "the readme page holds installer/readme.txt" ||
+  fail "the readme page is not installer/readme.txt"
+grep -qiE 'linux|xscreensaver|wayland|\.config' "$readme_page" && fail "the readme page speaks of other systems" ||
+  pass "the readme page speaks of Windows only"
 win "$checks" version-info 'C:\windows\system32\skidplane.scr' | tr -d '\r' >"$work/version-info.txt"
 version_field() { sed -n "s/^$1: //p" "$work/version-info.txt"; }
 expect_equal "the saver's file version" "$(version_field fixed)" "$version.0"
@@ -135,17 +154,42 @@ reg_query >"$work/settings-left.txt"
 cmp -s "$work/settings-before.txt" "$work/settings-left.txt" && pass "the settings stay" ||
   { diff "$work/settings-before.txt" "$work/settings-left.txt"; fail "the uninstall changed the settings"; }
 
-echo "# Another folder, the current saver kept, the settings removed"
-other_folder=$drive_c/Games/Skidplane
-install /S /KEEPSAVER '/D=C:\Games\Skidplane' && pass "an install elsewhere ends with code 0" ||
+echo "# Another folder, for every account, the current saver kept"
+other_folder="$drive_c/Games/Skid Plane"
+install_into 'C:\Games\Skid Plane' /S /KEEPSAVER && pass "an install elsewhere ends with code 0" ||
   fail "the install elsewhere failed"
 expect_installed "$other_folder"
-expect_equal "\"dataPath\" names the folder" "$(reg_value "$settings_key" dataPath)" 'C:\Games\Skidplane\'
+expect_equal "the machine's \"dataPath\" names the folder" "$(reg_value "$machine_key" dataPath)" 'C:\Games\Skid Plane\'
 expect_equal "/KEEPSAVER keeps the current saver" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
-uninstall "$other_folder" /S /REMOVESETTINGS && pass "the uninstall with /REMOVESETTINGS ends with code 0" ||
+# Another account of the PC has no "dataPath" of its own.
+win reg delete "$settings_key" /v dataPath /f >/dev/null 2>&1
+saver=$installed_saver
+FRAME_AFTER=6 run_saver "a key, without the user's dataPath" press_key
+[ -f "$work/frame.bmp" ] && python3 "$source_dir/tests/win32/frame_check.py" --cars "$work/frame.bmp" &&
+  pass "the saver finds the data through the machine's dataPath" || fail "the saver found no data in the folder chosen"
+
+echo "# Moving to a third folder, then back"
+install_into 'C:\Elsewhere\Mirthwerk\Skidplane' /S /KEEPSAVER && pass "an install in a third folder ends with code 0" ||
+  fail "the install in a third folder failed"
+third_folder=$drive_c/Elsewhere/Mirthwerk/Skidplane
+expect_installed "$third_folder"
+[ -e "$drive_c/Games" ] && fail "the earlier folders are left: $(find "$drive_c/Games" | head -5)" ||
+  pass "the earlier install's folders are gone"
+expect_equal "the machine's \"dataPath\" follows" "$(reg_value "$machine_key" dataPath)" 'C:\Elsewhere\Mirthwerk\Skidplane\'
+: >"$third_folder/mine.car"
+install_into 'C:\Program Files\Mirthwerk\Skidplane' /S /KEEPSAVER && pass "an install back in the default folder ends with code 0" ||
+  fail "the install back in the default folder failed"
+expect_installed "$default_folder"
+expect_equal "the earlier folder keeps only the user's file" "$(ls -A "$third_folder" | tr '\n' ' ')" "mine.car "
+
+echo "# The settings removed"
+uninstall "$default_folder" /S /REMOVESETTINGS && pass "the uninstall with /REMOVESETTINGS ends with code 0" ||
   fail "the uninstall with /REMOVESETTINGS failed"
-expect_removed "$other_folder"
+expect_removed "$default_folder"
+[ -e "$drive_c/Program Files/Mirthwerk" ] && fail "the folder Mirthwerk is left" || pass "the folder Mirthwerk is gone"
 win reg query 'HKCU\Software\Mirthwerk' >/dev/null 2>&1 && fail "the settings are left" || pass "the settings are gone"
+win reg query 'HKLM\Software\Mirthwerk' >/dev/null 2>&1 && fail "the machine's key is left" ||
+  pass "the machine's key is gone"
 expect_equal "the saver choice is left alone" "$(reg_value "$desktop_key" SCRNSAVE.EXE)" 'C:\windows\system32\other.scr'
 
 echo "$passes passed, $failures failed"

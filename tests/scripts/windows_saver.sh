@@ -70,10 +70,66 @@ fi
 FRAME_AFTER=1 run_saver "a mouse move" move_mouse
 FRAME_AFTER=1 run_saver "the monitor powering down" win "$checks" power-off
 
+# Windows 10 and 11 keep their wallpapers in subfolders of the default folder.
+echo "# Load Random Image from today's wallpaper folders"
+wallpapers=$WINEPREFIX/drive_c/windows/Web/Wallpaper
+mkdir -p "$wallpapers/Windows" "$wallpapers/Theme1"
+cp "$work/ground.bmp" "$wallpapers/Windows/img0.bmp"
+win reg add "$key" /v BGType /t REG_DWORD /d 2 /f >/dev/null
+win reg delete "$key" /v BGPath /f >/dev/null 2>&1
+# No wallpaper to fall back to: only the random picture can give the ground.
+win reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d "" /f >/dev/null
+FRAME_AFTER=1 run_saver "a key, with a random picture" press_key
+python3 "$source_dir/tests/win32/frame_check.py" "$work/frame.bmp" &&
+  pass "the picture in a subfolder of the default folder lies on the ground" ||
+  fail "no picture from the subfolders of the default folder"
+rm -rf "$wallpapers"
+win reg add "$key" /v BGType /t REG_DWORD /d 1 /f >/dev/null
+win reg add 'HKCU\Control Panel\Desktop' /v Wallpaper /d "$(winpath "$work/ground.bmp")" /f >/dev/null
+
 # --- The preview ------------------------------------------------------------------------
 echo "# The preview"
 win "$checks" preview "$(winpath "$saver")" >"$work/preview.log" 2>&1 && pass "the preview starts and ends with its window" ||
   { cat "$work/preview.log"; fail "the preview"; }
+
+# --- No data anywhere ---------------------------------------------------------------------
+echo "# No data anywhere"
+mkdir -p "$work/no-data"
+no_data=$(winpath "$work/no-data/")
+win reg add "$key" /v dataPath /d "$no_data" /f >/dev/null
+win "$checks" preview-without-data "$(winpath "$saver")" >"$work/preview-no-data.log" 2>&1 &&
+  pass "the preview without data shows no box and ends" || { cat "$work/preview-no-data.log"; fail "the preview without data"; }
+
+# The box goes by itself after 10 seconds: input must end it well before.
+box_ends() { # name of the ending, then the command that ends it
+  local ending=$1
+  shift
+  xdotool mousemove 400 300
+  win "$saver" /s >"$work/no-data-$ending.log" 2>&1 &
+  local saver_pid=$!
+  if wait_for_window '^Error!$' 30 >/dev/null; then
+    pass "a box tells of the missing data ($ending)"
+  else
+    fail "no box told of the missing data ($ending)"
+    sed 's/^/  saver: /' "$work/no-data-$ending.log" | head -20
+  fi
+  sleep 1
+  "$@"
+  local i ended=
+  for ((i = 0; i < ${wait_quarters:-20}; i++)); do
+    kill -0 "$saver_pid" 2>/dev/null || { ended=yes; break; }
+    sleep 0.25
+  done
+  [ -n "$ended" ] && pass "the box and the saver end on $ending" || { fail "the box stays on $ending"; kill "$saver_pid"; }
+  wait "$saver_pid"
+}
+box_ends "a key" xdotool key --clearmodifiers x
+grep -qF "Looked for car packs (*.car) in $no_data" "$work/no-data-a key.log" &&
+  pass "the message names the folder it looked in" || { cat "$work/no-data-a key.log"; fail "the message names no folder"; }
+box_ends "a mouse move" xdotool mousemove 100 100
+box_ends "a click" xdotool click 1
+wait_quarters=80 box_ends "no input for ten seconds" true
+[ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null
 
 # --- The settings dialog ------------------------------------------------------------------
 echo "# The settings dialog"
@@ -95,6 +151,33 @@ expect_value PrimaryOnly REG_DWORD 0x1
 expect_value BGPath REG_SZ 'C:\\WINDOWS\\Web\\Wallpaper\\'
 # Every car type selected: the list of unselected ones is empty.
 expect_value DataSelection REG_MULTI_SZ ''
+
+# Numbers outside the bars' ranges and values of the wrong type: the dialog shows
+# what it can and OK writes what it shows.
+win reg add "$key" /v NumCars /t REG_DWORD /d 500 /f >/dev/null
+win reg add "$key" /v CarSize /t REG_SZ /d 70 /f >/dev/null
+win reg add "$key" /v BGType /t REG_DWORD /d 7 /f >/dev/null
+win reg add "$key" /v NumSkids /t REG_DWORD /d 0xffffffff /f >/dev/null
+run_dialog Return
+reg_query >"$work/after-ok.txt"
+expect_value NumCars REG_DWORD 0x64
+expect_value CarSize REG_DWORD 0x32
+expect_value BGType REG_DWORD 0x0
+expect_value NumSkids REG_DWORD 0xa
+
+# The folder picker, pressed from outside as a user would.
+mkdir -p "$work/pictures"
+cp "$work/ground.bmp" "$work/pictures/"
+win reg add "$key" /v BGType /t REG_DWORD /d 2 /f >/dev/null
+win reg add "$key" /v BGPath /d "$(winpath "$work/pictures/")" /f >/dev/null
+press_picker() {
+  win "$checks" dialog-picker >"$work/picker.log" 2>&1 && pass "one folder picker, owned by the dialog, modal" ||
+    fail "the folder picker"
+  grep -E '^(ok|FAIL)' "$work/picker.log" | sed 's/^/  /'
+}
+on_dialog=press_picker
+run_dialog Escape
+on_dialog=true
 
 win reg add "$key" /v NumCars /t REG_DWORD /d 42 /f >/dev/null
 reg_query >"$work/before-cancel.txt"

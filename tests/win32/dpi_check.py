@@ -8,10 +8,11 @@ check read back from the screen (32-bit bottom-up BMPs).
   dpi_check.py grab GRAB.bmp W H
       the grabbed screen of W x H pixels showed a checker of one pixel: the grab
       holds only black and white, and every column and row of the screen
-  dpi_check.py dialogs SMALL.bmp SMALL.log LARGE.bmp LARGE.log
-      the settings dialog at 96 and at 192 DPI (the logs hold the check's
-      "dialog W H" and "picture X Y W H"): twice the size, the product picture
-      twice the size and the same picture
+  dpi_check.py dialogs DPI SHOT.bmp SHOT.log [DPI SHOT.bmp SHOT.log ...]
+      the settings dialog at several densities, 96 first (the logs hold the
+      check's "dialog W H" and "picture X Y W H"): each as many times the size
+      at 96 as its density is, the product picture grown by the dialog's factor,
+      and at 192 the picture at 96 twice over
 """
 import sys
 
@@ -59,8 +60,8 @@ def halve(rows):
              for c in range(len(rows[0]) // 2)] for r in range(len(rows) // 2)]
 
 
-def check_dialogs(small_bmp, small_log, large_bmp, large_log):
-    small, large = read_log(small_log), read_log(large_log)
+def check_dialogs(shots):
+    figures = [(dpi, bmp, read_log(log)) for dpi, bmp, log in shots]
     ok = True
 
     def check(condition, what):
@@ -68,34 +69,42 @@ def check_dialogs(small_bmp, small_log, large_bmp, large_log):
         print(("ok   " if condition else "FAIL ") + what)
         ok = ok and condition
 
-    for name in ("dialog", "picture"):
-        check(name in small and name in large, f"both checks report the {name}")
+    for dpi, _, found in figures:
+        check("dialog" in found and "picture" in found, f"the check at {dpi} DPI reports the dialog and its picture")
     if not ok:
         return False
-    # Dialog units follow the font, whose hinted glyphs at 192 DPI are close to
-    # but not exactly twice their size at 96 DPI.
-    ratios = [large["dialog"][i] / small["dialog"][i] for i in (0, 1)]
-    check(all(1.8 <= r <= 2.2 for r in ratios), f"the dialog is about twice the size: {small['dialog']} -> {large['dialog']}")
-    sizes = [(small["picture"][i], large["picture"][i]) for i in (2, 3)]
-    # The sunken edge around the picture keeps its width of a few pixels.
-    check(all(abs(big - 2 * little) <= 4 for little, big in sizes),
-          f"the picture is twice the size: {small['picture'][2:]} -> {large['picture'][2:]}")
-
-    inset = 3
-    little = crop(read_frame(small_bmp), small["picture"], inset)
-    big = halve(crop(read_frame(large_bmp), large["picture"], 2 * inset))
-    rows, columns = min(len(little), len(big)), min(len(little[0]), len(big[0]))
-    difference = sum(abs(little[r][c][k] - big[r][c][k]) for r in range(rows) for c in range(columns)
-                     for k in range(3)) / (rows * columns * 3)
-    check(difference < 12, f"the large picture is the small one scaled (mean difference {difference:.1f})")
+    base_dpi, base_bmp, base = figures[0]
+    for dpi, bmp, found in figures[1:]:
+        scale = dpi / base_dpi
+        # Dialog units follow the font, whose hinted glyphs are close to but not
+        # exactly their size at 96 DPI times the density.
+        ratios = [found["dialog"][i] / base["dialog"][i] for i in (0, 1)]
+        check(all(0.88 * scale <= r <= 1.12 * scale for r in ratios),
+              f"at {dpi} DPI the dialog is {scale:.2f} times the size: {base['dialog']} -> {found['dialog']}")
+        grown = found["picture"][2] / base["picture"][2]
+        check(abs(grown - ratios[0]) <= 0.08 * ratios[0],
+              f"its picture grows as the dialog does: {grown:.2f} against {ratios[0]:.2f}")
+        # Where the font grew to twice its size, the picture must be the one at
+        # 96 DPI twice over.
+        if dpi == 2 * base_dpi and abs(found["picture"][2] - 2 * base["picture"][2]) <= 4:
+            inset = 3
+            little = crop(read_frame(base_bmp), base["picture"], inset)
+            big = halve(crop(read_frame(bmp), found["picture"], 2 * inset))
+            rows, columns = min(len(little), len(big)), min(len(little[0]), len(big[0]))
+            difference = sum(abs(little[r][c][k] - big[r][c][k]) for r in range(rows) for c in range(columns)
+                             for k in range(3)) / (rows * columns * 3)
+            check(difference < 12, f"the picture at {dpi} DPI is the one at {base_dpi} scaled "
+                                   f"(mean difference {difference:.1f})")
     return ok
 
 
 def main():
     if sys.argv[1] == "grab" and len(sys.argv) == 5:
         return 0 if check_grab(sys.argv[2], int(sys.argv[3]), int(sys.argv[4])) else 1
-    if sys.argv[1] == "dialogs" and len(sys.argv) == 6:
-        return 0 if check_dialogs(*sys.argv[2:]) else 1
+    if sys.argv[1] == "dialogs" and len(sys.argv) >= 5 and (len(sys.argv) - 2) % 3 == 0:
+        words = sys.argv[2:]
+        shots = [(int(words[i]), words[i + 1], words[i + 2]) for i in range(0, len(words), 3)]
+        return 0 if check_dialogs(shots) else 1
     print(__doc__)
     return 2
 

@@ -6,10 +6,14 @@
 //                                            resources, message icons
 //   skidplane-win32-check.exe pictures DIR\  pictures of the corpus in DIR
 //   skidplane-win32-check.exe preview SCR    the saver in a preview window
+//   skidplane-win32-check.exe preview-without-data SCR
+//                                            the same where it finds no data
 //   skidplane-win32-check.exe power-off      tells the running saver the monitor
 //                                            powers down
 //   skidplane-win32-check.exe dialog-cars    the car types the open settings
 //                                            dialog lists
+//   skidplane-win32-check.exe dialog-picker  the folder picker of the open
+//                                            settings dialog
 //   skidplane-win32-check.exe dialog-shot FILE.bmp
 //                                            the open settings dialog as shown
 //   skidplane-win32-check.exe version-info FILE
@@ -25,10 +29,14 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "preview" && argc > 2) {
     runPreviewCheck(argv[2]);
+  } else if (what == "preview-without-data" && argc > 2) {
+    runPreviewWithoutDataCheck(argv[2]);
   } else if (what == "power-off") {
     runPowerOff();
   } else if (what == "dialog-cars") {
     runCarListDump();
+  } else if (what == "dialog-picker") {
+    runFolderPickerCheck();
   } else if (what == "dialog-shot" && argc > 2) {
     runDialogShot(argv[2]);
   } else if (what == "version-info" && argc > 2) {

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// The program's own resources as linked into it: the title, the product picture
-// and the car shadow.
+// The program's own resources as linked into it: the title, the icon at every
+// size Windows asks for, the product picture and the car shadow.
+#include <windows.h>
+
+#include <string>
+
 #include "check.h"
 #include "checks.h"
 #include "platform/seam/resources.h"
@@ -10,7 +14,40 @@
 
 namespace skid::win32check {
 
+namespace {
+
+// Windows takes the image of the icon group nearest the size it shows; each
+// size from 100 % to 300 % and the large views must find its own, not a
+// neighbour scaled.
+void checkIconSizes() {
+  HMODULE program = GetModuleHandleA(nullptr);
+  HRSRC group = FindResourceA(program, MAKEINTRESOURCEA(100), MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+  HGLOBAL loaded = group ? LoadResource(program, group) : nullptr;
+  auto* directory = static_cast<BYTE*>(loaded ? LockResource(loaded) : nullptr);
+  expect(directory != nullptr, "icon 100 is there");
+  if (!directory) return;
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    HRSRC image = id ? FindResourceA(program, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(3)) : nullptr;  // RT_ICON
+    HGLOBAL bytes = image ? LoadResource(program, image) : nullptr;
+    HICON icon = bytes
+                     ? CreateIconFromResourceEx(static_cast<BYTE*>(LockResource(bytes)), SizeofResource(program, image),
+                                                TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR)
+                     : nullptr;
+    ICONINFO info{};
+    BITMAP colour{};
+    const bool measured = icon && GetIconInfo(icon, &info) && GetObjectA(info.hbmColor, sizeof colour, &colour);
+    expectEqual(measured ? colour.bmWidth : 0, size, "the icon's image for " + std::to_string(size) + " px");
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+    if (icon) DestroyIcon(icon);
+  }
+}
+
+}  // namespace
+
 void runResourceChecks() {
+  checkIconSizes();
   expectEqual(platform::resourceString(IDS_TITLE), "3D Skidplane", "string 1 is the saver's title");
   expectEqual(platform::resourceString(4242), "", "a missing string is empty");
 

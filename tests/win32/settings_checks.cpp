@@ -94,12 +94,72 @@ void checkSettingsRoundTrip() {
   expectEqual(type, static_cast<DWORD>(REG_MULTI_SZ), "DataSelection is stored as REG_MULTI_SZ");
 }
 
+void setRaw(HKEY root, const char* name, DWORD type, const void* data, DWORD size) {
+  HKEY key = nullptr;
+  RegCreateKeyExA(root, "Software\\Mirthwerk\\Skidplane", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+  RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
+  RegCloseKey(key);
+}
+void setText(HKEY root, const char* name, DWORD type, const std::string& text) {
+  setRaw(root, name, type, text.c_str(), static_cast<DWORD>(text.size() + 1));
+}
+void setNumber(const char* name, DWORD value) { setRaw(HKEY_CURRENT_USER, name, REG_DWORD, &value, sizeof value); }
+
+// Values of the types a registry editor lets anyone store: each setting reads
+// only its own type, and an unknown background is the default.
+void checkTypedValues() {
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Mirthwerk\\Skidplane");
+  setText(HKEY_CURRENT_USER, "NumCars", REG_SZ, "12");
+  setText(HKEY_CURRENT_USER, "BGType", REG_SZ, "1");
+  setNumber("CarSize", 500);
+  setText(HKEY_CURRENT_USER, "BGPath", REG_EXPAND_SZ, "%SystemRoot%\\Web\\");
+  setText(HKEY_CURRENT_USER, "DataSelection", REG_SZ, "racer.car");
+  const DWORD skids = 40;
+  setRaw(HKEY_CURRENT_USER, "NumSkids", REG_BINARY, &skids, sizeof skids);
+  Settings read;
+  bool spansAllMonitors = true;
+  loadSettings(read, spansAllMonitors);
+  expectEqual(read.NumCars, 5, "NumCars stored as the text \"12\" is the default");
+  expectEqual(read.BGType, GrabCurrentScreen, "BGType stored as the text \"1\" is the default");
+  expectEqual(read.NumSkids, 500, "NumSkids stored as binary bytes is the default");
+  expectEqual(read.CarSize, 500, "CarSize 500 runs as stored");
+  char windows[MAX_PATH] = "";
+  GetWindowsDirectoryA(windows, sizeof windows);
+  expectEqual(read.BGPath, std::string(windows) + "\\Web\\", "a REG_EXPAND_SZ BGPath is expanded");
+  expect(read.DataSelection.empty(), "DataSelection stored as REG_SZ selects every car");
+  setNumber("BGType", 7);
+  loadSettings(read, spansAllMonitors);
+  expectEqual(read.BGType, GrabCurrentScreen, "BGType 7 is the default");
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Mirthwerk\\Skidplane");
+}
+
+// The setup writes the data folder for every account of the PC; the user's own
+// "dataPath" still comes first.
+void checkMachineDataFolder() {
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Mirthwerk\\Skidplane");
+  setText(HKEY_LOCAL_MACHINE, "dataPath", REG_SZ, "C:\\Games\\Skid Plane");
+  Settings read;
+  bool spansAllMonitors = true;
+  loadSettings(read, spansAllMonitors);
+  expectEqual(read.dataPath, "C:\\Games\\Skid Plane\\", "without the user's dataPath, the machine's counts");
+  setText(HKEY_CURRENT_USER, "dataPath", REG_SZ, "D:\\Mine\\");
+  loadSettings(read, spansAllMonitors);
+  expectEqual(read.dataPath, "D:\\Mine\\", "the user's own dataPath wins");
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, "Software\\Mirthwerk\\Skidplane");
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, "Software\\Mirthwerk");
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Mirthwerk\\Skidplane");
+  loadSettings(read, spansAllMonitors);
+  expectEqual(read.dataPath, "C:\\Program Files\\Mirthwerk\\Skidplane\\", "with neither, the usual folder");
+}
+
 }  // namespace
 
 void runSettingsChecks() {
   removeCheckKey();
   checkRawValues();
   checkSettingsRoundTrip();
+  checkTypedValues();
+  checkMachineDataFolder();
 }
 
 }  // namespace skid::win32check

@@ -18,6 +18,10 @@ bool isRegularFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 }  // namespace
 
 std::vector<std::string> findFiles(const std::string& folder, const std::string& pattern) {
@@ -32,6 +36,19 @@ std::vector<std::string> findFiles(const std::string& folder, const std::string&
   }
   // The file system's own order changes from disk to disk; sorting by name gives
   // every search of the same folder the same order.
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> findFolders(const std::string& folder) {
+  std::vector<std::string> names;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    // Dot names are the folder's own entries and the hidden ones.
+    if (name.front() != '.' && isFolder(folder + name)) names.push_back(name);
+  }
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -19,6 +19,10 @@ inline constexpr char kPathSeparator = '/';
 // Letter case is ignored in the match, as on Windows.
 std::vector<std::string> findFiles(const std::string& folder, const std::string& pattern);
 
+// The bare names of the folders directly in folder, hidden ones and the folder's
+// own entries left out, in name order.
+std::vector<std::string> findFolders(const std::string& folder);
+
 bool setCurrentDirectory(const std::string& folder);
 std::string currentDirectory();
 

@@ -29,12 +29,12 @@ void postQuit(int exitCode);
 
 // The data the saver needs is unusable: the message under its caption. The step
 // that found it returns its failure, and the start ends there.
-inline void showError(UserMessage message) { messageBox(message); }
+inline void showError(UserMessage message, std::string_view detail = {}) { messageBox(message, detail); }
 
 // The same inside a running message loop (the settings dialog), which the quit
 // request then ends.
-inline void showErrorAndQuit(UserMessage message) {
-  showError(message);
+inline void showErrorAndQuit(UserMessage message, std::string_view detail = {}) {
+  showError(message, detail);
   postQuit(0);
 }
 

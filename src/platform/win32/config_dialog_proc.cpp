@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/win32/dialog_picture.h"
+#include "platform/win32/label_room.h"
 #include "platform/win32/message_owner.h"
 #include "platform/win32/screen_saver_library.h"
 #include "settings/config_dialog.h"
@@ -63,7 +64,10 @@ class Win32DialogControls final : public ConfigDialogControls {
 bool Win32DialogControls::chooseFolder(std::string& folder) {
   IMalloc* allocator = nullptr;
   if (FAILED(SHGetMalloc(&allocator)) || !allocator) return false;
+  // Owned by the dialog, the browser is modal to it: in front of it, and the only
+  // one, since the dialog takes no click while it is open.
   BROWSEINFOA browse{};
+  browse.hwndOwner = dialog_;
   browse.ulFlags = BIF_RETURNONLYFSDIRS;
   LPITEMIDLIST picked = SHBrowseForFolderA(&browse);
   char path[16384] = "";
@@ -93,7 +97,14 @@ constexpr UINT kFitPicture = WM_APP + 1;
 
 struct OpenDialog {
   explicit OpenDialog(HWND window)
-      : controls(window), picture(window, dialog::kPicture), rules(controls, settings, spansAllMonitors) {}
+      : controls(window),
+        picture(window, dialog::kPicture, pictureFrame()),
+        rules(controls, settings, spansAllMonitors) {}
+  static DialogUnits pictureFrame() {
+    for (const DialogControl& control : kDialogControls)
+      if (control.id == dialog::kPicture) return control.place;
+    return {};
+  }
   Win32DialogControls controls;
   DialogPicture picture;
   // What the dialog edits; the rules load and save them.
@@ -113,6 +124,7 @@ INT_PTR CALLBACK ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM wP
       openDialog = std::make_unique<OpenDialog>(dialog);
       openDialog->rules.initialise();
       openDialog->picture.fitToDpi();
+      fitLabelsToText(dialog);
       // A save that fails says so over the dialog, which stays open behind it.
       setMessageOwner(dialog);
       return TRUE;
@@ -129,7 +141,10 @@ INT_PTR CALLBACK ScreenSaverConfigureDialog(HWND dialog, UINT message, WPARAM wP
       PostMessageA(dialog, kFitPicture, 0, 0);
       return FALSE;
     case kFitPicture:
-      if (openDialog) openDialog->picture.fitToDpi();
+      if (openDialog) {
+        openDialog->picture.fitToDpi();
+        fitLabelsToText(dialog);
+      }
       return TRUE;
     case WM_DESTROY:
       setMessageOwner(nullptr);

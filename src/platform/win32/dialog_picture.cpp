@@ -3,6 +3,8 @@
 
 #include "platform/win32/dialog_picture.h"
 
+#include <algorithm>
+
 #include "core/dpi_scale.h"
 #include "platform/win32/dpi_functions.h"
 
@@ -49,9 +51,10 @@ HBITMAP scaledCopy(HBITMAP source, const BITMAP& size, int width, int height) {
 
 }  // namespace
 
-DialogPicture::DialogPicture(HWND dialog, int controlId)
+DialogPicture::DialogPicture(HWND dialog, int controlId, const DialogUnits& frame)
     : dialog_(dialog),
       control_(GetDlgItem(dialog, controlId)),
+      frame_(frame),
       original_(reinterpret_cast<HBITMAP>(SendMessageA(control_, STM_GETIMAGE, IMAGE_BITMAP, 0))) {}
 
 DialogPicture::~DialogPicture() {
@@ -60,12 +63,66 @@ DialogPicture::~DialogPicture() {
   DeleteObject(scaled_);
 }
 
+// The frame in this dialog's pixels, inside the control's sunken edge.
+SIZE DialogPicture::room() const {
+  RECT frame{frame_.x, frame_.y, frame_.x + frame_.width, frame_.y + frame_.height};
+  MapDialogRect(dialog_, &frame);
+  RECT outside{};
+  RECT inside{};
+  GetWindowRect(control_, &outside);
+  GetClientRect(control_, &inside);
+  return {(frame.right - frame.left) - ((outside.right - outside.left) - inside.right),
+          (frame.bottom - frame.top) - ((outside.bottom - outside.top) - inside.bottom)};
+}
+
+namespace {
+
+// Across, as Windows measures the dialog units of a font: the mean width of the
+// letters, rounded.
+int averageLetterWidth(HFONT font) {
+  HDC screen = GetDC(nullptr);
+  if (!screen) return 0;
+  HGDIOBJ previous = SelectObject(screen, font);
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE extent{};
+  const bool measured = GetTextExtentPoint32A(screen, kLetters, sizeof kLetters - 1, &extent);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  return measured ? (extent.cx / 26 + 1) / 2 : 0;
+}
+
+}  // namespace
+
+// How much the layout has grown against the same font at 96 DPI: a scalable
+// font grows about as the density does, a raster one hardly, and hinting
+// makes neither exact.
+double DialogPicture::layoutGrowth(int dpi) const {
+  const double byDensity = dpi / static_cast<double>(kBaseDpi);
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog_, WM_GETFONT, 0, 0));
+  LOGFONTA described{};
+  if (!font || !GetObjectA(font, sizeof described, &described) || described.lfHeight >= 0) return byDensity;
+  // The same size in points at 96 DPI, from the font's own height in pixels.
+  const int points = MulDiv(-described.lfHeight, 72, dpi);
+  described.lfHeight = -MulDiv(points, kBaseDpi, 72);
+  described.lfWidth = 0;
+  HFONT atBase = CreateFontIndirectA(&described);
+  const int before = atBase ? averageLetterWidth(atBase) : 0;
+  if (atBase) DeleteObject(atBase);
+  RECT unit{0, 0, 4, 0};
+  MapDialogRect(dialog_, &unit);
+  return unit.right > 0 && before > 0 ? static_cast<double>(unit.right) / before : byDensity;
+}
+
 void DialogPicture::fitToDpi() {
   BITMAP size{};
-  if (!original_ || !GetObjectA(original_, sizeof size, &size)) return;
-  const int dpi = windowDpi(dialog_);
-  const int width = scaleToDpi(size.bmWidth, dpi);
-  const int height = scaleToDpi(size.bmHeight, dpi);
+  if (!original_ || !GetObjectA(original_, sizeof size, &size) || size.bmWidth <= 0 || size.bmHeight <= 0) return;
+  double growth = layoutGrowth(windowDpi(dialog_));
+  // Rounding aside, the frame is the limit.
+  if (const SIZE limit = room(); limit.cx > 0 && limit.cy > 0)
+    growth =
+        std::min({growth, static_cast<double>(limit.cx) / size.bmWidth, static_cast<double>(limit.cy) / size.bmHeight});
+  const int width = std::max(1, static_cast<int>(size.bmWidth * growth + 0.5));
+  const int height = std::max(1, static_cast<int>(size.bmHeight * growth + 0.5));
   HBITMAP scaled = nullptr;
   if (width != size.bmWidth || height != size.bmHeight) {
     scaled = scaledCopy(original_, size, width, height);

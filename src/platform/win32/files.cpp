@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace skid::platform {
 
 std::vector<std::string> findFiles(const std::string& folder, const std::string& pattern) {
@@ -16,6 +18,22 @@ std::vector<std::string> findFiles(const std::string& folder, const std::string&
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
   } while (FindNextFileA(search, &found));
   FindClose(search);
+  return names;
+}
+
+std::vector<std::string> findFolders(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::string name = found.cFileName;
+    const DWORD kept = FILE_ATTRIBUTE_DIRECTORY;
+    const DWORD left = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if ((found.dwFileAttributes & (kept | left)) == kept && name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
   return names;
 }
 

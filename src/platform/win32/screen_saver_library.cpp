@@ -4,9 +4,12 @@
 #include "platform/win32/screen_saver_library.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "host/pointer_slack.h"
 #include "platform/win32/dpi_functions.h"
+#include "platform/win32/ending_input.h"
+#include "platform/win32/message_owner.h"
 #include "platform/win32/saver_command_line.h"
 
 namespace skid::platform {
@@ -60,6 +63,8 @@ int runSaver(HWND previewParent) {
   if (previewParent) {
     if (!IsWindow(previewParent)) return 1;
     fChildPreview = true;
+    // A box inside Display Settings' little monitor helps nobody.
+    setMessageBoxes(MessageBoxes::None);
     // The preview's windows measure as the window they live in, whatever its
     // owner's DPI awareness: its client area is then what they cover.
     adoptDpiAwareness(previewParent);
@@ -68,6 +73,7 @@ int runSaver(HWND previewParent) {
     window = CreateWindowExA(0, kSaverClass, title, WS_CHILD | WS_VISIBLE, 0, 0, parentArea.right, parentArea.bottom,
                              previewParent, nullptr, hMainInstance, nullptr);
   } else {
+    setMessageBoxes(MessageBoxes::EndedByInput);
     if (POINT cursor{}; GetCursorPos(&cursor)) pointerSlack.anchor(cursor.x, cursor.y);
     window =
         CreateWindowExA(WS_EX_TOPMOST, kSaverClass, title, WS_POPUP | WS_VISIBLE, GetSystemMetrics(SM_XVIRTUALSCREEN),
@@ -83,8 +89,11 @@ int runSettings(HWND owner) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   if (!RegisterDialogClasses(hMainInstance)) return 1;
+  // The folder browser is the shell's, which wants COM on the thread that shows it.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   const INT_PTR result =
       DialogBoxParamA(hMainInstance, MAKEINTRESOURCEA(kConfigureDialogId), owner, ScreenSaverConfigureDialog, 0);
+  if (SUCCEEDED(com)) CoUninitialize();
   return result == -1 ? 1 : 0;
 }
 
@@ -92,20 +101,11 @@ int runSettings(HWND owner) {
 
 LRESULT DefScreenSaverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!fChildPreview) {
-    switch (message) {
-      case WM_SETCURSOR: SetCursor(nullptr); return TRUE;
-      case WM_MOUSEMOVE:
-        if (mouseMovedFar()) endSaver(window);
-        break;
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-      case WM_LBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_XBUTTONDOWN:
-      case WM_MOUSEWHEEL: endSaver(window); break;
-      default: break;
+    if (message == WM_SETCURSOR) {
+      SetCursor(nullptr);
+      return TRUE;
     }
+    if ((message == WM_MOUSEMOVE && mouseMovedFar()) || isEndingInput(message)) endSaver(window);
   }
   if (message == WM_SYSCOMMAND && (wParam & 0xfff0) == SC_SCREENSAVE) return 0;
   return DefWindowProcA(window, message, wParam, lParam);

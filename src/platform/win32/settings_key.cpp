@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include "platform/seam/files.h"
 #include "platform/win32/registry_value.h"
+#include "settings/folder_path.h"
 
 namespace skid::platform {
 
@@ -17,6 +19,29 @@ struct SettingsKey::State {
 namespace {
 
 std::string subKey(std::string_view product) { return "Software\\Mirthwerk\\" + std::string(product); }
+
+// "dataPath" under the same key of the machine, where the setup writes it.
+std::optional<std::string> machineDataFolder() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey("Skidplane").c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return std::nullopt;
+  const std::string folder = readTypedText(key, "dataPath", kSettingsStringLimit).value_or("");
+  RegCloseKey(key);
+  if (folder.empty()) return std::nullopt;
+  return folder;
+}
+
+// The folder of this program, with its final separator.
+std::optional<std::string> saverFolder() {
+  char path[MAX_PATH] = "";
+  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  if (length == 0 || length >= sizeof path) return std::nullopt;
+  std::string folder(path, length);
+  const std::size_t slash = folder.find_last_of("\\/");
+  if (slash == std::string::npos) return std::nullopt;
+  folder.resize(slash + 1);
+  return folder;
+}
 
 bool setValue(SettingsKey::State* state, std::string_view name, DWORD type, const void* bytes, std::size_t size) {
   if (!state) return false;
@@ -51,19 +76,14 @@ bool SettingsKey::openForWrite(std::string_view product) {
 
 std::int32_t SettingsKey::readDword(std::string_view name, std::int32_t fallback) {
   if (!state_) return fallback;
-  std::int32_t value = 0;
-  DWORD size = sizeof value;
-  const std::string nameZ(name);
-  if (RegQueryValueExA(state_->key, nameZ.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) !=
-      ERROR_SUCCESS)
-    return fallback;
-  return value;
+  // One byte more than a DWORD needs: a longer value is not one.
+  const std::optional<RegistryData> data = readRegistryData(state_->key, std::string(name).c_str(), 5);
+  return data ? storedNumber(*data).value_or(fallback) : fallback;
 }
 
 std::string SettingsKey::readString(std::string_view name, std::string_view fallback) {
   if (!state_) return std::string(fallback);
-  const std::optional<std::string> text =
-      readRegistryText(state_->key, std::string(name).c_str(), kSettingsStringLimit);
+  const std::optional<std::string> text = readTypedText(state_->key, std::string(name).c_str(), kSettingsStringLimit);
   return text ? *text : std::string(fallback);
 }
 
@@ -73,10 +93,9 @@ std::vector<std::uint8_t> SettingsKey::readMultiString(std::string_view name) {
   DWORD size = 0;
   if (RegQueryValueExA(state_->key, nameZ.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS || size == 0)
     return {};
-  std::vector<std::uint8_t> bytes(size);
-  if (RegQueryValueExA(state_->key, nameZ.c_str(), nullptr, nullptr, bytes.data(), &size) != ERROR_SUCCESS) return {};
-  bytes.resize(size);
-  return bytes;
+  const std::optional<RegistryData> data = readRegistryData(state_->key, nameZ.c_str(), size);
+  const std::optional<std::vector<std::uint8_t>> list = data ? storedTextList(*data) : std::nullopt;
+  return list ? *list : std::vector<std::uint8_t>{};
 }
 
 bool SettingsKey::writeDword(std::string_view name, std::int32_t value) {
@@ -99,7 +118,13 @@ void SettingsKey::close() {
   state_.reset();
 }
 
-std::string defaultDataFolder() { return "C:\\Program Files\\Mirthwerk\\Skidplane\\"; }
+// The setup records its data folder for every account of the PC; a saver
+// unpacked from the zip with its data beside it finds them there.
+std::string defaultDataFolder() {
+  if (std::optional<std::string> machine = machineDataFolder()) return withFinalSeparator(*machine);
+  if (std::optional<std::string> beside = saverFolder(); beside && !findFiles(*beside, "*.car").empty()) return *beside;
+  return "C:\\Program Files\\Mirthwerk\\Skidplane\\";
+}
 std::string defaultPictureFolder() { return "C:\\WINDOWS\\Web\\Wallpaper\\"; }
 
 }  // namespace skid::platform
