@@ -23,15 +23,7 @@ done
 for tool in setfacl getfacl setfattr getfattr python3; do
   command -v "$tool" >/dev/null || { echo "skip: $tool is missing (scripts/setup.sh --tests installs it)"; exit 77; }
 done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work"
+source "${SKID_SOURCE_DIR:-.}/tests/support/work_folder.bash"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/cache LC_ALL=C
 # A random background falls back to the wallpaper, which GSettings is asked for.
 export GSETTINGS_BACKEND=memory

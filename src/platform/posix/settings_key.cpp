@@ -33,7 +33,7 @@ struct SettingsKey::State {
   SettingsDocument document;
   bool writable = false;
   std::string_view product;
-  FileStamp read;  // the file the document was read from
+  FileStamp read;          // the file the document was read from
   SettingsDocument first;  // the document as first read, before any value was written
   // Every value written that differs from the first reading, in order, to be
   // written again onto the file as someone else left it, should it change before
