@@ -22,15 +22,7 @@ for program in "$render" "$skidpack" "$save"; do
 done
 [ -f "$data/taxi.car" ] || { echo "skip: no data folder at $data"; exit 77; }
 command -v webpmux >/dev/null || { echo "skip: webpmux is missing (scripts/setup.sh --tests installs it)"; exit 77; }
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work"
+source "${SKID_SOURCE_DIR:-.}/tests/support/work_folder.bash"
 small=(--seed 5 --frames 2 --every 1 --size 64x36 --quiet)
 
 # The inputs every row must leave as they are.

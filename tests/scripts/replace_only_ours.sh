@@ -23,15 +23,7 @@ done
 for tool in setfacl getfacl setfattr getfattr python3; do
   command -v "$tool" >/dev/null || { echo "skip: $tool is missing (scripts/setup.sh --tests installs it)"; exit 77; }
 done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work"
+source "${SKID_SOURCE_DIR:-.}/tests/support/work_folder.bash"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/cache LC_ALL=C
 # A random background falls back to the wallpaper, which GSettings is asked for.
 export GSETTINGS_BACKEND=memory
@@ -97,6 +89,17 @@ row 1 2 "which the run takes its random picture from" "$render" "${small[@]}" --
   --image-folder user/pictures --out user/pictures
 row 1 2 "which the run takes its random picture from" "$render" "${small[@]}" --out o1 --background random \
   --image-folder user/pictures --contact-sheet user/pictures/sheet.png
+# The wallpaper, as GNOME's settings name it (kept in a key file for the run).
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+printf "[org/gnome/desktop/background]\npicture-uri='file://%s'\n" "$work/user/pictures/holiday.png" \
+  >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+remember
+if gsettings list-keys org.gnome.desktop.background >/dev/null 2>&1; then
+  row 1 2 "is the same file as the wallpaper" env XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile \
+    "$render" "${small[@]}" --out o1 --background wallpaper --contact-sheet user/pictures/holiday.png --overwrite
+else
+  echo "1    | skipped: GNOME's background settings are not installed"
+fi
 [ ! -e o1 ] || fail "1: a refused render made its folder"
 
 # 2. Paths are compared as the kernel sees them: ".." after a link is where the
