@@ -56,6 +56,12 @@ TEST(LockGuardSpare, TakesOverOnlyWhenTheGuardIsGoneWithTheLocker) {
     kill(guard, SIGKILL);
     kill(locker, SIGKILL);
   }));
+  // With the guard gone, a stopped locker is the spare's to end and replace.
+  EXPECT_TRUE(spareTakesOver([](pid_t guard, pid_t locker, int) {
+    kill(guard, SIGKILL);
+    usleep(300000);
+    kill(locker, SIGSTOP);
+  }));
   // Unlocked: nothing is left to guard, whoever dies next.
   EXPECT_FALSE(spareTakesOver([](pid_t guard, pid_t locker, int reports) {
     EXPECT_EQ(write(reports, "U", 1), 1);

@@ -101,8 +101,11 @@ bool watchAsSpare(const SpareOrders& orders, const GuardPolicy& policy) {
       if (watch[0].fd >= 0) readReports(watch[0].fd, said);
       return !said.unlocked && !said.nothingToGuard && ended(guard, orders.guard);
     }
-    // While the guard is gone, a hung locker is the spare's to end.
-    if (!killed && ended(guard, orders.guard)) {
+    // While the guard is gone, a hung locker is the spare's to end. A pidfd
+    // stays readable once its process ended: the looks go on without it.
+    const bool guardGone = ended(guard, orders.guard);
+    if (guardGone) watch[2].fd = -1;
+    if (!killed && guardGone) {
       const double limit = said.shown ? policy.silentSeconds : policy.silentBeforeShownSeconds;
       if (stateOf(orders.locker) == 'T' || secondsNow() - heardAt > limit) {
         ::kill(orders.locker, SIGKILL);
