@@ -9,7 +9,9 @@ source "$(dirname "$0")/../support/wine.bash"
 
 if ((${#data_args[@]})); then
   cmake --build "$windows_build" --target windows-zip >/dev/null || fail "the Windows zip is not made"
-  unzip -l "$windows_build/skidplane-windows.zip" | grep -q "Skidplane/skidplane.scr" && pass "the zip holds the saver"
+  zipped=$(unzip -l "$windows_build/skidplane-windows.zip" | awk '$4 == "Skidplane/skidplane.scr" { print $1 }')
+  [ -n "$zipped" ] && pass "the zip holds the saver" || fail "the zip holds no saver"
+  [ -n "$zipped" ] && [ "$zipped" -lt 3000000 ] && pass "stripped: $zipped bytes" || fail "the zipped saver has ${zipped:-no} bytes"
 fi
 if x86_64-w64-mingw32-objdump -p "$saver" | grep -i 'DLL Name' | grep -qiE 'libstdc|libgcc|libwinpthread'; then
   fail "the saver needs MinGW's DLLs"
