@@ -32,8 +32,7 @@ skid_pids+=($!)
 export WAYLAND_DISPLAY=wl-kde
 for i in $(seq 150); do [ -S "$XDG_RUNTIME_DIR/wl-kde" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/wl-kde" ] || fail "KWin did not start"
-input() { timeout 20 "$SKID_BIN_DIR/skidplane-kwininput" "$@" || fail "no fake input"; }
-input key  # KWin's fake input device exists before the starter
+start_input  # KWin's fake keyboard and pointer exist before the starter
 
 log=$skid_work/starter.log
 XDG_CURRENT_DESKTOP=KDE WAYLAND_DEBUG=client "$SKID_BIN_DIR/skidplane" --start-when-idle 2 2>"$log" &
@@ -50,12 +49,12 @@ done
 grep -q "$layer" "$log" || fail "the saver's surface was not given the whole output"
 grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$log" || fail "the saver swapped no buffer"
 echo "idle: saver $(skid_starter_saver) covers the ${width}x$height output and draws"
-input key
+send_input key
 skid_wait_saver 5 gone || fail "a key did not end the saver"
 echo "a key ended it"
 kill -0 "$starter" 2>/dev/null || fail "the starter ended: $(wait "$starter"; echo $?)"
 skid_wait_saver 10 || fail "the saver did not start after the next idle spell"
-input move 40 30
+send_input move 40 30
 skid_wait_saver 5 gone || fail "a pointer move did not end the saver"
 echo "idle again, and a pointer move ended it"
 
@@ -64,7 +63,7 @@ inhibitor=$!
 skid_pids+=($inhibitor)
 sleep 1
 kill -0 "$inhibitor" 2>/dev/null || fail "the inhibiting window: $(cat "$skid_work/inhibitor.log")"
-input key
+send_input key
 sleep 6
 [ -z "$(skid_starter_saver)" ] || fail "the saver started while a visible window held an idle inhibitor"
 echo "inhibited: no saver after 6 idle seconds"

@@ -43,7 +43,6 @@ skid_start_xvfb
 session_env=(env -i PATH="$prefix/bin:$PATH" HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 XDG_CURRENT_DESKTOP=MATE
   XDG_CONFIG_HOME="$home/.config" XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS="$prefix/share:/usr/share"
   XDG_RUNTIME_DIR="$skid_work/runtime" GSETTINGS_BACKEND=dconf NO_AT_BRIDGE=1 GALLIUM_DRIVER=llvmpipe SKIDPLANE_MESSAGES=stderr)
-mkdir -m 700 "$skid_work/runtime"
 
 cat >"$skid_work/session.sh" <<SESSION
 set -eu

@@ -7,7 +7,7 @@
 # what it shows, here after one click on the car-count bar's right arrow.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
-skid_need_tools Xvfb xdotool
+skid_need_tools Xvfb xdotool python3
 [ -x "$SKID_BIN_DIR/skidplane-settings" ] || { echo "skipped: no skidplane-settings (GTK 3 missing at build time)"; exit 77; }
 export SKIDPLANE_MESSAGES=stderr
 skid_start_xvfb
@@ -17,15 +17,24 @@ mkdir -p "$(dirname "$settings")"
 printf 'NumCars = 42\nNumSkids = 700\nCarSize = 60\nWantSky = 0\nBGType = 1\nBGPath = "/pictures/"\nPrimaryOnly = 1\n' >"$settings"
 cp "$settings" "$skid_work/stored.conf"
 
-# wait_settled NAME: waits until two shots of the dialog in a row are the same
-# (what the pointer's arrival lit up is drawn); the last is NAME.
+# The live preview moves in the product picture's pane (template box 7,7 in
+# dialog units); the controls are what these shots compare, everywhere else.
+pane=(12 12 270 300)
+# same_controls A B: true when the two shots differ only inside the pane.
+same_controls() {
+  [ "$(python3 "$SKID_SOURCE_DIR/tests/support/png_pixels.py" changed "$skid_work/$1.png" "$skid_work/$2.png" \
+    "${pane[@]}" | awk '$1 == "outside" { print $2 }')" = 0 ]
+}
+
+# wait_settled NAME: waits until two shots of the dialog in a row show the same
+# controls (what the pointer's arrival lit up is drawn); the last is NAME.
 wait_settled() {
   local i
   skid_shot "$1" --window "$window"
   for i in $(seq 100); do
     cp "$skid_work/$1.png" "$skid_work/$1.was.png"
     skid_shot "$1" --window "$window"
-    cmp -s "$skid_work/$1.png" "$skid_work/$1.was.png" && return 0
+    same_controls "$1" "$1.was" && return 0
     sleep 0.1
   done
   echo "the dialog never stopped changing"; exit 1
@@ -49,10 +58,10 @@ xdotool click 1
 # The click has been handled once the count shown has changed.
 for i in $(seq 100); do
   skid_shot clicked --window "$window"
-  cmp -s "$skid_work/clicked.png" "$skid_work/hovered.png" || break
+  same_controls clicked hovered || break
   sleep 0.1
 done
-! cmp -s "$skid_work/clicked.png" "$skid_work/hovered.png" || { echo "the click changed nothing in the dialog"; exit 1; }
+! same_controls clicked hovered || { echo "the click changed nothing in the dialog"; exit 1; }
 close_with Return
 for expected in 'NumCars = 43' 'NumSkids = 700' 'CarSize = 60' 'WantSky = 0' 'TileBG = 1' 'BGType = 1' \
   'BGPath = "/pictures/"' 'PrimaryOnly = 1' 'DataSelection = multi "\0"'; do

@@ -15,8 +15,6 @@ for program in skidplane-settings skidplane; do
   [ -x "$SKID_BIN_DIR/$program" ] || { echo "skipped: no $program in this build"; exit 77; }
 done
 export SKIDPLANE_MESSAGES=stderr
-export XDG_RUNTIME_DIR="$skid_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 skid_start_xvfb
 

@@ -193,7 +193,8 @@ skid_wait_drawn_over() {
 }
 
 # skid_open_settings_dialog: skidplane-settings, once its window is on the
-# display and drawn; its process id in $dialog, its window in $window, its
+# display and drawn (its preview may show a dark screen: half of it lit is
+# enough); its process id in $dialog, its window in $window, its
 # output in $skid_work/dialog.log.
 skid_open_settings_dialog() {
   "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
@@ -202,5 +203,5 @@ skid_open_settings_dialog() {
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^3D Skidplane Screen Saver Settings$" | head -1) ||
     true
   [ -n "$window" ] || { echo "the dialog did not open"; cat "$skid_work/dialog.log"; exit 1; }
-  skid_wait_lit "$dialog" dialog 90 --window "$window" || { echo "the dialog shows nothing"; exit 1; }
+  skid_wait_lit "$dialog" dialog 50 --window "$window" || { echo "the dialog shows nothing"; exit 1; }
 }
