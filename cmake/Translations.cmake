@@ -41,6 +41,7 @@ endforeach()
 if(TARGET skidplane-settings)
   set(_translated_entry ${CMAKE_BINARY_DIR}/applications/skidplane-settings.desktop)
   add_custom_command(OUTPUT ${_translated_entry}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/applications
     COMMAND ${SKID_MSGFMT} --desktop --template=${_menu_entry} -d ${PROJECT_SOURCE_DIR}/po -o ${_translated_entry}
     DEPENDS ${_menu_entry} ${_catalogues} ${PROJECT_SOURCE_DIR}/po/LINGUAS
     COMMENT "Translating the settings dialog's menu entry"
