@@ -6,7 +6,7 @@
 # installed under share/locale/ as every desktop program's are. po/update.sh
 # brings po/ up to date with the code; skidplane-texts is its reader of the tables.
 add_executable(skidplane-texts ${PROJECT_SOURCE_DIR}/src/apps/texts/main.cpp)
-target_link_libraries(skidplane-texts PRIVATE skid_settings skidposix)
+target_link_libraries(skidplane-texts PRIVATE skid_saver_options)
 
 include(GNUInstallDirs)
 set(_menu_entry ${PROJECT_SOURCE_DIR}/src/apps/settings/skidplane-settings.desktop)
