@@ -6,7 +6,7 @@
 # installed under share/locale/ as every desktop program's are. po/update.sh
 # brings po/ up to date with the code; skidplane-texts is its reader of the tables.
 add_executable(skidplane-texts ${PROJECT_SOURCE_DIR}/src/apps/texts/main.cpp)
-target_link_libraries(skidplane-texts PRIVATE skid_settings skidposix)
+target_link_libraries(skidplane-texts PRIVATE skid_saver_options)
 
 include(GNUInstallDirs)
 set(_menu_entry ${PROJECT_SOURCE_DIR}/src/apps/settings/skidplane-settings.desktop)
@@ -41,6 +41,7 @@ endforeach()
 if(TARGET skidplane-settings)
   set(_translated_entry ${CMAKE_BINARY_DIR}/applications/skidplane-settings.desktop)
   add_custom_command(OUTPUT ${_translated_entry}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/applications
     COMMAND ${SKID_MSGFMT} --desktop --template=${_menu_entry} -d ${PROJECT_SOURCE_DIR}/po -o ${_translated_entry}
     DEPENDS ${_menu_entry} ${_catalogues} ${PROJECT_SOURCE_DIR}/po/LINGUAS
     COMMENT "Translating the settings dialog's menu entry"

@@ -43,7 +43,9 @@ msgcat --use-first --sort-output "$work/tables.pot" "$work/code.pot" "$work/lock
 # No line numbers: they would change the template with every edit of the code.
 {
   printf '# The texts of 3D Skidplane to translate; po/update.sh makes this file.\n'
+  # REUSE-IgnoreStart
   printf '# SPDX-FileCopyrightText: 2026 Mirthwerk\n# SPDX-License-Identifier: MIT\n#\n'
+  # REUSE-IgnoreEnd
   msgcat --no-location "$work/all.pot"
 } >"$template"
 $merge || exit 0

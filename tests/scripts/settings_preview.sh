@@ -6,7 +6,8 @@
 # picture's pane and nowhere else, lies on the screen the dialog opened over,
 # shows more cars at once when the car-count bar goes to its right end, lies on
 # a random picture once "Load Random Image" is chosen, stops while the dialog is
-# hidden and with it, and Cancel still writes nothing.
+# hidden and with it, and Cancel still writes nothing; without OpenGL the
+# product picture stays.
 set -euo pipefail
 source "$SKID_SOURCE_DIR/tests/support/xvfb.bash"
 skid_need_tools Xvfb xdotool python3
@@ -67,13 +68,20 @@ outside=$(figure outside changed "$skid_work/first.png" "$skid_work/second.png" 
 fewest=$(figure unlike unlike "$skid_work/first.png" "${pane[@]}" "$ground")
 
 # Page clicks in the car-count bar's trough, right of its thumb, up to the right end.
+# The new world's first frame comes on its own time, a second or less on an
+# idle machine; it is waited for, and the time is reported, not judged.
 for i in $(seq 10); do xdotool mousemove --window "$window" 520 289 click 1; sleep 0.05; done
 xdotool mousemove 0 0
-sleep 1
-shot most
-most=$(figure unlike unlike "$skid_work/most.png" "${pane[@]}" "$ground")
+clicked=${EPOCHREALTIME/./}
+for i in $(seq 100); do
+  shot most
+  most=$(figure unlike unlike "$skid_work/most.png" "${pane[@]}" "$ground")
+  [ "$most" -gt $((fewest * 3 + 100)) ] && break
+  sleep 0.2
+done
 [ "$most" -gt $((fewest * 3 + 100)) ] ||
-  { echo "no more cars a second after the bar's right end: $most pixels of cars, $fewest at the left end"; exit 1; }
+  { echo "no more cars after the bar's right end: $most pixels of cars, $fewest at the left end"; exit 1; }
+more_cars_ms=$(((${EPOCHREALTIME/./} - clicked) / 1000))
 
 # The wheel over the background's drop-down list moves it on, to "Load Random Image".
 xdotool mousemove --window "$window" 420 188 click 5 sleep 0.2 click 5
@@ -95,5 +103,28 @@ skid_wait_gone "$dialog" 5 || { echo "Escape did not close the dialog"; exit 1; 
 cmp "$settings" "$skid_work/stored.conf" || { echo "Cancel wrote the settings"; exit 1; }
 ! kill -0 "$child" 2>/dev/null || { echo "the preview outlived the dialog"; exit 1; }
 [ -z "$(ls -A "$TMPDIR")" ] || { echo "the dialog left files behind:"; ls -lR "$TMPDIR"; exit 1; }
-echo "settings preview: moves in the pane only; $fewest pixels of cars at the fewest, $most at the most;" \
-  "the random picture lies under it; it stops while hidden and with the dialog; Cancel kept the settings"
+# Where OpenGL cannot be had (here Mesa cannot even start), the dialog goes on
+# with the product picture, still, in the pane.
+ulimit -c 0  # a saver that dies leaves no core behind
+GALLIUM_DRIVER=no-such-driver "$SKID_BIN_DIR/skidplane-settings" >"$skid_work/dialog.log" 2>&1 &
+dialog=$!
+skid_pids+=($dialog)
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$dialog" | head -1) || true
+[ -n "$window" ] || { echo "the dialog did not open without OpenGL"; cat "$skid_work/dialog.log"; exit 1; }
+xdotool mousemove 0 0
+sleep 2
+shot still_first
+sleep 1
+shot still_second
+kill -0 "$dialog" || { echo "the dialog ended with the preview"; cat "$skid_work/dialog.log"; exit 1; }
+[ "$(figure inside changed "$skid_work/still_first.png" "$skid_work/still_second.png" "${pane[@]}")" -eq 0 ] ||
+  { echo "the pane moves without OpenGL"; exit 1; }
+[ "$(figure like like "$skid_work/still_second.png" "${pane[@]}" "$ground")" -lt 20 ] ||
+  { echo "the pane shows the ground, not the picture, without OpenGL"; exit 1; }
+xdotool windowfocus --sync "$window" key Escape
+skid_wait_gone "$dialog" 5 || { echo "Escape did not close the dialog without OpenGL"; exit 1; }
+
+echo "settings preview: moves in the pane only; $fewest pixels of cars at the fewest, $most at the most" \
+  "${more_cars_ms} ms after the last click;" \
+  "the random picture lies under it; it stops while hidden and with the dialog; Cancel kept the settings;" \
+  "without OpenGL the picture stays"

@@ -9,8 +9,11 @@ one-colour BMP picture written.
   png_pixels.py changed A.png B.png X Y W H   -> 'inside N' and 'outside N': the
                                                 pixels that differ inside the box
                                                 and outside it
-  png_pixels.py unlike FILE.png X Y W H RRGGBB -> 'unlike N': pixels in the box
-                                                whose hue is not that colour's
+  png_pixels.py unlike FILE.png X Y W H RRGGBB -> 'unlike N': bright pixels in
+                                                the box whose hue is not that
+                                                colour's (cars' paint on the
+                                                ground; not their dark marks
+                                                and shadows)
   png_pixels.py like FILE.png X Y W H RRGGBB   -> 'like P': percent of the box's
                                                 pixels of about that hue
   png_pixels.py bmp FILE.bmp W H RRGGBB        -> writes a picture of one colour
@@ -102,7 +105,8 @@ def main(arguments):
         pixels = list(box_pixels(rows, x, y, w, h))
         alike = sum(1 for p in pixels if same_hue(p, marker))
         if command == 'unlike':
-            print(f'unlike {len(pixels) - alike}')
+            bright = sum(1 for p in pixels if max(p) >= 96 and not same_hue(p, marker))
+            print(f'unlike {bright}')
         else:
             print(f'like {100.0 * alike / max(1, len(pixels)):.1f}')
     elif command == 'bmp':

@@ -15,6 +15,7 @@
 #include "core/version.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/posix/companion_program.h"
+#include "platform/seam/translation.h"
 #include "settings/idle_start_setting.h"
 #ifdef SKID_WITH_WAYLAND
 #include "platform/wayland/idle_starter.h"
@@ -50,11 +51,11 @@ int main(int argc, char** argv) {
   std::string error;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!skid::parseSaverOptions(arguments, std::getenv("XSCREENSAVER_WINDOW"), options, error)) {
-    std::fprintf(stderr, "skidplane: %s\n%s", error.c_str(), skid::saverUsage().c_str());
+    std::fprintf(stderr, "skidplane: %s\n%s", error.c_str(), skid::platform::translateHelp(skid::saverUsage()).c_str());
     return 2;
   }
   if (options.mode == skid::SaverMode::Help) {
-    std::fputs(skid::saverUsage().c_str(), stdout);
+    std::fputs(skid::platform::translateHelp(skid::saverUsage()).c_str(), stdout);
     return 0;
   }
   if (options.mode == skid::SaverMode::Version) {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// skidplane-texts: the texts of the messages table and of the settings dialog,
-// read from the tables themselves, as a gettext template on standard output.
+// skidplane-texts: the texts of the messages table, of the settings dialog and
+// of the saver's --help, read from the tables and the help themselves, as a
+// gettext template on standard output.
 // po/update.sh joins it with what xgettext finds in the code, so the catalogues
 // follow every message the tables gain without a list kept by hand.
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "apps/skidplane/saver_options.h"
+#include "core/help_entries.h"
 #include "core/user_message.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
@@ -58,5 +61,7 @@ int main() {
     texts.add(message.caption, "The title of a message box.");
     texts.add(message.text, "A message box's text.");
   }
+  for (const std::string& entry : skid::helpEntries(skid::saverUsage()))
+    texts.add(entry, "An entry of skidplane --help: keep the options, their column and the two spaces before them.");
   return std::ferror(stdout) != 0 || std::fflush(stdout) != 0;
 }

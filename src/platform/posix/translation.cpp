@@ -5,6 +5,8 @@
 // LC_MESSAGES/ once installed, under <build>/locale/ in the build tree.
 #include "platform/seam/translation.h"
 
+#include "core/help_entries.h"
+
 #include <libintl.h>
 #include <sys/stat.h>
 
@@ -51,6 +53,12 @@ std::string translate(std::string_view english) {
   const std::string key(english);
   if (key.empty()) return key;
   return dgettext(kDomain, key.c_str());
+}
+
+std::string translateHelp(std::string_view english) {
+  std::string help;
+  for (const std::string& entry : helpEntries(english)) help += translate(entry) + "\n";
+  return help;
 }
 
 }  // namespace skid::platform

@@ -14,4 +14,7 @@ namespace skid::platform {
 // there is no translation of it (or none at all, as on Windows).
 std::string translate(std::string_view english);
 
+// A --help text translated entry by entry (core/help_entries.h).
+std::string translateHelp(std::string_view english);
+
 }  // namespace skid::platform

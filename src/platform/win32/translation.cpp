@@ -10,4 +10,6 @@ namespace skid::platform {
 
 std::string translate(std::string_view english) { return std::string(english); }
 
+std::string translateHelp(std::string_view english) { return std::string(english); }
+
 }  // namespace skid::platform
