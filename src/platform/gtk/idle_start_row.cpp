@@ -10,6 +10,7 @@
 #include "platform/posix/idle_starter_autostart.h"
 #include "platform/posix/idle_starter_lock.h"
 #include "platform/seam/messages.h"
+#include "platform/seam/translation.h"
 #include "settings/idle_start_setting.h"
 
 namespace skid::platform {
@@ -36,14 +37,14 @@ IdleStartRow::IdleStartRow() {
   row_ = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, kMargin);
   gtk_widget_set_margin_start(row_, kMargin);
   gtk_widget_set_margin_bottom(row_, kMargin);
-  enabled_ = gtk_check_button_new_with_mnemonic("_Start after");
+  enabled_ = gtk_check_button_new_with_mnemonic(translate("_Start after").c_str());
   GtkAdjustment* range = gtk_adjustment_new(kIdleStartMinutesRange.usual, kIdleStartMinutesRange.lowest,
                                             kIdleStartMinutesRange.highest, 1, 10, 0);
   minutes_ = gtk_spin_button_new(range, 1, 0);
   gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(minutes_), TRUE);
   gtk_box_pack_start(GTK_BOX(row_), enabled_, FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(row_), minutes_, FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(row_), gtk_label_new("minutes of idle"), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(row_), gtk_label_new(translate("minutes of idle").c_str()), FALSE, FALSE, 0);
   g_signal_connect(enabled_, "toggled", G_CALLBACK(onToggled), this);
 }
 
