@@ -5,6 +5,7 @@
 
 #include <glib/gstdio.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/seam/settings_key.h"
@@ -13,16 +14,18 @@
 namespace skid::platform {
 
 PreviewFiles::PreviewFiles() {
-  GError* error = nullptr;
-  // g_dir_make_tmp makes the folder readable by its owner alone.
-  if (gchar* folder = g_dir_make_tmp("skidplane-preview-XXXXXX", &error)) {
-    folder_ = folder;
-    g_free(folder);
-    settings_ = folder_ + "/preview.conf";
-  } else {
-    std::fprintf(stderr, "skidplane-settings: no folder for the preview: %s\n", error->message);
-    g_error_free(error);
+  // The user's runtime folder goes with the session, even where this process
+  // cannot clean up (GTK ends it with _exit when its display goes away); the
+  // folder itself is readable by its owner alone.
+  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
+  const std::string base = runtime != nullptr && *runtime != '\0' ? runtime : g_get_tmp_dir();
+  std::string folder = base + "/skidplane-preview-XXXXXX";
+  if (g_mkdtemp_full(folder.data(), 0700) == nullptr) {
+    std::fprintf(stderr, "skidplane-settings: no folder for the preview in %s: %s\n", base.c_str(), g_strerror(errno));
+    return;
   }
+  folder_ = folder;
+  settings_ = folder_ + "/preview.conf";
 }
 
 // The folder was made by this process, so everything in it is ours to remove.

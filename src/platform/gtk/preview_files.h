@@ -3,7 +3,8 @@
 
 // What the preview's saver reads besides the car packs: the settings as the
 // dialog shows them and the screen as it was when the dialog opened, kept in a
-// folder of this process's own that only the user can read, and removed with it.
+// folder of this process's own under the user's runtime folder, that only the
+// user can read, and removed with the dialog.
 #pragma once
 #include <gtk/gtk.h>
 
