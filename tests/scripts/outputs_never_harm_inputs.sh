@@ -22,7 +22,7 @@ for program in "$render" "$skidpack" "$save"; do
 done
 [ -f "$data/taxi.car" ] || { echo "skip: no data folder at $data"; exit 77; }
 command -v webpmux >/dev/null || { echo "skip: webpmux is missing (scripts/setup.sh --tests installs it)"; exit 77; }
-source "${SKID_SOURCE_DIR:-.}/tests/support/work_folder.bash"
+source "${SKID_SOURCE_DIR:-.}/tests/support/writers.bash"
 small=(--seed 5 --frames 2 --every 1 --size 64x36 --quiet)
 
 # The inputs every row must leave as they are.

@@ -13,7 +13,7 @@ bin=${SKID_BIN_DIR:-build/bin}
 render=$bin/skidplane-render
 [ -x "$render" ] || { echo "skip: $render was not built"; exit 77; }
 [ -f "$bin/../data/taxi.car" ] || { echo "skip: no data folder beside $bin"; exit 77; }
-source "${SKID_SOURCE_DIR:-.}/tests/support/work_folder.bash"
+source "${SKID_SOURCE_DIR:-.}/tests/support/writers.bash"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config LC_ALL=C
 mkdir -p "$HOME"
 ulimit -c 0  # QUIT's usual end dumps a core; none is wanted here

@@ -23,7 +23,7 @@ done
 for tool in setfacl getfacl setfattr getfattr python3; do
   command -v "$tool" >/dev/null || { echo "skip: $tool is missing (scripts/setup.sh --tests installs it)"; exit 77; }
 done
-source "${SKID_SOURCE_DIR:-.}/tests/support/work_folder.bash"
+source "${SKID_SOURCE_DIR:-.}/tests/support/writers.bash"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/cache LC_ALL=C
 # A random background falls back to the wallpaper, which GSettings is asked for.
 export GSETTINGS_BACKEND=memory

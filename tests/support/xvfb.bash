@@ -12,15 +12,7 @@ skid_need_tools() {
   done
 }
 
-skid_work=$(mktemp -d)
-skid_pids=()
-skid_cleanup() {
-  local pid
-  for pid in "${skid_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${skid_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$skid_work"
-}
-trap skid_cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/work_folder.bash"
 
 # A home, settings and a runtime folder of the test's own, never the user's.
 # CTest has already cleared what a desktop session sets (tests/CMakeLists.txt);
