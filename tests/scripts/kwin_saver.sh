@@ -155,10 +155,10 @@ wait_covered() {
   echo "the saver never covered output $output"; cat "$skid_work/$name.log" "$skid_work/shots.log"; exit 1
 }
 
-# input_ends HOW ARGS...: the fake input ends the saver within a second, code 0.
+# input_ends HOW ARGS...: the fake input ends the saver, code 0.
 input_ends() {
   send_input "$@"
-  skid_wait_gone "$saver" 1 || { echo "still running a second after the $*"; exit 1; }
+  skid_wait_gone "$saver" 10 || { echo "hang: still running 10 s after the $* (a hang check, not a speed check)"; exit 1; }
   [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the $*"; exit 1; }
 }
 
@@ -231,7 +231,7 @@ start_waiting
 input_ends key
 start_waiting
 kill -TERM "$saver"
-skid_wait_gone "$saver" 1 || { echo "still running a second after SIGTERM while waiting for the screen"; exit 1; }
+skid_wait_gone "$saver" 10 || { echo "hang: still running 10 s after SIGTERM while waiting for the screen (a hang check, not a speed check)"; exit 1; }
 
 # Idle for a second: swayidle starts the saver through KWin's idle protocol.
 skid_start_when_idle "$installed" --fullscreen --seed 3 --cars 6

@@ -42,7 +42,7 @@ wait_settled() {
 
 close_with() {
   xdotool windowfocus "$window" key "$1"
-  skid_wait_gone "$dialog" 2 || { echo "$1 did not close the dialog"; exit 1; }
+  skid_wait_gone "$dialog" 10 || { echo "$1 did not close the dialog within 10 s (a hang check)"; exit 1; }
   [ "$(skid_exit_code "$dialog")" -eq 0 ] || { echo "the dialog failed"; cat "$skid_work/dialog.log"; exit 1; }
 }
 

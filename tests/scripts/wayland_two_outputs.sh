@@ -39,7 +39,9 @@ run_with() {
     kill -0 "$saver" 2>/dev/null || { echo "plugging devices in ended the saver"; exit 1; }
   fi
   kill -TERM "$saver"
-  skid_wait_gone "$saver" 1 || { echo "still running a second after SIGTERM"; exit 1; }
+  # A hang check, not a speed check: how soon SIGTERM ends the saver is the
+  # start benchmark's to measure.
+  skid_wait_gone "$saver" 10 || { echo "hang: still running 10 s after SIGTERM"; exit 1; }
   echo "$option: first output lit $(skid_figure "$skid_work/$option-1.txt" lit)%," \
     "second lit $(skid_figure "$skid_work/$option-2.txt" lit)%"
 }

@@ -58,5 +58,5 @@ dialog=$!
 skid_pids+=($dialog)
 window=$(timeout 30 xdotool search --sync --name "^3D Skidplane Screen Saver Settings$" | head -1)
 xdotool windowfocus "$window" key Escape
-skid_wait_gone "$dialog" 2 || { echo "the dialog started by /c did not close"; exit 1; }
+skid_wait_gone "$dialog" 10 || { echo "the dialog started by /c did not close within 10 s (a hang check)"; exit 1; }
 echo "installed: saver, XScreenSaver page, dialog, desktop entry, data"

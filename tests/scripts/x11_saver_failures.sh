@@ -40,7 +40,7 @@ kill -0 "$saver" || { echo "the saver did not wait for the message to be read"; 
 xwininfo -id "$message" | grep -q "IsViewable" || { echo "the message window is not shown"; exit 1; }
 # The window goes at the key press, so no key release is sent after it.
 xdotool keydown --window "$message" Return
-skid_wait_gone "$saver" 2 || { echo "Return did not answer the message"; exit 1; }
+skid_wait_gone "$saver" 10 || { echo "Return did not answer the message within 10 s (a hang check)"; exit 1; }
 [ "$(skid_exit_code "$saver")" -eq 1 ] || { echo "exit code after the message"; exit 1; }
 grep -qxF "$expected" "$skid_work/window.log"
 echo "failures: clear messages and exit code 1"

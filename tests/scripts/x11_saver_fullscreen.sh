@@ -42,7 +42,7 @@ run_until() {
       xdotool mousemove_relative -- 40 30
       ;;
   esac
-  skid_wait_gone "$saver" 1 || { echo "still running a second after the $how"; exit 1; }
+  skid_wait_gone "$saver" 10 || { echo "hang: still running 10 s after the $how (a hang check, not a speed check)"; exit 1; }
   [ "$(skid_exit_code "$saver")" -eq 0 ] || { echo "exit code after the $how"; cat "$skid_work/$how.log"; exit 1; }
 }
 

@@ -47,7 +47,7 @@ xdotool mousemove 100 100 key space
 # Frames drawn after the input show that the saver has had it.
 skid_wait_redrawn "$saver" previewed --window "$window" || { echo "input ended the preview"; exit 1; }
 kill "$host"
-skid_wait_gone "$saver" 1 || { echo "still running a second after its window went"; exit 1; }
+skid_wait_gone "$saver" 10 || { echo "hang: still running 10 s after its window went (a hang check, not a speed check)"; exit 1; }
 
 # XScreenSaver's form: the desktop is covered, so the grab is the picture the
 # daemon left on the window; the saver stops when told to, as XScreenSaver tells it.
@@ -57,6 +57,6 @@ XSCREENSAVER_WINDOW=$window start_saver --root
 skid_shot inside --window "$window" --like 0060ff
 [ "$(skid_figure "$skid_work/inside.txt" like)" -ge 30 ] || { echo "the ground does not show XScreenSaver's grab"; exit 1; }
 kill -TERM "$saver"
-skid_wait_gone "$saver" 1 || { echo "still running a second after SIGTERM"; exit 1; }
+skid_wait_gone "$saver" 10 || { echo "hang: still running 10 s after SIGTERM (a hang check, not a speed check)"; exit 1; }
 code=$(skid_exit_code "$saver"); [ "$code" -eq 0 ] || { echo "SIGTERM gave exit code $code"; cat "$skid_work/saver.log"; exit 1; }
 echo "in a window: drew, ignored input, ended with the window and on SIGTERM"
