@@ -19,10 +19,10 @@ struct Parsed {
 // A command line of run settings as each program reads it.
 Parsed parse(const std::vector<std::string>& arguments) {
   Parsed parsed;
-  std::size_t next = 0;
-  while (next < arguments.size()) {
-    auto [name, attached] = splitAttachedValue(arguments[next++]);
-    const RunSettingRead read = readRunSetting(name, attached, arguments, next, parsed.run, parsed.error);
+  OptionWalk walk(arguments);
+  while (!walk.finished()) {
+    auto [name, attached] = splitAttachedValue(walk.take());
+    const RunSettingRead read = readRunSetting(name, attached, walk, parsed.run, parsed.error);
     if (read == RunSettingRead::Refused) break;
     if (read == RunSettingRead::NotARunSetting) parsed.others.push_back(name);
   }

@@ -4,7 +4,6 @@
 #include "settings/run_settings.h"
 
 #include <cctype>
-#include <utility>
 
 #include "core/whole_number.h"
 #include "settings/folder_path.h"
@@ -26,18 +25,10 @@ bool named(std::string_view name, const char* spelling) { return spelling != nul
 struct ValueReader {
   std::string_view name;
   std::optional<std::string>& attached;
-  const std::vector<std::string>& arguments;
-  std::size_t& next;
+  OptionWalk& walk;
   std::string& error;
 
-  std::optional<std::string> take() {
-    if (attached) return std::exchange(attached, std::nullopt);
-    if (next >= arguments.size()) {
-      error = std::string(name) + " needs a value";
-      return std::nullopt;
-    }
-    return arguments[next++];
-  }
+  std::optional<std::string> take() { return walk.value(name, attached, error); }
 };
 
 bool readNumber(const NumberOption& option, ValueReader& reader, RunSettings& into) {
@@ -78,9 +69,10 @@ bool readFolder(const FolderOption& option, ValueReader& reader, RunSettings& in
 // Neither program takes a word that is no option, so one that follows is meant
 // as the switch's value.
 bool readSwitchOn(const SwitchOption& option, ValueReader& reader, RunSettings& into) {
-  const bool followed = reader.next < reader.arguments.size();
+  const std::string* const upcoming = reader.walk.upcoming();
+  const bool followed = upcoming != nullptr;
   const std::string_view following = reader.attached ? std::string_view(*reader.attached)
-                                     : followed      ? std::string_view(reader.arguments[reader.next])
+                                     : followed      ? std::string_view(*upcoming)
                                                      : "";
   const bool onOff = following == "on" || following == "off";
   const bool meantAsValue =
@@ -96,10 +88,9 @@ bool readSwitchOn(const SwitchOption& option, ValueReader& reader, RunSettings& 
 
 }  // namespace
 
-RunSettingRead readRunSetting(std::string_view name, std::optional<std::string> attached,
-                              const std::vector<std::string>& arguments, std::size_t& next, RunSettings& into,
-                              std::string& error) {
-  ValueReader reader{name, attached, arguments, next, error};
+RunSettingRead readRunSetting(std::string_view name, std::optional<std::string> attached, OptionWalk& walk,
+                              RunSettings& into, std::string& error) {
+  ValueReader reader{name, attached, walk, error};
   const auto result = [](bool ok) { return ok ? RunSettingRead::Read : RunSettingRead::Refused; };
   for (const NumberOption& option : kNumberOptions)
     if (named(name, option.name) || named(name, option.oldName)) return result(readNumber(option, reader, into));
@@ -117,12 +108,6 @@ RunSettingRead readRunSetting(std::string_view name, std::optional<std::string> 
     return RunSettingRead::Read;
   }
   return RunSettingRead::NotARunSetting;
-}
-
-std::pair<std::string, std::optional<std::string>> splitAttachedValue(std::string_view argument) {
-  const std::size_t equals = argument.find('=');
-  if (argument.substr(0, 2) != "--" || equals == std::string_view::npos) return {std::string(argument), std::nullopt};
-  return {std::string(argument.substr(0, equals)), std::string(argument.substr(equals + 1))};
 }
 
 void applyRunSettings(const RunSettings& run, Settings& record, bool& spansAllMonitors) {

@@ -6,13 +6,12 @@
 // the same names, the same values and the same ranges.
 #pragma once
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/option_walk.h"
 #include "settings/setting_ranges.h"
 
 namespace skid {
@@ -80,14 +79,9 @@ enum class RunSettingRead {
 };
 
 // Reads the option name (without any "=value", which comes as attached) and, for
-// one that takes a value and has none attached, the argument at next, moving next
-// past what it used.
-RunSettingRead readRunSetting(std::string_view name, std::optional<std::string> attached,
-                              const std::vector<std::string>& arguments, std::size_t& next, RunSettings& into,
-                              std::string& error);
-
-// "--cars=5" as the name and the attached value.
-std::pair<std::string, std::optional<std::string>> splitAttachedValue(std::string_view argument);
+// one that takes a value and has none attached, the next argument of the walk.
+RunSettingRead readRunSetting(std::string_view name, std::optional<std::string> attached, OptionWalk& walk,
+                              RunSettings& into, std::string& error);
 
 void applyRunSettings(const RunSettings& run, Settings& record, bool& spansAllMonitors);
 

@@ -136,7 +136,7 @@ for output in "--video sig/run.mp4" "--video sig/run.webm" "--animation sig/run.
     pids+=("$pid")
     for _ in $(seq 200); do [ "$(partials)" -gt 0 ] && break; sleep 0.1; done
     [ "$(partials)" -gt 0 ] || fail "$output: no partial file appeared"
-    sleep 0.5
+    # At once: a partial file is known to the signals before it shows in the folder.
     kill -s "$signal" "$pid"
     status=0
     timeout 20 tail --pid="$pid" -f /dev/null || fail "$output: SIG$signal did not end the run"

@@ -80,9 +80,10 @@ click_after_measuring() { # the saver window on the X display, then a click to e
   [ "$size" = "${screen_width}x$screen_height" ] && pass "the saver window at $dpi DPI covers the screen: $size" ||
     fail "the saver window at $dpi DPI is ${size:-not found}, the screen ${screen_width}x$screen_height"
   xdotool mousemove $((screen_width / 2)) $((screen_height / 2)) click 1
-  # The first Wine program on a new display may miss a click that comes early.
-  sleep 2
-  kill -0 "$saver_pid" 2>/dev/null && xdotool click 1
+  # The first Wine program on a new display may miss a click that comes early:
+  # a second one if the saver drew on after the first. That the saver ends at
+  # all, run_saver asserts.
+  wait_for_frames 2 && xdotool click 1
 }
 
 [ -d "$build_dir/data" ] && win reg add "$key" /v dataPath /d "$(winpath "$build_dir/data/")" /f >/dev/null

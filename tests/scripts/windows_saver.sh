@@ -46,8 +46,7 @@ win reg add "$key" /v CarSize /t REG_DWORD /d 90 /f >/dev/null
 
 move_mouse() { # a nudge of two pixels is no user; a real move is
   xdotool mousemove 402 301
-  sleep 1
-  kill -0 "$saver_pid" 2>/dev/null && pass "the saver outlasts a nudge of the mouse" || fail "a nudge ended the saver"
+  wait_for_frames 2 && pass "the saver outlasts a nudge of the mouse" || fail "a nudge ended the saver"
   xdotool mousemove 100 100
 }
 
@@ -109,13 +108,12 @@ box_ends() { # name of the ending, then the command that ends it
   xdotool mousemove 400 300
   win "$saver" /s >"$work/no-data-$ending.log" 2>&1 &
   local saver_pid=$!
-  if wait_for_window '^Error!$' 30 >/dev/null; then
+  if wait_for_focus '^Error!$' 30; then
     pass "a box tells of the missing data ($ending)"
   else
     fail "no box told of the missing data ($ending)"
     sed 's/^/  saver: /' "$work/no-data-$ending.log" | head -20
   fi
-  sleep 1
   "$@"
   local i ended=
   for ((i = 0; i < ${wait_quarters:-20}; i++)); do

@@ -13,7 +13,9 @@
 #   win ARGS                 wine under a timeout ($WIN_TIMEOUT seconds, 60)
 #   winpath PATH             a Linux path as Windows sees it
 #   reg_query [KEY]          the values of KEY ($settings_key), one a line
+#   wait_for_focus NAME S    until the keyboard is on the window NAME, within S seconds
 #   run_saver ENDING CMD...  $saver /s until CMD ends it; frame in $work/frame.bmp
+#   wait_for_frames N        in CMD: until the saver has drawn N frames more
 #   run_dialog KEY           $saver /c until KEY closes it; $on_dialog runs first
 set -uo pipefail
 
@@ -100,10 +102,12 @@ settings_key='HKCU\Software\Mirthwerk\Skidplane'
 reg_query() { # [key]: its values, sorted, one "name type data" line each
   win reg query "${1:-$settings_key}" 2>/dev/null | tr -d '\r' | grep REG_ | sort
 }
-wait_for_window() { # name, seconds
+# A window is named a little before it is mapped and given the keyboard: a key
+# sent in between goes to no window.
+wait_for_focus() { # name, seconds
   local i
   for ((i = 0; i < $2 * 4; i++)); do
-    xdotool search --name "$1" 2>/dev/null | head -1 | grep . && return 0
+    xdotool getwindowfocus -f getwindowname 2>/dev/null | grep -qE "$1" && return 0
     sleep 0.25
   done
   return 1
@@ -113,9 +117,9 @@ wait_for_window() { # name, seconds
 run_saver() { # name of the ending, then the command that ends it
   local ending=$1
   shift
-  rm -f "$work/frame.bmp"
+  rm -f "$work/frame.bmp" "$work/frames"
   SKIDPLANE_FRAME_DUMP=$(winpath "$work/frame.bmp") SKIDPLANE_FRAME_DUMP_AFTER=${FRAME_AFTER:-3} \
-    WIN_TIMEOUT=120 win "$saver" /s >"$work/saver-$ending.log" 2>&1 &
+    SKIDPLANE_FRAME_COUNT=$(winpath "$work/frames") WIN_TIMEOUT=120 win "$saver" /s >"$work/saver-$ending.log" 2>&1 &
   local saver_pid=$!
   local i
   for ((i = 0; i < 240; i++)); do
@@ -140,6 +144,22 @@ run_saver() { # name of the ending, then the command that ends it
   sed 's/^/  saver: /' "$work/saver-$ending.log" | head -20
 }
 
+frames_drawn() { cat "$work/frames" 2>/dev/null || echo 0; }
+# Frames drawn after input was sent show that the saver has handled it: Windows
+# paints only when no input is waiting. Two, as Wine may pass the input on while
+# the first is drawn.
+wait_for_frames() { # count
+  local from i
+  from=$(frames_drawn)
+  for ((i = 0; i < 40; i++)); do
+    (($(frames_drawn) >= from + $1)) && return 0
+    kill -0 "$saver_pid" 2>/dev/null || return 1
+    sleep 0.25
+  done
+  echo "the saver drew no $1 frames in 10 seconds (a hang check)"
+  return 1
+}
+
 press_key() { xdotool key --clearmodifiers space; }
 
 dialog_title="3D Skidplane Screen Saver Settings"
@@ -147,8 +167,7 @@ on_dialog=true
 run_dialog() { # the key that closes it
   win "$saver" /c >"$work/dialog.log" 2>&1 &
   local dialog_pid=$!
-  if wait_for_window "$dialog_title" 30 >/dev/null; then
-    sleep 1
+  if wait_for_focus "$dialog_title" 30; then
     "$on_dialog"
     xdotool key "$1"
   else

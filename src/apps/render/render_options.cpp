@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/option_walk.h"
 #include "core/printed_text.h"
 #include "core/whole_number.h"
 #include "core/version.h"
@@ -167,9 +168,9 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
   helpShown = false;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::set<std::string> given;  // the renderer's own options on this command line
-  std::size_t next = 0;
-  while (next < arguments.size()) {
-    const std::string& argument = arguments[next++];
+  OptionWalk walk(arguments);
+  while (!walk.finished()) {
+    const std::string& argument = walk.take();
     if (argument == "--help" || argument == "-h") {
       std::fputs(usage().c_str(), stdout);
       helpShown = true;
@@ -190,7 +191,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     }
     auto [name, attached] = splitAttachedValue(argument);
     std::string error;
-    const RunSettingRead read = readRunSetting(name, attached, arguments, next, options.run, error);
+    const RunSettingRead read = readRunSetting(name, attached, walk, options.run, error);
     if (read == RunSettingRead::Refused) {
       std::fprintf(stderr, "skidplane-render: %s\n", printable(error).c_str());
       return false;
@@ -200,12 +201,14 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
       std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", printable(name).c_str(), usage().c_str());
       return false;
     }
-    if (!attached && next >= arguments.size()) {
-      std::fprintf(stderr, "skidplane-render: %s needs a value\n%s", printable(argument).c_str(), usage().c_str());
+    // Unlike the saver, "--out=" is an empty value given, refused below by name.
+    const std::optional<std::string> taken = walk.value(name, attached, error);
+    if (!taken) {
+      std::fprintf(stderr, "skidplane-render: %s\n%s", printable(error).c_str(), usage().c_str());
       return false;
     }
     given.insert(name);
-    const std::string value = attached ? *attached : arguments[next++];
+    const std::string& value = *taken;
     // An empty name would quietly mean "none", or the test card for --desktop.
     if (value.empty() && namesAFile(name)) {
       std::fprintf(stderr, "skidplane-render: %s needs a %s name\n", name.c_str(), name == "--out" ? "folder" : "file");

@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <functional>
+#include <utility>
 
+#include "core/option_walk.h"
 #include "core/whole_number.h"
 #include "settings/setting_ranges.h"
 
@@ -66,9 +68,10 @@ bool parseWindowId(const std::string& text, unsigned long& id) {
 }
 
 // "-root" and "--root" alike; "/s", "-s", "/p:123" in the Windows saver's way.
-std::string canonicalName(const std::string& argument, std::string& attached) {
+// An empty "--delay=" or "/p:" waits for its value in the next argument.
+std::string canonicalName(const std::string& argument, std::optional<std::string>& attached) {
   auto [name, value] = splitAttachedValue(argument);
-  if (value) attached = *value;
+  if (value && !value->empty()) attached = *value;
   const bool windowsStyle = (name[0] == '/' || name[0] == '-') && name.size() >= 2 &&
                             std::string("spcSPC").find(name[1]) != std::string::npos &&
                             (name.size() == 2 || name[2] == ':');
@@ -83,12 +86,11 @@ std::string canonicalName(const std::string& argument, std::string& attached) {
 
 struct Parser {
   Parser(const std::vector<std::string>& arguments, SaverOptions& options, std::string& error)
-      : arguments(arguments), options(options), error(error) {}
+      : walk(arguments), options(options), error(error) {}
 
-  const std::vector<std::string>& arguments;
+  OptionWalk walk;
   SaverOptions& options;
   std::string& error;
-  std::size_t next = 0;
   std::optional<SaverMode> explicitMode;
   bool rootAsked = false;
   std::optional<SaverMode> helpAsked;  // --help or --version, whatever else is there
@@ -119,30 +121,19 @@ struct Parser {
     return true;
   }
 
-  bool value(const std::string& name, std::string& attached, std::string& out) {
-    if (!attached.empty()) {
-      out = attached;
-      attached.clear();
-      return true;
-    }
-    if (next >= arguments.size()) {
-      error = name + " needs a value";
-      return false;
-    }
-    out = arguments[next++];
-    return true;
+  bool value(const std::string& name, std::optional<std::string>& attached, std::string& out) {
+    std::optional<std::string> taken = walk.value(name, attached, error);
+    if (taken) out = std::move(*taken);
+    return taken.has_value();
   }
 
-  // An empty "--cars=" waits for its value in the next argument, as every option does.
-  RunSettingRead runSetting(const std::string& name, std::string& attached) {
-    std::optional<std::string> given;
-    if (!attached.empty()) given = attached;
-    const RunSettingRead read = readRunSetting(name, given, arguments, next, options.run, error);
-    if (read != RunSettingRead::NotARunSetting) attached.clear();  // its value, checked there
+  RunSettingRead runSetting(const std::string& name, std::optional<std::string>& attached) {
+    const RunSettingRead read = readRunSetting(name, attached, walk, options.run, error);
+    if (read != RunSettingRead::NotARunSetting) attached.reset();  // its value, checked there
     return read;
   }
 
-  bool windowId(const std::string& name, std::string& attached, SaverMode mode) {
+  bool windowId(const std::string& name, std::optional<std::string>& attached, SaverMode mode) {
     std::string text;
     if (!value(name, attached, text)) return false;
     if (!parseWindowId(text, options.windowId)) {
@@ -153,14 +144,14 @@ struct Parser {
   }
 
   // The seconds are optional: a number attached or next, else the stored time.
-  bool idleSeconds(std::string& attached) {
+  bool idleSeconds(std::optional<std::string>& attached) {
     starterArguments = 1;
-    std::string text = attached;
-    attached.clear();
-    const bool nextIsNumber = next < arguments.size() && !arguments[next].empty() &&
-                              std::isdigit(static_cast<unsigned char>(arguments[next][0]));
+    std::string text = std::exchange(attached, std::nullopt).value_or("");
+    const std::string* const upcoming = walk.upcoming();
+    const bool nextIsNumber =
+        upcoming != nullptr && !upcoming->empty() && std::isdigit(static_cast<unsigned char>((*upcoming)[0]));
     if (text.empty() && nextIsNumber) {
-      text = arguments[next++];
+      text = walk.take();
       starterArguments = 2;
     }
     if (text.empty()) return true;
@@ -175,7 +166,7 @@ struct Parser {
   }
 
   bool one(const std::string& argument) {
-    std::string attached;
+    std::optional<std::string> attached;
     const std::string name = canonicalName(argument, attached);
     bool ok = true;
     std::string text;
@@ -189,7 +180,7 @@ struct Parser {
       ok = windowId(name, attached, SaverMode::InWindow);
     } else if (name == "/c") {
       ok = chooseMode(name, SaverMode::Configure);
-      attached.clear();  // the parent window of the Windows dialog means nothing here
+      attached.reset();  // the parent window of the Windows dialog means nothing here
     } else if (name == "--help" || name == "-h") {
       helpAsked = SaverMode::Help;
     } else if (name == "--version") {
@@ -237,7 +228,7 @@ struct Parser {
       error = "unknown option " + argument;
       return false;
     }
-    if (ok && !attached.empty()) {
+    if (ok && attached) {
       error = name + " takes no value";
       return false;
     }
@@ -250,8 +241,8 @@ struct Parser {
 bool parseSaverOptions(const std::vector<std::string>& arguments, const char* xscreensaverWindow, SaverOptions& options,
                        std::string& error) {
   Parser parser(arguments, options, error);
-  while (parser.next < arguments.size()) {
-    const std::string& argument = arguments[parser.next++];
+  while (!parser.walk.finished()) {
+    const std::string& argument = parser.walk.take();
     if (argument.empty() || !parser.one(argument)) {
       if (error.empty()) error = "empty argument";
       return false;

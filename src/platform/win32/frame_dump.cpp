@@ -5,14 +5,36 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "platform/seam/gl.h"
 
 namespace skid::platform {
+
+namespace {
+
+struct Piece {
+  const void* bytes;
+  std::size_t size;
+};
+
+// Whoever waits for the file sees it only when it is whole.
+bool writeWhole(const std::string& path, std::initializer_list<Piece> pieces) {
+  const std::string partial = path + ".part";
+  FILE* out = std::fopen(partial.c_str(), "wb");
+  if (!out) return false;
+  bool written = true;
+  for (const Piece& piece : pieces) written = written && std::fwrite(piece.bytes, 1, piece.size, out) == piece.size;
+  if (std::fclose(out) != 0 || !written) return false;
+  return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+}  // namespace
 
 bool writeBmp(const std::string& path, int width, int height, const std::vector<std::uint8_t>& bgra) {
   BITMAPINFOHEADER header{};
@@ -28,15 +50,7 @@ bool writeBmp(const std::string& path, int width, int height, const std::vector<
   file.bfOffBits = sizeof file + sizeof header;
   file.bfSize = file.bfOffBits + header.biSizeImage;
 
-  const std::string partial = path + ".part";
-  FILE* out = std::fopen(partial.c_str(), "wb");
-  if (!out) return false;
-  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
-                       std::fwrite(&header, sizeof header, 1, out) == 1 &&
-                       std::fwrite(bgra.data(), 1, bgra.size(), out) == bgra.size();
-  if (std::fclose(out) != 0 || !written) return false;
-  // Whoever waits for the file sees it only when it is whole.
-  return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+  return writeWhole(path, {{&file, sizeof file}, {&header, sizeof header}, {bgra.data(), bgra.size()}});
 }
 
 void dumpGrab(int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -51,9 +65,24 @@ FrameDump::FrameDump() {
   if (const char* path = std::getenv("SKIDPLANE_FRAME_DUMP")) path_ = path;
   const char* after = std::getenv("SKIDPLANE_FRAME_DUMP_AFTER");
   dueTick_ = GetTickCount64() + static_cast<std::uint64_t>((after ? std::atof(after) : 0.0) * 1000.0);
+  if (const char* path = std::getenv("SKIDPLANE_FRAME_COUNT")) countPath_ = path;
 }
 
 void FrameDump::beforeSwap(int width, int height) {
+  dumpFrame(width, height);
+  countFrame();
+}
+
+void FrameDump::countFrame() {
+  if (countPath_.empty()) return;
+  const std::string count = std::to_string(++frames_) + "\n";
+  if (!writeWhole(countPath_, {{count.data(), count.size()}})) {
+    std::fprintf(stderr, "Cannot write the frame count to %s\n", countPath_.c_str());
+    countPath_.clear();  // said once, not every frame
+  }
+}
+
+void FrameDump::dumpFrame(int width, int height) {
   if (path_.empty() || width <= 0 || height <= 0 || GetTickCount64() < dueTick_) return;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   glReadBuffer(GL_BACK);
