@@ -30,10 +30,9 @@ snapshot() { (cd "$autostart" && find . -mindepth 1 ! -name skidplane-idle-start
 snapshot >"$skid_work/before"
 
 # toggle_and_ok: Alt+S toggles "Start after", Return (OK has the focus) saves.
+# One xdotool call: the dialog handles the two keys in the order they come.
 toggle_and_ok() {
-  xdotool windowfocus --sync "$window" key alt+s
-  sleep 0.3
-  xdotool windowfocus "$window" key Return
+  xdotool windowfocus --sync "$window" key alt+s Return
   skid_wait_gone "$dialog" 10 || { echo "OK did not close the dialog"; cat "$skid_work/dialog.log"; exit 1; }
 }
 others_kept() {
@@ -51,15 +50,16 @@ others_kept
 echo "on: stored 10 minutes, wrote $(basename "$entry"), started the starter (it stepped aside on X11)"
 
 # A starter runs (here a stand-in holding the session's starter lock): off ends it.
-python3 - "$XDG_RUNTIME_DIR/skidplane-idle-starter.lock" <<'PY' &
+python3 - "$XDG_RUNTIME_DIR/skidplane-idle-starter.lock" "$skid_work/holding" <<'PY' &
 import fcntl, os, sys, time
 fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o600)
 fcntl.lockf(fd, fcntl.LOCK_EX)
+open(sys.argv[2], "w").close()
 time.sleep(120)
 PY
 holder=$!
 skid_pids+=($holder)
-sleep 0.5
+skid_wait_until "$holder" 10 test -e "$skid_work/holding" || { echo "the stand-in never held the lock"; exit 1; }
 skid_open_settings_dialog
 toggle_and_ok
 grep -qxF 'IdleStartMinutes = 0' "$settings" || { echo "not turned off:"; cat "$settings"; exit 1; }
