@@ -11,17 +11,9 @@ source "$SKID_SOURCE_DIR/tests/support/work_folder.bash"
 command -v gettext >/dev/null || { echo "skipped: gettext is not installed"; exit 77; }
 [ -d "$SKID_BUILD_DIR/locale" ] || { echo "skipped: no catalogues were built (msgfmt missing)"; exit 77; }
 export HOME="$skid_work/home" XDG_CONFIG_HOME="$skid_work/config"
-unset LC_MESSAGES
 # skidplane answers --help before it looks for a display.
 unset DISPLAY WAYLAND_DISPLAY
-
-english() { LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$@"; }
-if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
-  german() { LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$@"; }
-else
-  echo "de_DE.UTF-8 is not generated here (scripts/setup.sh --tests makes it): German through LANGUAGE"
-  german() { LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=de "$@"; }
-fi
+source "$SKID_SOURCE_DIR/tests/support/languages.bash"
 # What the catalogue says, read by gettext's own tool rather than by the program.
 say() { LANGUAGE=de LC_ALL=C.UTF-8 TEXTDOMAINDIR="$SKID_BUILD_DIR/locale" gettext -d skidplane "$1"; }
 options() { grep -oE -- '--[a-z][a-z0-9-]*' "$1"; }
