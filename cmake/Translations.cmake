@@ -5,8 +5,11 @@
 # LC_MESSAGES/skidplane.mo, where the programs in the build tree find them, and
 # installed under share/locale/ as every desktop program's are. po/update.sh
 # brings po/ up to date with the code; skidplane-texts is its reader of the tables.
-add_executable(skidplane-texts ${PROJECT_SOURCE_DIR}/src/apps/texts/main.cpp)
+add_executable(skidplane-texts ${PROJECT_SOURCE_DIR}/src/apps/texts/main.cpp
+                               ${PROJECT_SOURCE_DIR}/src/apps/render/render_usage.cpp)
 target_link_libraries(skidplane-texts PRIVATE skid_saver_options)
+# skidpack's and skidpack-gl's helps are tools/usage_texts.h.
+target_include_directories(skidplane-texts PRIVATE ${PROJECT_SOURCE_DIR})
 
 include(GNUInstallDirs)
 set(_menu_entry ${PROJECT_SOURCE_DIR}/src/apps/settings/skidplane-settings.desktop)

@@ -10,14 +10,8 @@
 #include "commands.h"
 #include "core/version.h"
 #include "platform/posix/partial_files.h"
-
-namespace {
-
-constexpr std::string_view kUsage =
-    "usage: skidpack-gl check FILE... | skidpack-gl preview OUT.png FILE... | skidpack-gl --help | --version\n"
-    "  (skidpack runs it for its check and preview commands)\n";
-
-}  // namespace
+#include "platform/seam/translation.h"
+#include "usage_texts.h"
 
 int main(int argc, char** argv) {
   const std::string_view command = argc < 2 ? std::string_view() : argv[1];
@@ -33,6 +27,6 @@ int main(int argc, char** argv) {
   }
   // Asked for, the usage is the answer; after a wrong command line, the complaint.
   const bool asked = command == "--help" || command == "-h";
-  (asked ? std::cout : std::cerr) << kUsage;
+  (asked ? std::cout : std::cerr) << skid::platform::translateHelp(skid::tools::kSkidpackGlUsage);
   return asked ? 0 : 2;
 }

@@ -13,48 +13,21 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/render/render_usage.h"
 #include "core/option_walk.h"
 #include "core/printed_text.h"
 #include "core/whole_number.h"
 #include "core/version.h"
 #include "formats/regular_file.h"
 #include "platform/posix/output_claim.h"
+#include "platform/seam/translation.h"
 #include "settings/run_settings.h"
 
 namespace skid {
 namespace {
 
-std::string usage() {
-  return "usage: skidplane-render [options]\n"
-         "Runs the saver headless and writes its frames as PNG files.\n"
-         "  --frames N            frames to render (default 1800); frame 0 advances 1.0 s\n"
-         "  --dt SECONDS          fixed frame time of the following frames (default 1/30)\n"
-         "  --seed N              seed of the random generator (default: the time)\n"
-         "  --size WxH            frame size (default 1280x720)\n"
-         "  --out DIR             folder for the PNG frames (default out/render)\n"
-         "  --every K             write every K-th frame only (default 60)\n"
-         "  --contact-sheet FILE  also write the written frames side by side into FILE\n"
-         "  --camera-trace FILE   CSV of the camera after every frame\n"
-         "  --trace FILE          CSV of every car after every frame\n"
-         "  --settings FILE       read this settings file instead of the user's\n"
-         "  --desktop FILE        the picture the screen shows when the saver starts\n"
-         "                        (default: a test card)\n"
-         "  --video FILE          also encode every frame into FILE: .mp4 (H.264) or\n"
-         "                        .webm (VP9), at the frame rate --dt gives\n"
-         "  --video-quality Q     low, medium (default) or high; for --animation too\n"
-         "  --animation FILE      also write an animated WebP that loops\n"
-         "  --animation-every K   put every K-th frame into it (default 1)\n"
-         "  --animation-size WxH  its size (default: the frame size)\n"
-         "  --animation-frames FIRST-LAST[,FIRST-LAST...]\n"
-         "                        only these frames go into it, one span after the other\n"
-         "  --quiet               no progress line on a terminal\n"
-         "  --overwrite           replace files at the output names that this program\n"
-         "                        did not write (it replaces its own without asking)\n"
-         "Settings for this run only (the stored settings are never written):\n" +
-         runSettingsHelp() +
-         "  --help, -h            this text\n"
-         "  --version             the program's name and version\n";
-}
+// The help in the reader's language.
+std::string help() { return platform::translateHelp(renderUsage()); }
 
 bool parseSeconds(std::string_view text, double& value) {
   const std::string copy(text);
@@ -172,7 +145,7 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
   while (!walk.finished()) {
     const std::string& argument = walk.take();
     if (argument == "--help" || argument == "-h") {
-      std::fputs(usage().c_str(), stdout);
+      std::fputs(help().c_str(), stdout);
       helpShown = true;
       return false;
     }
@@ -198,13 +171,13 @@ bool parseRenderOptions(int argc, char** argv, RenderOptions& options, bool& hel
     }
     if (read == RunSettingRead::Read) continue;
     if (std::find(kValueOptions.begin(), kValueOptions.end(), name) == kValueOptions.end()) {
-      std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", printable(name).c_str(), usage().c_str());
+      std::fprintf(stderr, "skidplane-render: unknown option %s\n%s", printable(name).c_str(), help().c_str());
       return false;
     }
     // Unlike the saver, "--out=" is an empty value given, refused below by name.
     const std::optional<std::string> taken = walk.value(name, attached, error);
     if (!taken) {
-      std::fprintf(stderr, "skidplane-render: %s\n%s", printable(error).c_str(), usage().c_str());
+      std::fprintf(stderr, "skidplane-render: %s\n%s", printable(error).c_str(), help().c_str());
       return false;
     }
     given.insert(name);

@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: MIT
 
 // skidplane-texts: the texts of the messages table, of the settings dialog and
-// of the saver's --help, read from the tables and the help themselves, as a
+// of the programs' --help, read from the tables and the help themselves, as a
 // gettext template on standard output.
 // po/update.sh joins it with what xgettext finds in the code, so the catalogues
 // follow every message the tables gain without a list kept by hand.
 #include <cstdio>
 #include <set>
+#include <utility>
 #include <string>
 #include <string_view>
 
+#include "apps/render/render_usage.h"
 #include "apps/skidplane/saver_options.h"
 #include "core/help_entries.h"
 #include "core/user_message.h"
 #include "settings/config_dialog.h"
 #include "settings/dialog_layout.h"
+#include "tools/usage_texts.h"
 
 namespace {
 
@@ -61,7 +64,14 @@ int main() {
     texts.add(message.caption, "The title of a message box.");
     texts.add(message.text, "A message box's text.");
   }
-  for (const std::string& entry : skid::helpEntries(skid::saverUsage()))
-    texts.add(entry, "An entry of skidplane --help: keep the options, their column and the two spaces before them.");
+  const std::pair<const char*, std::string> helps[] = {
+      {"An entry of skidplane --help", skid::saverUsage()},
+      {"An entry of skidplane-render --help", skid::renderUsage()},
+      {"An entry of skidpack --help", std::string(skid::tools::kSkidpackUsage)},
+      {"An entry of skidpack-gl --help", std::string(skid::tools::kSkidpackGlUsage)}};
+  for (const auto& [where, help] : helps) {
+    const std::string note = std::string(where) + ": keep the options, their column and the two spaces before them.";
+    for (const std::string& entry : skid::helpEntries(help)) texts.add(entry, note.c_str());
+  }
   return std::ferror(stdout) != 0 || std::fflush(stdout) != 0;
 }
