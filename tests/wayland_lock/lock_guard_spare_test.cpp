@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/lock_guard_spare.h"
+#include "platform/wayland_lock/lock_guard_spare.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/lock_guard.h"
+#include "platform/wayland_lock/lock_guard.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

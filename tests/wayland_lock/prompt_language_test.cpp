@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/wayland/prompt_painter.h"
+#include "platform/wayland_lock/prompt_painter.h"
 
 namespace skid::platform {
 namespace {

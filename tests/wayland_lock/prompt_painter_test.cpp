@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/prompt_painter.h"
+#include "platform/wayland_lock/prompt_painter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/secret_buffer.h"
+#include "platform/wayland_lock/secret_buffer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

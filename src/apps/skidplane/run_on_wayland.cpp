@@ -10,17 +10,17 @@
 #include <optional>
 
 #include "apps/skidplane/saver_runs.h"
-#include "platform/posix/lock_guard_spare.h"
+#include "platform/wayland_lock/lock_guard_spare.h"
 #include "host/saver_host.h"
 #include "platform/wayland/lean_allocator.h"
-#include "platform/wayland/locked_process.h"
-#include "platform/wayland/minimal_lock.h"
-#include "platform/wayland/password_check.h"
+#include "platform/wayland_lock/locked_process.h"
+#include "platform/wayland_lock/minimal_lock.h"
+#include "platform/wayland_lock/password_check.h"
 #include "platform/seam/messages.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_saver_loop.h"
 #include "platform/wayland/wayland_saver_window.h"
-#include "settings/lock_privacy.h"
+#include "lock/lock_privacy.h"
 #include "settings/settings.h"
 
 namespace skid {

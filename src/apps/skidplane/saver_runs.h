@@ -5,7 +5,7 @@
 // process's exit code.
 #pragma once
 #include "apps/skidplane/saver_options.h"
-#include "platform/posix/lock_guard.h"
+#include "platform/wayland_lock/lock_guard.h"
 
 namespace skid {
 

@@ -7,7 +7,8 @@
 
 #include "core/process_state.h"
 #include "host/saver_host.h"
-#include "platform/wayland/locked_process.h"
+#include "platform/wayland_lock/hidden_screen.h"
+#include "platform/wayland_lock/locked_process.h"
 #include "platform/seam/messages.h"
 #include "platform/posix/frame_pacer.h"
 #include "platform/posix/stop_signals.h"
@@ -54,7 +55,7 @@ int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, Saver
       break;
     }
     if (!locked && canLock && lockPlan.lockAfterSeconds && std::chrono::steady_clock::now() >= lockAt) {
-      host.hideGrabbedScreen();
+      hideGrabbedScreen(host);
       prepareToLock(lockPlan);
       if (!window.lockSession(*lockPlan.lock)) {
         if (lockPlan.lock->state() == SessionLock::State::Finished) lockPlan.guard.nothingToGuard();

@@ -6,9 +6,9 @@
 #pragma once
 #include <optional>
 
-#include "platform/posix/lock_guard.h"
-#include "platform/wayland/session_lock.h"
-#include "platform/wayland/unlocker.h"
+#include "platform/wayland_lock/lock_guard.h"
+#include "platform/wayland_lock/session_lock.h"
+#include "platform/wayland_lock/unlocker.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_saver_window.h"
 

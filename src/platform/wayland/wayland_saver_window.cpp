@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "host/lock_layout.h"
+#include "lock/lock_layout.h"
+#include "platform/wayland_lock/prompt_on_ground.h"
 #include "platform/seam/clock.h"
 #include "platform/seam/messages.h"
 
@@ -92,7 +93,7 @@ bool WaylandSaverWindow::open() {
   // stands in until the first frame.
   if (!lockSurfaces(*plan_.lock)) return false;
   lock_ = plan_.lock;
-  for (Shown& shown : shown_) shown.surface->showGround();
+  for (Shown& shown : shown_) shown.surface->showColour(kMinimalLockGround);
   wl_display_flush(client_.display());
   return true;
 }

@@ -16,7 +16,7 @@
 #include "platform/seam/saver_window.h"
 #include "platform/wayland/egl_context.h"
 #include "platform/wayland/saver_surface.h"
-#include "platform/wayland/session_lock.h"
+#include "platform/wayland_lock/session_lock.h"
 #include "platform/wayland/span_framebuffer.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_screen_source.h"

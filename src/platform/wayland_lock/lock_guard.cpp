@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/lock_guard.h"
+#include "platform/wayland_lock/lock_guard.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/posix/lock_guard_reports.h"
-#include "platform/posix/lock_guard_spare.h"
+#include "platform/wayland_lock/lock_guard_reports.h"
+#include "platform/wayland_lock/lock_guard_spare.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/seam/messages.h"
 

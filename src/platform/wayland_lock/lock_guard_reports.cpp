@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/lock_guard_reports.h"
+#include "platform/wayland_lock/lock_guard_reports.h"
 
 #include <poll.h>
 #include <signal.h>

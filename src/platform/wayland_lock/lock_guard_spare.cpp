@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/posix/lock_guard_spare.h"
+#include "platform/wayland_lock/lock_guard_spare.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,7 +18,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/posix/lock_guard_reports.h"
+#include "platform/wayland_lock/lock_guard_reports.h"
 #include "platform/posix/stop_signals.h"
 
 extern char** environ;

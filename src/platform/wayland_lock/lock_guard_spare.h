@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/lock_guard.h"
+#include "platform/wayland_lock/lock_guard.h"
 
 namespace skid::platform {
 

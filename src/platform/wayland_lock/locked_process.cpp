@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/locked_process.h"
+#include "platform/wayland_lock/locked_process.h"
 
 #include <sys/prctl.h>
 
-#include "platform/posix/lock_guard.h"
+#include "platform/wayland_lock/lock_guard.h"
 #include "platform/posix/stop_signals.h"
 
 namespace skid::platform {

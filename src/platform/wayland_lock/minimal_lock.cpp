@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/minimal_lock.h"
+#include "platform/wayland_lock/minimal_lock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "platform/seam/messages.h"
-#include "platform/wayland/locked_process.h"
-#include "platform/wayland/password_check.h"
-#include "platform/wayland/prompt_on_ground.h"
-#include "platform/wayland/prompt_painter.h"
+#include "platform/wayland_lock/locked_process.h"
+#include "platform/wayland_lock/password_check.h"
+#include "platform/wayland_lock/prompt_on_ground.h"
+#include "platform/wayland_lock/prompt_painter.h"
 #include "platform/wayland/saver_surface.h"
-#include "platform/wayland/session_lock.h"
+#include "platform/wayland_lock/session_lock.h"
 #include "platform/wayland/shm_buffer.h"
-#include "platform/wayland/unlocker.h"
+#include "platform/wayland_lock/unlocker.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_input.h"
 #include "settings/settings_store.h"

@@ -5,7 +5,7 @@
 // output, drawn with Cairo into shared memory. It needs no OpenGL and no scene,
 // so it is what the lock's guard falls back on when the saver keeps failing.
 #pragma once
-#include "platform/posix/lock_guard.h"
+#include "platform/wayland_lock/lock_guard.h"
 
 namespace skid::platform {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/password_check.h"
+#include "platform/wayland_lock/password_check.h"
 
 #include <fcntl.h>
 #include <poll.h>

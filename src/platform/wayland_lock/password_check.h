@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wayland/secret_buffer.h"
+#include "platform/wayland_lock/secret_buffer.h"
 
 namespace skid::platform {
 

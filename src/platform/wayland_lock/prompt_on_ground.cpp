@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/prompt_on_ground.h"
+#include "platform/wayland_lock/prompt_on_ground.h"
 
 #include <algorithm>
 #include <cstring>

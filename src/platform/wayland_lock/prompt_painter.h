@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/lock_layout.h"
-#include "host/lock_prompt.h"
+#include "lock/lock_layout.h"
+#include "lock/lock_prompt.h"
 
 namespace skid::platform {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/session_lock.h"
+#include "platform/wayland_lock/session_lock.h"
 
 #include "ext-session-lock-v1-client-protocol.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "platform/wayland/unlocker.h"
+#include "platform/wayland_lock/unlocker.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 

@@ -6,11 +6,11 @@
 #pragma once
 #include <string>
 
-#include "host/lock_layout.h"
-#include "host/lock_prompt.h"
-#include "platform/wayland/password_check.h"
-#include "platform/wayland/prompt_painter.h"
-#include "platform/wayland/secret_buffer.h"
+#include "lock/lock_layout.h"
+#include "lock/lock_prompt.h"
+#include "platform/wayland_lock/password_check.h"
+#include "platform/wayland_lock/prompt_painter.h"
+#include "platform/wayland_lock/secret_buffer.h"
 #include "platform/seam/saver_window.h"
 #include "platform/wayland/keyboard_keys.h"
 #include "render/overlay_picture.h"
