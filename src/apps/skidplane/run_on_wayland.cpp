@@ -16,6 +16,7 @@
 #include "platform/wayland_lock/locked_process.h"
 #include "platform/wayland_lock/minimal_lock.h"
 #include "platform/wayland_lock/password_check.h"
+#include "platform/wayland_lock/session_locker.h"
 #include "platform/seam/messages.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_saver_loop.h"
@@ -103,14 +104,14 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   }
   // The compositor paces the frames; only the delay the user asked for adds to it.
   const double delay = static_cast<double>(options.delayMicroseconds) * 1e-6;
-  platform::WaylandLockPlan lockPlan;
-  if (options.locks()) {
-    lockPlan.lock = &lock;
-    lockPlan.unlocker = &*unlocker;
-    lockPlan.guard = guard;
-    if (options.lockAfterSeconds) lockPlan.lockAfterSeconds = static_cast<double>(*options.lockAfterSeconds);
-  }
-  return platform::runWaylandSaverLoop(client, window, host, delay, lockPlan);
+  if (!options.locks()) return platform::runWaylandSaverLoop(client, window, host, delay);
+  platform::SessionLockerPlan lockPlan;
+  lockPlan.lock = &lock;
+  lockPlan.unlocker = &*unlocker;
+  lockPlan.guard = guard;
+  if (options.lockAfterSeconds) lockPlan.lockAfterSeconds = static_cast<double>(*options.lockAfterSeconds);
+  platform::SessionLocker locker(window, host, lockPlan);
+  return platform::runWaylandSaverLoop(client, window, host, delay, &locker);
 }
 
 int runGuardedLock(const SaverOptions& options) {
