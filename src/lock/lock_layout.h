@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-// Where the lock's pictures go on outputs that change under it: the part of the
-// saver's picture an output of another shape shows, and the password prompt's
-// panel fitted inside the part of the picture an output shows.
+// Where the password prompt's panel goes on outputs that change under the lock:
+// fitted inside the part of the saver's picture an output shows.
 #pragma once
 #include "platform/seam/saver_window.h"
 
@@ -12,11 +11,6 @@ namespace skid {
 // The prompt's panel at its full size, in logical units.
 inline constexpr int kPromptWidth = 400;
 inline constexpr int kPromptHeight = 136;
-
-// The largest part of source with the shape of a width x height surface,
-// centred: what that surface shows of it, scaled alike both ways. The whole
-// source for a surface of no size.
-platform::Area coveredPart(const platform::Area& source, int width, int height);
 
 struct PromptPlacement {
   platform::Area panel;  // in the pixels of the area it was placed in

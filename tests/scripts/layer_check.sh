@@ -50,8 +50,7 @@ done
 
 # Until the Wayland saver's loop and window hand over to the lock, these still
 # hold lock code of their own; the list only shrinks.
-still_entangled=" platform/wayland/wayland_saver_window.h platform/wayland/wayland_saver_window.cpp
-  apps/skidplane/run_on_wayland.cpp apps/skidplane/saver_runs.h "
+still_entangled=" apps/skidplane/run_on_wayland.cpp apps/skidplane/saver_runs.h "
 
 # An adapter uses the seam, its own folder and the POSIX pieces every desktop adapter
 # shares, never another window system's adapter. The lock's adapter is built on

@@ -13,6 +13,7 @@
 #include "platform/wayland_lock/lock_guard_spare.h"
 #include "host/saver_host.h"
 #include "platform/wayland/lean_allocator.h"
+#include "platform/wayland_lock/lock_surfaces.h"
 #include "platform/wayland_lock/locked_process.h"
 #include "platform/wayland_lock/minimal_lock.h"
 #include "platform/wayland_lock/password_check.h"
@@ -45,9 +46,10 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   }
   guard.beat();
   platform::SessionLock lock(client);
+  platform::LockSurfaces lockSurfaces(client, lock);
   platform::WaylandSaverPlan plan;
   plan.fullScreen = options.mode == SaverMode::FullScreen;
-  if (options.lock) plan.lock = &lock;
+  if (options.lock) plan.grant = &lockSurfaces;
   platform::WaylandSaverWindow window(client, plan);
   // A compositor without a session lock or surfaces will not have them for
   // another locker either.
@@ -87,15 +89,14 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   };
   if (options.locks()) {
     hostOptions.drawOver = [&] {
-      if (window.sessionLock() != nullptr)
-        unlocker->draw(host.glRect(), window.promptArea(), window.promptPixelsPerUnit());
+      if (window.holder() != nullptr) unlocker->draw(host.glRect(), window.promptArea(), window.promptPixelsPerUnit());
     };
   }
   guard.beat();
   const StartResult started = host.create(hostOptions);
   // A session already locked has only the saver's prompt to unlock it, so the
   // saver stays without its scene, and the user was told why it shows none.
-  const bool lockedWithoutScene = started == StartResult::DataUnusable && window.sessionLock() != nullptr;
+  const bool lockedWithoutScene = started == StartResult::DataUnusable && window.holder() != nullptr;
   if (started != StartResult::Running && !lockedWithoutScene) {
     if (lock.state() == platform::SessionLock::State::Finished) guard.nothingToGuard();
     if (unlocker) unlocker->release();
@@ -107,6 +108,7 @@ int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard) 
   if (!options.locks()) return platform::runWaylandSaverLoop(client, window, host, delay);
   platform::SessionLockerPlan lockPlan;
   lockPlan.lock = &lock;
+  lockPlan.surfaces = &lockSurfaces;
   lockPlan.unlocker = &*unlocker;
   lockPlan.guard = guard;
   if (options.lockAfterSeconds) lockPlan.lockAfterSeconds = static_cast<double>(*options.lockAfterSeconds);

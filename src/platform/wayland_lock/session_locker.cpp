@@ -24,11 +24,11 @@ SessionLocker::SessionLocker(WaylandSaverWindow& window, SaverHost& host, const 
 
 // Locked, keys are the password's.
 void SessionLocker::started(WaylandInput& input) {
-  if (window_.sessionLock() != nullptr) input.lockKeys(plan_.unlocker);
+  if (window_.holder() != nullptr) input.lockKeys(plan_.unlocker);
 }
 
 std::optional<int> SessionLocker::round(WaylandInput& input) {
-  const bool locked = window_.sessionLock() != nullptr;
+  const bool locked = window_.holder() != nullptr;
   // Each round reads the compositor's events, the keys among them: a beat
   // tells the guard that the lock still answers.
   plan_.guard.beat();
@@ -42,7 +42,7 @@ std::optional<int> SessionLocker::round(WaylandInput& input) {
     // its guard learns that a death from now on leaves a lock to take over.
     protectLockedProcess();
     plan_.guard.locking();
-    if (!window_.lockSession(*plan_.lock)) {
+    if (!window_.handOver(*plan_.surfaces)) {
       if (plan_.lock->state() == SessionLock::State::Finished) plan_.guard.nothingToGuard();
       return 1;
     }
@@ -51,7 +51,7 @@ std::optional<int> SessionLocker::round(WaylandInput& input) {
   if (!locked) return std::nullopt;
   // The compositor may take the lock back (another way of unlocking): the
   // session is no longer ours to show.
-  if (window_.sessionLock()->state() == SessionLock::State::Finished) {
+  if (plan_.lock->state() == SessionLock::State::Finished) {
     plan_.guard.nothingToGuard();
     return 0;
   }

@@ -11,6 +11,7 @@
 
 #include "platform/wayland/wayland_saver_loop.h"
 #include "platform/wayland_lock/lock_guard.h"
+#include "platform/wayland_lock/lock_surfaces.h"
 #include "platform/wayland_lock/session_lock.h"
 #include "platform/wayland_lock/unlocker.h"
 
@@ -18,6 +19,7 @@ namespace skid::platform {
 
 struct SessionLockerPlan {
   SessionLock* lock = nullptr;
+  LockSurfaces* surfaces = nullptr;  // the lock's, to hand the window over to
   Unlocker* unlocker = nullptr;
   std::optional<double> lockAfterSeconds;
   // Told when the lock is asked for, when the password unlocked it and when the
@@ -30,7 +32,7 @@ class SessionLocker final : public WaylandLoopWatch {
   SessionLocker(WaylandSaverWindow& window, SaverHost& host, const SessionLockerPlan& plan);
 
   void started(WaylandInput& input) override;
-  bool holdsWindow() const override { return window_.sessionLock() != nullptr; }
+  bool holdsWindow() const override { return window_.holder() != nullptr; }
   std::optional<int> round(WaylandInput& input) override;
   void ended() override { plan_.unlocker->release(); }
 
