@@ -60,7 +60,9 @@ if(TARGET skidx11 OR TARGET skidwayland)
     target_link_libraries(skidplane PRIVATE skidx11)
   endif()
   if(TARGET skidwayland)
-    target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_wayland.cpp)
+    target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_wayland.cpp
+                   ${PROJECT_SOURCE_DIR}/src/apps/skidplane/wayland_start.cpp
+                   ${PROJECT_SOURCE_DIR}/src/apps/skidplane/lock_on_wayland.cpp)
     target_compile_definitions(skidplane PRIVATE SKID_WITH_WAYLAND)
     target_link_libraries(skidplane PRIVATE skidwaylandlock)
   endif()

@@ -48,10 +48,6 @@ for layer in "${gl_free[@]}"; do
     grep -HnE '^#include <(GL/|X11/|windows\.h|gtk/|gdk|EGL/|wayland)' "$src/$layer"/* || true)
 done
 
-# Until the Wayland saver's loop and window hand over to the lock, these still
-# hold lock code of their own; the list only shrinks.
-still_entangled=" apps/skidplane/run_on_wayland.cpp apps/skidplane/saver_runs.h "
-
 # An adapter uses the seam, its own folder and the POSIX pieces every desktop adapter
 # shares, never another window system's adapter. The lock's adapter is built on
 # the saver's Wayland adapter, which knows nothing of it.
@@ -61,7 +57,6 @@ for file in "$src"/platform/*/*; do
   [ "$adapter" != seam ] || continue
   uses="platform/$adapter/ platform/posix/ platform/seam/"
   [ "$adapter" != wayland_lock ] || uses+=" platform/wayland/"
-  [[ "$still_entangled" != *" ${file#"$src"/}"[[:space:]]* ]] || uses+=" platform/wayland_lock/"
   while IFS= read -r included; do
     allowed=false
     for use in $uses; do [[ "$included" != "$use"* ]] || allowed=true; done
@@ -72,12 +67,12 @@ done
 # The lock drives the saver from outside, as a locker drives a screen saver:
 # nothing of the saver includes the lock's model or its adapter, so a change to
 # the saver touches no security code. Only the saver program's main, which
-# chooses between the two, and the lock's own files may name both.
+# chooses between the two, and the lock's own files (its run among them) may
+# name both.
 for file in "$src"/*/* "$src"/*/*/*; do
   [ -f "$file" ] || continue
   name=${file#"$src"/}
-  case "$name" in lock/* | platform/wayland_lock/* | apps/skidplane/main.cpp) continue ;; esac
-  [[ "$still_entangled" == *" $name"[[:space:]]* ]] && continue
+  case "$name" in lock/* | platform/wayland_lock/* | apps/skidplane/main.cpp | apps/skidplane/lock_*) continue ;; esac
   while IFS= read -r included; do found+=("$name -> $included (the lock's)"); done < <(
     sed -n 's/^#include "\(lock\/.*\|platform\/wayland_lock\/.*\)"/\1/p' "$file")
 done
