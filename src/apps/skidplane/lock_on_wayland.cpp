@@ -97,9 +97,9 @@ int runLockerOnWayland(const SaverOptions& options, const platform::GuardLink& g
 }  // namespace
 
 int runGuardedLock(const SaverOptions& options) {
-  const auto runLocker = [&options](platform::LockerStart start, const platform::GuardLink& guard) {
-    if (start == platform::LockerStart::Minimal) return platform::runMinimalLock(guard);
-    if (start == platform::LockerStart::First) return runLockerOnWayland(options, guard);
+  const auto runLocker = [&options](LockerStart start, const platform::GuardLink& guard) {
+    if (start == LockerStart::Minimal) return platform::runMinimalLock(guard);
+    if (start == LockerStart::First) return runLockerOnWayland(options, guard);
     // The lock was asked for: the new locker takes it over at once.
     SaverOptions takeOver = options;
     takeOver.lock = true;
@@ -110,7 +110,7 @@ int runGuardedLock(const SaverOptions& options) {
   // lock to guard only once both the guard and the locker are gone.
   if (const std::optional<platform::SpareOrders> orders = platform::takeSpareOrders()) {
     if (!platform::watchAsSpare(*orders)) return 0;
-    return platform::guardLock(true, runLocker, {}, platform::LockerStart::TakeOver);
+    return platform::guardLock(true, runLocker, {}, LockerStart::TakeOver);
   }
   return platform::guardLock(options.lock, runLocker);
 }

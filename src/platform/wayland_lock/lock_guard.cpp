@@ -16,7 +16,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <thread>
 
@@ -31,11 +30,8 @@ namespace {
 // How much likelier the OOM killer is to take the locker than its guard.
 constexpr int kLockerOomBonus = 500;
 constexpr int kHighestOomScore = 1000;
-// A minimal lock that died young is started again after this pause, so that a
-// compositor in trouble is not hammered; one that lived longer is started again
-// at once.
+// How long a minimal lock that died young waits before it is started again.
 constexpr auto kMinimalPause = std::chrono::milliseconds(500);
-constexpr double kYoungDeathSeconds = 5.0;
 // How often the guard looks at its locker between reports: a stopped one is
 // found this soon.
 constexpr int kLookMs = 100;
@@ -207,8 +203,7 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
 
   LockerStart start = first;
   bool locking = locksAtOnce;
-  std::deque<double> deaths;
-  std::deque<double> minimalDeaths;
+  LockerDeaths deaths(policy);
   // Each round is one locker's life; the rounds end with an unlock, with
   // nothing left to guard, or when the minimal lock keeps dying.
   for (;;) {
@@ -231,11 +226,8 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
     locking = locking || said.locking;
     if (!locking) return exitCodeOf(status);
 
-    const double now = secondsNow();
-    if (start == LockerStart::Minimal) {
-      minimalDeaths.push_back(now);
-      while (now - minimalDeaths.front() > policy.minimalDeathsWithinSeconds) minimalDeaths.pop_front();
-      if (static_cast<int>(minimalDeaths.size()) >= policy.mostMinimalDeaths) {
+    switch (deaths.died(start, startedAt, secondsNow())) {
+      case AfterDeath::LastMinimal: {
         // One more minimal lock is left running alone: while it lives, the
         // prompt still unlocks the session.
         messageBox(UserMessage::LockGuardGivesUp);
@@ -243,16 +235,13 @@ int guardLock(bool locksAtOnce, const std::function<int(LockerStart, const Guard
         if (last.reports >= 0) ::close(last.reports);
         return 1;
       }
-      if (now - startedAt < kYoungDeathSeconds) std::this_thread::sleep_for(kMinimalPause);
-      continue;
-    }
-    deaths.push_back(now);
-    while (now - deaths.front() > policy.deathsWithinSeconds) deaths.pop_front();
-    if (static_cast<int>(deaths.size()) >= policy.deathsBeforeMinimal) {
-      messageBox(UserMessage::LockerKeepsFailing);
-      start = LockerStart::Minimal;
-    } else {
-      start = LockerStart::TakeOver;
+      case AfterDeath::MinimalAfterPause: std::this_thread::sleep_for(kMinimalPause); break;
+      case AfterDeath::MinimalAgain: break;
+      case AfterDeath::TurnToMinimal:
+        messageBox(UserMessage::LockerKeepsFailing);
+        start = LockerStart::Minimal;
+        break;
+      case AfterDeath::TakeOver: start = LockerStart::TakeOver; break;
     }
   }
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "lock/guard_policy.h"
+
 namespace skid::platform {
 
 class SpareGuard;
@@ -49,31 +51,6 @@ class GuardLink {
   mutable std::chrono::steady_clock::time_point lastBeat_{};
   // Shared by the copies of the link: one spare for the process.
   std::shared_ptr<SpareGuard> spare_;
-};
-
-enum class LockerStart {
-  First,     // as the command line asked
-  TakeOver,  // after a death: locks at once, taking the abandoned lock over
-  Minimal,   // after deaths in a row: the prompt alone, without OpenGL
-};
-
-// When the guard stops trusting a locker. The defaults are the lock's; the
-// tests shorten the times.
-struct GuardPolicy {
-  // How many deaths in how many seconds make the guard give up on the saver
-  // and start the minimal lock, and how many deaths of that in how many
-  // seconds it outlasts.
-  int deathsBeforeMinimal = 3;
-  double deathsWithinSeconds = 30.0;
-  int mostMinimalDeaths = 10;
-  double minimalDeathsWithinSeconds = 120.0;
-  // How long a locking locker may stay silent before it is taken for hung: on
-  // its way to the first picture (loading the driver and the scene), and after.
-  double silentBeforeShownSeconds = 30.0;
-  double silentSeconds = 5.0;
-  // The locker runs this program again as its spare guard; a test of the guard
-  // alone has no program to run.
-  bool lockerKeepsSpare = true;
 };
 
 // Job control would stop a locking process as surely as SIGSTOP: Ctrl+Z on the
