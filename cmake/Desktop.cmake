@@ -60,9 +60,11 @@ if(TARGET skidx11 OR TARGET skidwayland)
     target_link_libraries(skidplane PRIVATE skidx11)
   endif()
   if(TARGET skidwayland)
-    target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_wayland.cpp)
+    target_sources(skidplane PRIVATE ${PROJECT_SOURCE_DIR}/src/apps/skidplane/run_on_wayland.cpp
+                   ${PROJECT_SOURCE_DIR}/src/apps/skidplane/wayland_start.cpp
+                   ${PROJECT_SOURCE_DIR}/src/apps/skidplane/lock_on_wayland.cpp)
     target_compile_definitions(skidplane PRIVATE SKID_WITH_WAYLAND)
-    target_link_libraries(skidplane PRIVATE skidwayland)
+    target_link_libraries(skidplane PRIVATE skidwaylandlock)
   endif()
 else()
   message(STATUS "Neither X11 nor Wayland: no skidplane saver")

@@ -34,6 +34,9 @@ macro(skid_add_layers)
   skid_add_layer(host render settings sim formats core)
   add_library(skid_saver INTERFACE)
   target_link_libraries(skid_saver INTERFACE skid_host)
+  # The lock's model, beside the saver and unknown to it: only the lock's own
+  # adapter and its tests link it.
+  skid_add_layer(lock settings formats core)
 endmacro()
 
 function(skid_platform_sources out subdir)

@@ -44,10 +44,18 @@ add_library(skidwayland STATIC ${SKID_WAYLAND_SOURCES} ${_protocol_sources})
 target_include_directories(skidwayland PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${_protocol_out})
 target_link_libraries(skidwayland PUBLIC skid_saver skidposix skid_desktop_gl PkgConfig::WAYLAND)
 
+# The session lock, its prompt, the password check and the guard: built on the
+# saver's Wayland adapter, which knows nothing of it.
+skid_platform_sources(SKID_WAYLAND_LOCK_SOURCES wayland_lock)
+add_library(skidwaylandlock STATIC ${SKID_WAYLAND_LOCK_SOURCES})
+target_include_directories(skidwaylandlock PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${_protocol_out})
+target_link_libraries(skidwaylandlock PUBLIC skidwayland skid_lock)
+
 if(TARGET skidplane_desktop_tests)
-  file(GLOB _wayland_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/wayland/*_test.cpp)
+  file(GLOB _wayland_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/wayland/*_test.cpp
+       ${PROJECT_SOURCE_DIR}/tests/wayland_lock/*_test.cpp)
   target_sources(skidplane_desktop_tests PRIVATE ${_wayland_tests})
-  target_link_libraries(skidplane_desktop_tests PRIVATE skidwayland)
+  target_link_libraries(skidplane_desktop_tests PRIVATE skidwaylandlock)
 
   # A pointer to move and click for the scripts, on a compositor without input devices.
   skid_wayland_protocol(_pointer_sources ${PROJECT_SOURCE_DIR}/tests/tools/protocols/wlr-virtual-pointer-unstable-v1.xml)

@@ -27,12 +27,13 @@ trap 'rm -rf "$work"' EXIT
 "$texts" >"$work/tables.pot"
 cd "$here"
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=translate --add-comments=TRANSLATORS: \
-  -o "$work/code.pot" src/platform/gtk/*.cpp src/platform/wayland/*.cpp src/apps/settings/*.cpp \
+  -o "$work/code.pot" src/platform/gtk/*.cpp src/platform/wayland/*.cpp src/platform/wayland_lock/*.cpp \
+  src/apps/settings/*.cpp \
   2>"$work/xgettext.log"
 # The settings dialog's menu entry: its name, comment and search words.
 xgettext --from-code=UTF-8 --language=Desktop -o "$work/menu.pot" src/apps/settings/skidplane-settings.desktop
 # Every text of the lock prompt's file is a line the prompt shows.
-xgettext --from-code=UTF-8 --language=C++ --extract-all -o "$work/lock.pot" src/host/lock_prompt.cpp \
+xgettext --from-code=UTF-8 --language=C++ --extract-all -o "$work/lock.pot" src/lock/lock_prompt.cpp \
   2>>"$work/xgettext.log"
 # xgettext warns of every text that is not plain ASCII; the catalogues are UTF-8.
 grep -v -e 'non-ASCII' -e 'character encoding' -e 'different from yours' -e 'pure ASCII msgid' -e '^ *[^ :]*$' \

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "settings/lock_privacy.h"
+#include "lock/lock_privacy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Mirthwerk
 // SPDX-License-Identifier: MIT
 
-#include "host/lock_prompt.h"
+#include "lock/lock_prompt.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,6 @@
 #include "core/process_state.h"
 #include "platform/seam/clock.h"
 #include "platform/seam/memory.h"
-#include "settings/lock_privacy.h"
 #include "settings/settings_store.h"
 
 namespace skid {
@@ -130,11 +129,8 @@ void SaverHost::renderFrame() {
   if (showFrameRate_) frameRateOverlay_.draw(frameRate_.line(), glRect_.width, glRect_.height, textScale_);
 }
 
-void SaverHost::hideGrabbedScreen() {
-  if (!scene_ || !lockHidesGround(settings_)) return;
-  GroundFacts facts = groundFactsOf(settings_);
-  facts.lockHidesScreen = true;
-  loadBackground(settings_, facts);
+void SaverHost::changeGround(const GroundFacts& facts) {
+  if (scene_) loadBackground(settings_, facts);
 }
 
 void SaverHost::destroy() {

@@ -15,6 +15,7 @@
 #include "render/frame_rate_overlay.h"
 #include "render/scene.h"
 #include "platform/seam/saver_window.h"
+#include "settings/ground_choice.h"
 #include "settings/settings.h"
 
 namespace skid {
@@ -39,7 +40,7 @@ class SaverHost {
     std::optional<std::uint32_t> seed;
     // Changes the loaded settings for this run only (they are never written).
     std::function<void(Settings&, bool& spansAllMonitors)> adjustSettings;
-    // Draws over every finished frame before it is shown (the lock's prompt).
+    // Draws over every finished frame before it is shown, below the frame rate.
     std::function<void()> drawOver;
     // Writes the frame rate in the lower-left corner of every frame (--fps), at
     // textScale pixels per dot of its letters.
@@ -64,9 +65,9 @@ class SaverHost {
   // The saver window is going away: Scene, context and window. Ending the
   // message loop is its caller's business.
   void destroy();
-  // The session is being locked: a ground that shows the grabbed screen becomes
-  // the wallpaper or random picture, unless the settings let the lock show it.
-  void hideGrabbedScreen();
+  // Puts the ground the facts choose in place of the one shown, for a run whose
+  // caller no longer lets it show what it showed; nothing before the scene runs.
+  void changeGround(const GroundFacts& facts);
 
   Scene* scene() { return scene_.get(); }
   // The settings this run uses: loaded by create, then changed for the run only.

@@ -16,8 +16,9 @@ declare -A below=(
   [settings]="formats core platform-seam"
   [render]="sim settings formats core platform-seam platform-gl"
   [host]="render sim settings formats core platform-seam"
+  [lock]="settings formats core platform-seam"
 )
-gl_free=(core formats sim settings)
+gl_free=(core formats sim settings lock)
 
 # The layer an included path belongs to: the seam's headers in platform/seam/
 # (GL apart), an adapter's own folder, or a layer folder.
@@ -48,14 +49,32 @@ for layer in "${gl_free[@]}"; do
 done
 
 # An adapter uses the seam, its own folder and the POSIX pieces every desktop adapter
-# shares, never another window system's adapter.
+# shares, never another window system's adapter. The lock's adapter is built on
+# the saver's Wayland adapter, which knows nothing of it.
 for file in "$src"/platform/*/*; do
   [ -f "$file" ] || continue
   adapter=$(basename "$(dirname "$file")")
   [ "$adapter" != seam ] || continue
+  uses="platform/$adapter/ platform/posix/ platform/seam/"
+  [ "$adapter" != wayland_lock ] || uses+=" platform/wayland/"
   while IFS= read -r included; do
-    case "$included" in platform/"$adapter"/* | platform/posix/* | platform/seam/*) ;; *) found+=("${file#"$src"/} -> $included") ;; esac
+    allowed=false
+    for use in $uses; do [[ "$included" != "$use"* ]] || allowed=true; done
+    $allowed || found+=("${file#"$src"/} -> $included")
   done < <(sed -n 's/^#include "\(platform\/[a-z0-9_]*\/.*\)"/\1/p' "$file")
+done
+
+# The lock drives the saver from outside, as a locker drives a screen saver:
+# nothing of the saver includes the lock's model or its adapter, so a change to
+# the saver touches no security code. Only the saver program's main, which
+# chooses between the two, and the lock's own files (its run among them) may
+# name both.
+for file in "$src"/*/* "$src"/*/*/*; do
+  [ -f "$file" ] || continue
+  name=${file#"$src"/}
+  case "$name" in lock/* | platform/wayland_lock/* | apps/skidplane/main.cpp | apps/skidplane/lock_*) continue ;; esac
+  while IFS= read -r included; do found+=("$name -> $included (the lock's)"); done < <(
+    sed -n 's/^#include "\(lock\/.*\|platform\/wayland_lock\/.*\)"/\1/p' "$file")
 done
 
 # Nor does a layer name a type of a layer above it, even without an include: a

@@ -43,9 +43,13 @@ allowed = {"skid_seam": set()}
 for layer, uses in [("skid_core", []), ("skid_formats", ["skid_core"]),
                     ("skid_sim", ["skid_formats", "skid_core"]), ("skid_settings", ["skid_formats", "skid_core"]),
                     ("skid_render", ["skid_sim", "skid_settings", "skid_formats", "skid_core"]),
-                    ("skid_host", ["skid_render", "skid_settings", "skid_sim", "skid_formats", "skid_core"])]:
+                    ("skid_host", ["skid_render", "skid_settings", "skid_sim", "skid_formats", "skid_core"]),
+                    ("skid_lock", ["skid_settings", "skid_formats", "skid_core"])]:
     allowed[layer] = set(uses) | {"skid_seam"}
-adapters = {"skidposix", "skidx11", "skidwayland", "skidgtk", "skidoffscreen", "skidmedia", "skidwin32"}
+adapters = {"skidposix", "skidx11", "skidwayland", "skidwaylandlock", "skidgtk", "skidoffscreen", "skidmedia",
+            "skidwin32"}
+# The lock's adapter is built on the saver's Wayland adapter, never the other way.
+adapters_below = {"skidwaylandlock": {"skidwayland"}}
 
 def forbidden_links(layer, may):
     """The first forbidden arrow on every chain of links from the layer, with
@@ -73,7 +77,7 @@ for layer, may in allowed.items():
     for chain in forbidden_links(layer, may):
         faults.append(f"{chain}: {layer} may link only {', '.join(sorted(may)) or 'nothing'}")
 for adapter in sorted(adapters & set(links)):
-    for target in sorted(links[adapter] & adapters - {"skidposix"}):
+    for target in sorted(links[adapter] & adapters - {"skidposix"} - adapters_below.get(adapter, set())):
         faults.append(f"{adapter} -> {target}: an adapter links no other adapter but skidposix")
 if faults:
     print("links the layer table forbids:")

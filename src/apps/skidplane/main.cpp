@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/skidplane/saver_options.h"
+#include "apps/skidplane/lock_runs.h"
 #include "apps/skidplane/saver_runs.h"
 #include "apps/skidplane/xscreensaver_setup.h"
 #include "core/version.h"

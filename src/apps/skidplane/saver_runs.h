@@ -5,15 +5,10 @@
 // process's exit code.
 #pragma once
 #include "apps/skidplane/saver_options.h"
-#include "platform/posix/lock_guard.h"
 
 namespace skid {
 
 int runOnX11(const SaverOptions& options);
-// guard: the lock's guard, when this process is its locker.
-int runOnWayland(const SaverOptions& options, const platform::GuardLink& guard = {});
-// --lock and --lock-after: this process becomes the lock's guard, and the saver
-// runs in a locker process under it.
-int runGuardedLock(const SaverOptions& options);
+int runOnWayland(const SaverOptions& options);
 
 }  // namespace skid

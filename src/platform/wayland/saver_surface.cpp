@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "ext-session-lock-v1-client-protocol.h"
-#include "platform/wayland/prompt_on_ground.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -167,9 +166,12 @@ bool SaverSurface::keepBlack() {
   return true;
 }
 
-void SaverSurface::showGround() {
+void SaverSurface::showColour(std::uint32_t colour) {
   if (!ground_.create(client_.shm(), width(), height(), width() * 4, WL_SHM_FORMAT_XRGB8888)) return;
-  drawPromptOnGround(ground_.pixels(), width(), height(), width() * 4, {});
+  for (int y = 0; y < height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(ground_.pixels() + static_cast<std::size_t>(y) * width() * 4);
+    std::fill(row, row + width(), colour);
+  }
   setBufferScale();
   wl_surface_attach(surface_, ground_.buffer(), 0, 0);
   wl_surface_damage(surface_, 0, 0, width_, height_);

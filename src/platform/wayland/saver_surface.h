@@ -65,9 +65,9 @@ class SaverSurface {
   // A black buffer of the configured size, committed when the last one had
   // another size; the surface needs no frames after it.
   bool keepBlack();
-  // The minimal lock's plain ground, committed once: what a lock surface shows
-  // from the moment it is sized until the scene's first frame replaces it.
-  void showGround();
+  // One colour (32-bit XRGB), committed once: what the surface shows from the
+  // moment it is sized until the scene's first frame replaces it.
+  void showColour(std::uint32_t colour);
 
   // Frames: ready until a frame is shown, then again once the compositor asks
   // for the next one, which it does not for a surface nobody can see.

@@ -6,10 +6,8 @@
 #pragma once
 #include <optional>
 
-#include "platform/posix/lock_guard.h"
-#include "platform/wayland/session_lock.h"
-#include "platform/wayland/unlocker.h"
 #include "platform/wayland/wayland_client.h"
+#include "platform/wayland/wayland_input.h"
 #include "platform/wayland/wayland_saver_window.h"
 
 namespace skid {
@@ -18,23 +16,28 @@ class SaverHost;
 
 namespace skid::platform {
 
-// How the saver locks the session: already locked when the window was made
-// (--lock), or after a grace period of the running saver (--lock-after).
-struct WaylandLockPlan {
-  SessionLock* lock = nullptr;
-  Unlocker* unlocker = nullptr;
-  std::optional<double> lockAfterSeconds;
-  // Told when the lock is asked for, when the password unlocked it and when the
-  // compositor took it back.
-  GuardLink guard;
+// What runs beside the saver in its loop, from outside: it may take the window
+// over, and the saver then ends only when it says so.
+class WaylandLoopWatch {
+ public:
+  virtual ~WaylandLoopWatch() = default;
+  // Before the first round.
+  virtual void started(WaylandInput& input) = 0;
+  // While true, input, signals and closed surfaces no longer end the saver.
+  virtual bool holdsWindow() const = 0;
+  // Every round, after the compositor's events were read and before a frame;
+  // an exit code ends the loop.
+  virtual std::optional<int> round(WaylandInput& input) = 0;
+  // The loop ended; the host is torn down next.
+  virtual void ended() = 0;
 };
 
 // Runs until the saver is to end (input over the full-screen saver, a closed
 // window or surface, SIGTERM or SIGINT, a quit posted by a load error, the
-// compositor gone; once locked, only the right password); tears the host down
-// and returns the exit code. minimumPeriod: the least time between frames the
-// user asked for, in seconds.
+// compositor gone, or the watch's word while it holds the window); tears the
+// host down and returns the exit code. minimumPeriod: the least time between
+// frames the user asked for, in seconds.
 int runWaylandSaverLoop(WaylandClient& client, WaylandSaverWindow& window, SaverHost& host, double minimumPeriod,
-                        const WaylandLockPlan& lockPlan = {});
+                        WaylandLoopWatch* watch = nullptr);
 
 }  // namespace skid::platform

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "host/lock_layout.h"
+#include "host/covered_part.h"
 #include "platform/seam/clock.h"
 #include "platform/seam/messages.h"
 
@@ -14,12 +14,6 @@ namespace skid::platform {
 namespace {
 
 constexpr int kConfigureTimeoutMs = 3000;
-constexpr int kLockAnswerTimeoutMs = 5000;
-
-bool lockRefused(const SessionLock& lock) {
-  messageBox(lock.state() == SessionLock::State::Finished ? UserMessage::LockRefused : UserMessage::LockUnanswered);
-  return false;
-}
 
 bool overlaps(const Area& first, const Area& second) {
   const Edges a = first.edges();
@@ -74,25 +68,21 @@ bool WaylandSaverWindow::open() {
     messageBox(UserMessage::CompositorNamesNoOutput);
     return false;
   }
-  if (plan_.lock != nullptr && client_.sessionLock() == nullptr) {
-    messageBox(UserMessage::NoSessionLock);
-    return false;
-  }
-  if (plan_.lock == nullptr && (!plan_.fullScreen || client_.layerShell() == nullptr) && client_.wmBase() == nullptr) {
+  if (plan_.grant == nullptr && (!plan_.fullScreen || client_.layerShell() == nullptr) && client_.wmBase() == nullptr) {
     messageBox(UserMessage::CompositorOffersNoShell);
     return false;
   }
   const std::size_t index = layout_.primaryIndex();
   screen_ = std::make_unique<WaylandScreenSource>(client_, index < outputs_.size() ? outputs_[index] : nullptr,
-                                                  plan_.fullScreen && plan_.lock == nullptr);
+                                                  plan_.fullScreen && plan_.grant == nullptr);
   client_.onOutputRemoved([this](const WaylandOutput& output) { removeOutput(output); });
-  if (plan_.lock == nullptr) return true;
-  // Locked at once, before the driver and the scene load: a lock another
-  // locker left shows the compositor's colour until then. The plain ground
+  if (plan_.grant == nullptr) return true;
+  // Handed over at once, before the driver and the scene load: a lock another
+  // locker left shows the compositor's colour until then. The grant's colour
   // stands in until the first frame.
-  if (!lockSurfaces(*plan_.lock)) return false;
-  lock_ = plan_.lock;
-  for (Shown& shown : shown_) shown.surface->showGround();
+  if (!takeSurfaces(*plan_.grant)) return false;
+  holder_ = plan_.grant;
+  for (Shown& shown : shown_) shown.surface->showColour(plan_.grant->firstColour());
   wl_display_flush(client_.display());
   return true;
 }
@@ -117,7 +107,7 @@ bool WaylandSaverWindow::screenToClient(std::int32_t& x, std::int32_t& y) {
 }
 
 bool WaylandSaverWindow::makeSurfaces() {
-  if (plan_.lock != nullptr) return lock_ != nullptr;  // made and locked at the window's opening
+  if (plan_.grant != nullptr) return holder_ != nullptr;  // made and handed over at the window's opening
   if (plan_.fullScreen) {
     const SurfaceRole role = client_.layerShell() != nullptr ? SurfaceRole::Overlay : SurfaceRole::FullScreen;
     for (std::size_t i = 0; i < outputs_.size(); ++i)
@@ -142,70 +132,64 @@ Area WaylandSaverWindow::areaOf(const WaylandOutput& output) const {
   return layout_.monitors[index].monitor.area();
 }
 
-// Asks for the lock and makes a lock surface for every output at once, so the
-// compositor has ours to show the moment it locks; outputs that come meanwhile
-// get theirs too. On success they are ready in shown_.
-bool WaylandSaverWindow::lockSurfaces(SessionLock& lock) {
-  if (!lock.ask()) {
-    messageBox(UserMessage::NoSessionLock);
-    return false;
-  }
-  asked_ = &lock;
-  client_.onOutputAdded([this](const WaylandOutput& output) { addLockSurface(output); });
-  for (const auto& output : client_.outputs())
-    locking_.push_back(
-        std::make_unique<SaverSurface>(client_, output.get(), SurfaceRole::Lock, plan_.title, scale_, lock.object()));
-  if (!lock.waitLocked(kLockAnswerTimeoutMs)) {
+// Asks for the grant and makes its surface for every output at once, so the
+// compositor has ours to show the moment it grants it (a session lock shows
+// nothing else); outputs that come meanwhile get theirs too. On success they are
+// ready in shown_.
+bool WaylandSaverWindow::takeSurfaces(SurfaceGrant& grant) {
+  if (!grant.ask()) return false;
+  asked_ = &grant;
+  client_.onOutputAdded([this](const WaylandOutput& output) { addGrantedSurface(output); });
+  for (const auto& output : client_.outputs()) granting_.push_back(grant.surfaceOn(*output, plan_.title, scale_));
+  if (!grant.waitGranted()) {
     client_.onOutputAdded(nullptr);
-    locking_.clear();
-    return lockRefused(lock);
+    granting_.clear();
+    return false;
   }
   // An output gone meanwhile took its surface along; one come meanwhile is in
   // the list too.
-  for (std::size_t i = 0; i < locking_.size(); ++i) {
-    if (!locking_[i]->waitConfigured(kConfigureTimeoutMs)) {
+  for (std::size_t i = 0; i < granting_.size(); ++i) {
+    if (!granting_[i]->waitConfigured(kConfigureTimeoutMs)) {
       client_.onOutputAdded(nullptr);
-      locking_.clear();
-      messageBox(UserMessage::LockSurfacesNeverSized);
+      granting_.clear();
+      grant.neverSized();
       return false;
     }
   }
-  for (auto& surface : locking_) {
+  for (auto& surface : granting_) {
     const Area area = areaOf(*surface->output());
     shown_.push_back({std::move(surface), area});
   }
-  locking_.clear();
+  granting_.clear();
   return true;
 }
 
-bool WaylandSaverWindow::lockSession(SessionLock& lock) {
-  if (!plan_.fullScreen || lock_ != nullptr) return false;
-  // The overlay surfaces go once the lock surfaces draw the scene: the context
-  // moves over first.
+bool WaylandSaverWindow::handOver(SurfaceGrant& grant) {
+  if (!plan_.fullScreen || holder_ != nullptr) return false;
+  // The overlay surfaces go once the grant's surfaces draw the scene: the
+  // context moves over first.
   std::vector<Shown> overlays = std::move(shown_);
   shown_.clear();
-  if (!lockSurfaces(lock)) {
+  if (!takeSurfaces(grant)) {
     shown_ = std::move(overlays);
-    if (lock.state() != SessionLock::State::Locked) return false;
-    // Locked without surfaces of ours to show: the password still unlocks.
-    lock_ = &lock;
+    if (!grant.granted()) return false;
+    // Granted without surfaces of ours to show: the window is the grant's all
+    // the same (a password still unlocks a lock).
+    holder_ = &grant;
     return true;
   }
-  lock_ = &lock;
+  holder_ = &grant;
   const bool arranged = arrange();
   overlays.clear();
   return arranged;
 }
 
-// Locked, an output that comes shows the primary output's part of the scene.
-void WaylandSaverWindow::addLockSurface(const WaylandOutput& output) {
-  const bool held = asked_ != nullptr &&
-                    (asked_->state() == SessionLock::State::Asked || asked_->state() == SessionLock::State::Locked);
-  if (!held) return;
-  auto surface =
-      std::make_unique<SaverSurface>(client_, &output, SurfaceRole::Lock, plan_.title, scale_, asked_->object());
-  if (lock_ == nullptr) {
-    locking_.push_back(std::move(surface));
+// Handed over, an output that comes shows the primary output's part of the scene.
+void WaylandSaverWindow::addGrantedSurface(const WaylandOutput& output) {
+  if (asked_ == nullptr || !asked_->held()) return;
+  auto surface = asked_->surfaceOn(output, plan_.title, scale_);
+  if (holder_ == nullptr) {
+    granting_.push_back(std::move(surface));
     return;
   }
   const Area area = areaOf(output);
@@ -216,9 +200,9 @@ void WaylandSaverWindow::addLockSurface(const WaylandOutput& output) {
 // The output's surface goes with it; the prompt finds another output.
 void WaylandSaverWindow::removeOutput(const WaylandOutput& output) {
   std::erase_if(shown_, [&output](const Shown& shown) { return shown.surface->output() == &output; });
-  std::erase_if(locking_, [&output](const auto& surface) { return surface->output() == &output; });
+  std::erase_if(granting_, [&output](const auto& surface) { return surface->output() == &output; });
   std::replace(outputs_.begin(), outputs_.end(), &output, static_cast<const WaylandOutput*>(nullptr));
-  if (lock_ == nullptr) outputGone_ = true;
+  if (holder_ == nullptr) outputGone_ = true;
   // The surface that was current may have gone with it.
   makeSceneCurrent();
 }
@@ -251,7 +235,7 @@ double WaylandSaverWindow::promptPixelsPerUnit() const {
 bool WaylandSaverWindow::createGlWindow(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   if (!egl_.create(client_.display())) return false;
   if (!makeSurfaces()) {
-    if (plan_.lock != nullptr) return false;  // the user has read why
+    if (plan_.grant != nullptr) return false;  // the user has read why
     return windowCreationFailed(UserMessage::CantCreateWindow);
   }
   glArea_ = {x, y, width, height};
@@ -279,9 +263,9 @@ bool WaylandSaverWindow::arrange() {
   }
   if (first == nullptr || !first->surface->gl()->makeCurrent())
     return windowCreationFailed(UserMessage::CantActivateRc);
-  // Locked, outputs come and go and change their size, so the scene is always
-  // drawn into the span.
-  direct_ = scenes == 1 && first->area == glArea_ && lock_ == nullptr;
+  // Handed over, outputs come and go and change their size, so the scene is
+  // always drawn into the span.
+  direct_ = scenes == 1 && first->area == glArea_ && holder_ == nullptr;
   if (direct_) {
     span_.destroy();
     return true;
@@ -386,7 +370,7 @@ void WaylandSaverWindow::destroyGlWindow() {
   makeSceneCurrent();
   span_.destroy();
   shown_.clear();
-  locking_.clear();
+  granting_.clear();
   egl_.destroy();
   if (client_.connected()) wl_display_flush(client_.display());
 }

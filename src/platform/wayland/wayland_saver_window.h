@@ -16,8 +16,8 @@
 #include "platform/seam/saver_window.h"
 #include "platform/wayland/egl_context.h"
 #include "platform/wayland/saver_surface.h"
-#include "platform/wayland/session_lock.h"
 #include "platform/wayland/span_framebuffer.h"
+#include "platform/wayland/surface_grant.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/wayland_screen_source.h"
 #include "host/screen_layout.h"
@@ -26,9 +26,9 @@ namespace skid::platform {
 
 struct WaylandSaverPlan {
   bool fullScreen = false;  // the saver proper; otherwise an ordinary window
-  // Full screen only: the session is locked before the surfaces are made, and
-  // they are its lock surfaces.
-  SessionLock* lock = nullptr;
+  // Full screen only: the window is handed over from the start, before the
+  // driver and the scene load, and its surfaces are the grant's.
+  SurfaceGrant* grant = nullptr;
   const char* title = "3D Skidplane";
 };
 
@@ -38,24 +38,24 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   ~WaylandSaverWindow() override;
 
   // False, with a message, when the compositor lacks what the plan needs. A
-  // plan to lock locks the session here, its surfaces showing a plain ground.
+  // plan with a grant is handed over here, its surfaces showing a plain colour.
   [[nodiscard]] bool open();
   bool fullScreen() const { return plan_.fullScreen; }
 
   // True when a surface that shows the scene wants its next frame.
   bool readyForFrame() const;
   // A surface the compositor closed, or an output gone: a closed window, an
-  // unplugged monitor. Locked, outputs come and go and nothing closes.
+  // unplugged monitor. Handed over, outputs come and go and nothing closes.
   bool anyClosed() const;
-  // Locks the running full-screen saver: lock surfaces take the place of the
-  // overlay ones without a frame missing. False, with a message, when the
-  // compositor refused the lock; the saver then runs on as it was.
-  bool lockSession(SessionLock& lock);
-  // The held lock; null while the session is not locked by us.
-  SessionLock* sessionLock() const { return lock_; }
-  // Where the password prompt goes in the OpenGL window: the part of it the
-  // primary output shows or, once that is gone, another output; and how many
-  // of its pixels that output shows per logical unit.
+  // Hands the running full-screen saver over: the grant's surfaces take the
+  // place of the overlay ones without a frame missing. False, with a message,
+  // when the grant was refused; the saver then runs on as it was.
+  bool handOver(SurfaceGrant& grant);
+  // The grant the window was handed over to; null until then.
+  SurfaceGrant* holder() const { return holder_; }
+  // The part of the OpenGL window the primary output shows or, once that is
+  // gone, another output (where a prompt over the scene goes); and how many of
+  // its pixels that output shows per logical unit.
   Area promptArea() const;
   double promptPixelsPerUnit() const;
   int scale() const { return scale_; }
@@ -93,8 +93,8 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   };
 
   bool makeSurfaces();
-  bool lockSurfaces(SessionLock& lock);
-  void addLockSurface(const WaylandOutput& output);
+  bool takeSurfaces(SurfaceGrant& grant);
+  void addGrantedSurface(const WaylandOutput& output);
   void removeOutput(const WaylandOutput& output);
   Area areaOf(const WaylandOutput& output) const;
   const Shown* promptHolder() const;
@@ -113,10 +113,10 @@ class WaylandSaverWindow final : public SaverWindowSystem {
   // In the order of layout_.monitors; null for one taken away.
   std::vector<const WaylandOutput*> outputs_;
   std::vector<Shown> shown_;
-  // Lock surfaces asked for while the lock is being granted.
-  std::vector<std::unique_ptr<SaverSurface>> locking_;
-  SessionLock* asked_ = nullptr;  // the lock asked for, granted or not
-  SessionLock* lock_ = nullptr;
+  // The grant's surfaces made while it is being granted.
+  std::vector<std::unique_ptr<SaverSurface>> granting_;
+  SurfaceGrant* asked_ = nullptr;  // the grant asked for, granted or not
+  SurfaceGrant* holder_ = nullptr;
   bool outputGone_ = false;
   EglContext egl_;
   SpanFramebuffer span_;
