@@ -43,8 +43,6 @@ endforeach()
 # The dialog's menu entry with its name and comment in every language.
 if(TARGET skidplane-settings)
   set(_translated_entry ${CMAKE_BINARY_DIR}/applications/skidplane-settings.desktop)
-  # msgfmt makes no folder, and Make, unlike Ninja, makes none for an output.
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/applications)
   add_custom_command(OUTPUT ${_translated_entry}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/applications
     COMMAND ${SKID_MSGFMT} --desktop --template=${_menu_entry} -d ${PROJECT_SOURCE_DIR}/po -o ${_translated_entry}

@@ -65,7 +65,7 @@ if(TARGET skidplane_desktop_tests)
   # The lock's prompt after a wrong password, drawn by its own painter, to hold
   # a screenshot of the lock against.
   add_executable(skidplane-promptpicture ${PROJECT_SOURCE_DIR}/tests/tools/prompt_picture.cpp)
-  target_link_libraries(skidplane-promptpicture PRIVATE skidwayland)
+  target_link_libraries(skidplane-promptpicture PRIVATE skidwaylandlock)
   # A driver stuck in a call, for the lock's guard to find.
   add_library(skidplane-stall-egl-frames SHARED ${PROJECT_SOURCE_DIR}/tests/tools/stall_egl_frames.cpp)
   set_target_properties(skidplane-stall-egl-frames PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})

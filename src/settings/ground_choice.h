@@ -25,7 +25,7 @@ enum class GrabResult {
 struct GroundFacts {
   std::int32_t BGType = 0;  // as the settings ask
   GrabResult grab = GrabResult::NotTried;
-  // A locked session must not show the screen as it was (settings/lock_privacy.h).
+  // A locked session must not show the screen as it was (lock/lock_privacy.h).
   bool lockHidesScreen = false;
   platform::WallpaperSetting wallpaper;
   // The wallpaper setting names a folder rather than a picture file.

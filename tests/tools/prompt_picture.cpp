@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "host/lock_layout.h"
-#include "platform/wayland/prompt_painter.h"
+#include "lock/lock_layout.h"
+#include "platform/wayland_lock/prompt_painter.h"
 
 namespace {
 
