@@ -12,15 +12,9 @@ bin="$build_dir/bin"
 [ -x "$bin/skidplane" ] && [ -x "$bin/skidplane-settings" ] && [ -x "$bin/skidplane-xshot" ] ||
   "$here/scripts/setup.sh" --tests  # Xvfb, xdotool and skidplane-xshot come with the tests
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/tests/support/work_folder.bash"
+work=$skid_work
+declare -n pids=skid_pids
 # The pictures show the default settings, never the user's own.
 export XDG_CONFIG_HOME="$work/config" SKIDPLANE_MESSAGES=stderr
 
