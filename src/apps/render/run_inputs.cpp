@@ -12,6 +12,7 @@
 #include "platform/posix/file_identity.h"
 #include "platform/posix/settings_file.h"
 #include "platform/seam/desktop.h"
+#include "platform/seam/files.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -38,16 +39,12 @@ void addPacks(const std::string& folder, std::vector<NamedFile>& files) {
   }
 }
 
-// Exactly the pictures the random pick counts.
+// Exactly the pictures the random pick counts, in the order it counts them:
+// one listing of the folder a pattern, not one a picture.
 void addPictures(const std::string& folder, std::vector<NamedFile>& files) {
-  for (const char* pattern : kImagePatterns) {
-    const std::int32_t count = countImages(folder, pattern);
-    for (std::int32_t index = 0; index < count; ++index) {
-      std::string name;
-      if (findImage(folder, pattern, index, name))
-        files.push_back(platform::namedFile("the image folder's picture", folder + name));
-    }
-  }
+  for (const char* pattern : kImagePatterns)
+    for (const std::string& name : platform::findFiles(folder, pattern))
+      files.push_back(platform::namedFile("the image folder's picture", folder + name));
 }
 
 }  // namespace
